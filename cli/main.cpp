@@ -1,0 +1,28 @@
+#include <CLI/CLI.hpp>
+#include <iostream>
+
+#include "cli/derive_command.h"
+
+namespace {
+
+constexpr int kUsageError = 2;
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  CLI::App app{"Tintfolio's colour-set tools for scripts and pipelines.", "tintfolio-cli"};
+  app.require_subcommand(1);
+  tintfolio::AddDeriveCommand(app);
+
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::CallForHelp& help) {
+    return app.exit(help);
+  } catch (const CLI::CallForAllHelp& help) {
+    return app.exit(help);
+  } catch (const CLI::ParseError& error) {
+    std::cerr << "tintfolio-cli: " << error.what() << "\n";
+    return kUsageError;
+  }
+  return 0;
+}

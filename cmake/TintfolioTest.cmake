@@ -1,0 +1,20 @@
+# tintfolio_add_test(NAME SOURCES ... LIBRARIES ... [GUI])
+# One GoogleTest executable per library. GUI tests bring their own main (they need a
+# QApplication) and run on the offscreen platform.
+find_package(GTest REQUIRED)
+include(GoogleTest)
+
+function(tintfolio_add_test name)
+  cmake_parse_arguments(ARG "GUI" "" "SOURCES;LIBRARIES" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
+  target_link_libraries(${name} PRIVATE ${ARG_LIBRARIES} tintfolio_options GTest::gmock)
+  if(ARG_GUI)
+    target_link_libraries(${name} PRIVATE GTest::gtest)
+    set(environment "QT_QPA_PLATFORM=offscreen")
+  else()
+    target_link_libraries(${name} PRIVATE GTest::gtest_main)
+    set(environment "")
+  endif()
+  gtest_discover_tests(${name} PROPERTIES ENVIRONMENT "${environment}" DISCOVERY_TIMEOUT 60)
+endfunction()

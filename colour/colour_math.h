@@ -1,0 +1,57 @@
+#pragma once
+
+#include <cstdint>
+
+namespace tintfolio {
+
+// A colour as the window and the files hold it: R | G << 8 | B << 16 (red in the low byte).
+using TColor = std::uint32_t;
+
+// Channels are 32-bit floats, nominally 0..1; nothing here clamps them.
+struct Rgb {
+  float r = 0;
+  float g = 0;
+  float b = 0;
+  friend bool operator==(const Rgb&, const Rgb&) = default;
+};
+
+// Hue in degrees [0, 360), saturation and value as fractions.
+struct Hsv {
+  float h = 0;
+  float s = 0;
+  float v = 0;
+  friend bool operator==(const Hsv&, const Hsv&) = default;
+};
+
+// The float weights of perceived luminance, used at exactly these float values.
+inline constexpr float kRedWeight = 0.3f;
+inline constexpr float kGreenWeight = 0.59f;
+inline constexpr float kBlueWeight = 0.11f;
+
+Hsv RgbToHsv(float r, float g, float b);
+Rgb HsvToRgb(float h, float s, float v);
+
+// Unrounded (double); a caller that keeps it stores it as a float.
+double Luminance(float r, float g, float b);
+
+// Weighted squared distance of three level differences, rounded half up.
+int ColorDistance(int dr, int dg, int db);
+
+// trunc(x * 255 + 0.5), truncating toward zero and never saturating: 1.002 gives 256.
+constexpr int UnitToLevel(double x) { return static_cast<int>(x * 255.0 + 0.5); }
+
+constexpr TColor MakeColor(int r, int g, int b) {
+  return static_cast<TColor>(r & 0xFF) | static_cast<TColor>(g & 0xFF) << 8 |
+         static_cast<TColor>(b & 0xFF) << 16;
+}
+constexpr TColor GreyColor(int level) { return MakeColor(level, level, level); }
+constexpr int RedOf(TColor c) { return static_cast<int>(c & 0xFF); }
+constexpr int GreenOf(TColor c) { return static_cast<int>(c >> 8 & 0xFF); }
+constexpr int BlueOf(TColor c) { return static_cast<int>(c >> 16 & 0xFF); }
+
+// Each channel through UnitToLevel, keeping the low 8 bits.
+constexpr TColor ColorFromRgb(Rgb c) {
+  return MakeColor(UnitToLevel(c.r), UnitToLevel(c.g), UnitToLevel(c.b));
+}
+
+}  // namespace tintfolio

@@ -1,0 +1,85 @@
+#include "colour/luminance_search.h"
+
+#include <gtest/gtest.h>
+
+namespace tintfolio {
+namespace {
+
+struct SearchCase {
+  const char* name;
+  float h, s, y;
+  TColor expected;
+};
+
+TEST(FindColorByLuminanceTest, WorkedExamplesAndEdges) {
+  const SearchCase cases[] = {
+      {"light red surface", 0, 1, 0.95f, MakeColor(252, 237, 237)},
+      {"red shadow", 0, 1, 0.95f * 0.75f, MakeColor(255, 150, 150)},
+      {"red shade", 0, 1, 0.95f * 0.75f * 0.75f, MakeColor(252, 86, 86)},
+      {"green tie goes to the lower saturation", 120, 1, 0.3f, MakeColor(1, 130, 1)},
+      {"saturation comes out higher than asked", 200, 0.5f, 0.5f, MakeColor(62, 150, 194)},
+      {"yellow cannot reach level 1", 60, 1, 0.004f, MakeColor(255, 255, 255)},
+      {"red cannot reach level 254", 0, 1, 0.996f, MakeColor(255, 255, 255)},
+      {"blue cannot reach level 249", 240, 1, 0.977f, MakeColor(255, 255, 255)},
+      {"full luminance is white", 120, 1, 1.0f, MakeColor(255, 255, 255)},
+      {"full luminance at yellow is a near-yellow white", 60, 1, 1.0f, MakeColor(255, 255, 252)},
+      {"zero luminance is black", 0, 1, 0, MakeColor(0, 0, 0)},
+      {"zero luminance at blue keeps a trace of blue", 240, 1, 0, MakeColor(0, 0, 3)},
+      {"hue 360 matches hue 0", 360, 1, 0.95f, MakeColor(252, 237, 237)},
+      {"white reference gives a faint tint", 0, 0, 0.5f, MakeColor(133, 126, 126)},
+  };
+  for (const SearchCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(ColorFromRgb(FindColorByLuminance(c.h, c.s, c.y)), c.expected);
+  }
+}
+
+// The grid point (i, j) as the search forms it: each index times the float 0.01, stored.
+Rgb GridColour(float h, int i, int j) {
+  return HsvToRgb(h, static_cast<float>(i * static_cast<double>(0.01f)),
+                  static_cast<float>(j * static_cast<double>(0.01f)));
+}
+
+TEST(FindColorByLuminanceTest, ReturnsTheChosenGridPointExactly) {
+  struct Case {
+    const char* name;
+    float h, s, y;
+    int i, j;
+  };
+  const Case cases[] = {
+      {"light red surface", 0, 1, 0.95f, 6, 99},
+      {"red shadow", 0, 1, 0.95f * 0.75f, 41, 100},
+      {"red shade", 0, 1, 0.95f * 0.75f * 0.75f, 66, 99},
+      {"green tie: (99, 51) comes before (100, 51)", 120, 1, 0.3f, 99, 51},
+      {"cyan-blue", 200, 0.5f, 0.5f, 68, 76},
+      {"black at blue: the first of the equally near", 240, 1, 0, 91, 1},
+      {"full luminance at yellow", 60, 1, 1.0f, 1, 100},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(FindColorByLuminance(c.h, c.s, c.y), GridColour(c.h, c.i, c.j));
+  }
+}
+
+TEST(FindColorByLuminanceTest, SaturationAboveOneStaysInsideTheGrid) {
+  const Rgb c = FindColorByLuminance(0, 1.5f, 0.5f);
+  for (float channel : {c.r, c.g, c.b}) {
+    EXPECT_GE(channel, 0.0f);
+    EXPECT_LE(channel, 1.0f);
+  }
+  EXPECT_EQ(UnitToLevel(Luminance(c.r, c.g, c.b)), UnitToLevel(0.5f));
+}
+
+TEST(FindColorByLuminanceTest, HitsTheTargetLevelWheneverItAnswersWithAColour) {
+  for (float h : {0.0f, 45.5f, 120.0f, 200.0f, 300.0f, 359.9f}) {
+    for (int level = 0; level <= 255; level += 3) {
+      const float y = static_cast<float>(level / 255.0);
+      const Rgb c = FindColorByLuminance(h, 0.8f, y);
+      if (c == Rgb{1, 1, 1}) continue;
+      ASSERT_EQ(UnitToLevel(Luminance(c.r, c.g, c.b)), UnitToLevel(y)) << h << ' ' << level;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace tintfolio
