@@ -1,0 +1,69 @@
+#include "editor/desktop.h"
+
+#include <QCursor>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QPixmap>
+#include <QScreen>
+
+namespace tintfolio {
+namespace {
+
+std::optional<Desktop::ChosenPath> RunFileDialog(QFileDialog& dialog,
+                                                 const QStringList& fileTypes) {
+  dialog.setNameFilters(fileTypes);
+  dialog.selectNameFilter(fileTypes.value(0));
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+  return Desktop::ChosenPath{dialog.selectedFiles().first(),
+                             static_cast<int>(fileTypes.indexOf(dialog.selectedNameFilter()))};
+}
+
+}  // namespace
+
+std::optional<Desktop::ChosenPath> QtDesktop::AskOpenFileName(QWidget* owner, const QString& title,
+                                                              const QStringList& fileTypes) {
+  QFileDialog dialog(owner, title);
+  dialog.setAcceptMode(QFileDialog::AcceptOpen);
+  dialog.setFileMode(QFileDialog::ExistingFile);
+  return RunFileDialog(dialog, fileTypes);
+}
+
+std::optional<Desktop::ChosenPath> QtDesktop::AskSaveFileName(QWidget* owner, const QString& title,
+                                                              const QStringList& fileTypes) {
+  QFileDialog dialog(owner, title);
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setFileMode(QFileDialog::AnyFile);
+  return RunFileDialog(dialog, fileTypes);
+}
+
+Desktop::Answer QtDesktop::AskYesNoCancel(QWidget* owner, const QString& text,
+                                          const QString& caption) {
+  switch (QMessageBox::warning(owner, caption, text,
+                               QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
+                               QMessageBox::Yes)) {
+    case QMessageBox::Yes:
+      return Answer::kYes;
+    case QMessageBox::No:
+      return Answer::kNo;
+    default:
+      return Answer::kCancel;
+  }
+}
+
+void QtDesktop::ShowError(QWidget* owner, const QString& message) {
+  QMessageBox::critical(owner, QStringLiteral("Tintfolio"), message, QMessageBox::Ok);
+}
+
+std::optional<TColor> QtDesktop::ReadScreenPixel() {
+  const QPoint at = QCursor::pos();
+  QScreen* screen = QGuiApplication::screenAt(at);
+  if (screen == nullptr) return std::nullopt;
+  const QPoint local = at - screen->geometry().topLeft();
+  const QImage pixel = screen->grabWindow(0, local.x(), local.y(), 1, 1).toImage();
+  if (pixel.isNull() || pixel.width() < 1 || pixel.height() < 1) return std::nullopt;
+  const QRgb rgb = pixel.pixel(0, 0);
+  return MakeColor(qRed(rgb), qGreen(rgb), qBlue(rgb));
+}
+
+}  // namespace tintfolio

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+#include "colour/colour_math.h"
+
+class QWidget;
+
+namespace tintfolio {
+
+// What the window asks of the desktop: file dialogs, message boxes and the screen. The editor
+// talks to it only through this interface, so tests can script every answer.
+class Desktop {
+ public:
+  enum class Answer { kYes, kNo, kCancel };
+
+  // A path chosen in a file dialog and the index of the file type selected when it closed.
+  struct ChosenPath {
+    QString path;
+    int fileType = 0;
+  };
+
+  virtual ~Desktop() = default;
+
+  // The open dialog: title and file types ("description (*.ext)"); nothing when cancelled.
+  virtual std::optional<ChosenPath> AskOpenFileName(QWidget* owner, const QString& title,
+                                                    const QStringList& fileTypes) = 0;
+
+  // The save dialog, with the first file type selected and its own overwrite prompt.
+  virtual std::optional<ChosenPath> AskSaveFileName(QWidget* owner, const QString& title,
+                                                    const QStringList& fileTypes) = 0;
+
+  // A Yes/No/Cancel question with the warning icon; closing the box answers Cancel.
+  virtual Answer AskYesNoCancel(QWidget* owner, const QString& text, const QString& caption) = 0;
+
+  // The error box: caption "Tintfolio", an OK button and the stop icon.
+  virtual void ShowError(QWidget* owner, const QString& message) = 0;
+
+  // The colour of the screen pixel under the mouse cursor, or nothing when the screen cannot be
+  // read.
+  virtual std::optional<TColor> ReadScreenPixel() = 0;
+};
+
+// The desktop of the running program: Qt's dialogs and message boxes, the real screen.
+class QtDesktop : public Desktop {
+ public:
+  std::optional<ChosenPath> AskOpenFileName(QWidget* owner, const QString& title,
+                                            const QStringList& fileTypes) override;
+  std::optional<ChosenPath> AskSaveFileName(QWidget* owner, const QString& title,
+                                            const QStringList& fileTypes) override;
+  Answer AskYesNoCancel(QWidget* owner, const QString& text, const QString& caption) override;
+  void ShowError(QWidget* owner, const QString& message) override;
+  std::optional<TColor> ReadScreenPixel() override;
+};
+
+}  // namespace tintfolio

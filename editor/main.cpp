@@ -1,0 +1,20 @@
+#include <QApplication>
+#include <QMessageBox>
+#include <exception>
+#include <memory>
+
+#include "editor/UTintfolio.h"
+
+int main(int argc, char** argv) {
+  QApplication application(argc, argv);
+  QApplication::setApplicationName(QStringLiteral("Tintfolio"));
+  QApplication::setApplicationDisplayName(QStringLiteral("Tintfolio"));
+  try {
+    tintfolio::TForm1 form(std::make_unique<tintfolio::QtDesktop>());
+    form.show();
+    return QApplication::exec();
+  } catch (const std::exception& error) {
+    QMessageBox::critical(nullptr, QStringLiteral("Tintfolio"), QString::fromUtf8(error.what()));
+  }
+  return 1;
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QImage>
+
+// The pictures of the window, drawn by code. Pictures with transparent parts carry an alpha
+// channel; opaque ones are 24-bit.
+namespace tintfolio {
+
+// Slider bar backgrounds, 127 x 6: 0 grey ramp, 1 hue ramp, 2 centre scale, 3 quarter scale.
+QImage BarPicture(int index);
+
+// The slider and slot marker, 9 x 8, an upward-pointing pentagon; its tip is column 4.
+QImage MarkerPicture();
+
+// Preview weight masks, 160 x 160 greys: 0 surface hard, 1 shadow hard, 2 the sphere (shade),
+// 3 surface soft, 4 shadow soft.
+QImage PreviewMaskPicture(int index);
+
+// The colour-wheel backdrop, 169 x 169.
+QImage WheelPicture();
+
+// Button glyphs: the wheel view (12 x 12), the slider view (12 x 12), the waste bin (10 x 12)
+// and the sheet of paper (10 x 10).
+QImage WheelGlyph();
+QImage SliderGlyph();
+QImage WasteBinGlyph();
+QImage SheetGlyph();
+
+}  // namespace tintfolio
