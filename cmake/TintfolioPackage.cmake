@@ -1,0 +1,16 @@
+# The Debian package of both programs: `cpack -G DEB` in a release build directory.
+set(CPACK_PACKAGE_NAME tintfolio)
+set(CPACK_PACKAGE_VENDOR "Tintfolio developers")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Colour palettes of three tones for cel-style painting")
+set(CPACK_PACKAGE_DESCRIPTION
+    "Tintfolio builds colour palettes for cel-style shading: every entry is a colour set of a\n"
+    "lit surface, its shadow and a deeper shade, steered by nine numbers. Includes the editor\n"
+    "and tintfolio-cli for scripts.")
+set(CPACK_PACKAGE_CONTACT "Tintfolio developers <dev@tintfolio.org>")
+set(CPACK_DEBIAN_PACKAGE_SECTION graphics)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-noto-cjk, qt6-wayland")
+set(CPACK_STRIP_FILES ON)
+include(CPack)

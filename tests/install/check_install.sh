@@ -1,0 +1,29 @@
+#!/usr/bin/env bash
+# Installs the build into a temporary prefix and checks what a desktop reads from it with the
+# desktop's own validators.
+set -euo pipefail
+build_dir=$1
+prefix=$(mktemp -d)
+trap 'rm -rf "$prefix"' EXIT
+
+cmake --install "$build_dir" --prefix "$prefix" >/dev/null
+app_id=org.tintfolio.Tintfolio
+share=$prefix/share
+
+for program in tintfolio tintfolio-cli; do
+  [ -x "$prefix/bin/$program" ] || { echo "missing program $program"; exit 1; }
+done
+for size in 16 24 32 48 64 128 256; do
+  [ -s "$share/icons/hicolor/${size}x${size}/apps/$app_id.png" ] || { echo "missing icon $size"; exit 1; }
+done
+[ -s "$share/icons/hicolor/scalable/apps/$app_id.svg" ] || { echo "missing scalable icon"; exit 1; }
+
+desktop-file-validate "$share/applications/$app_id.desktop"
+appstreamcli validate --no-net --pedantic "$share/metainfo/$app_id.metainfo.xml" >/dev/null
+
+update-mime-database "$share/mime"
+grep -q 'pattern="\*.tfp"' "$share/mime/application/x-tintfolio-palette.xml"
+grep -q 'application/x-tintfolio-palette' "$share/mime/globs2"
+
+"$prefix/bin/tintfolio-cli" derive 0.95 0.75 0.75 0 0 0 1 0 0 | grep -qx 'surface 252 237 237 242'
+echo "install check passed"
