@@ -16,8 +16,8 @@ int DistanceFrom(Rgb reference, Rgb candidate) {
                        UnitToLevel(static_cast<double>(reference.b) - candidate.b));
 }
 
-// Keeps the first of the candidates offered that lies nearest the reference; white until one is
-// nearer than any real distance.
+// Keeps the first offered candidate at the smallest distance from the reference colour; white
+// until something is offered.
 class NearestCandidate {
  public:
   explicit NearestCandidate(Rgb reference) : reference_(reference) {}
