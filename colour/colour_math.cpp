@@ -34,35 +34,15 @@ Hsv RgbToHsv(float r, float g, float b) {
   return hsv;
 }
 
-Rgb HsvToRgb(float h, float s, float v) {
-  if (s == 0) return {v, v, v};
-
+HueSector SplitHue(float h) {
   const double sector = h / 60.0;
   const int i = static_cast<int>(sector);
-  const float f = static_cast<float>(sector - i);
-  const float p = static_cast<float>((1.0 - s) * v);
-  const float q = static_cast<float>((1.0 - static_cast<double>(s) * f) * v);
-  const float t = static_cast<float>((1.0 - (1.0 - f) * s) * v);
-
-  switch (i % 6) {
-    case 0:
-      return {v, t, p};
-    case 1:
-      return {q, v, p};
-    case 2:
-      return {p, v, t};
-    case 3:
-      return {p, q, v};
-    case 4:
-      return {t, p, v};
-    default:
-      return {v, p, q};
-  }
+  return {i % 6, static_cast<float>(sector - i)};
 }
 
-double Luminance(float r, float g, float b) {
-  return (static_cast<double>(r) * kRedWeight + static_cast<double>(g) * kGreenWeight) +
-         static_cast<double>(b) * kBlueWeight;
+Rgb HsvToRgb(float h, float s, float v) {
+  if (s == 0) return {v, v, v};
+  return ValueRamp(SplitHue(h), s).At(v);
 }
 
 int ColorDistance(int dr, int dg, int db) {

@@ -31,8 +31,58 @@ inline constexpr float kBlueWeight = 0.11f;
 Hsv RgbToHsv(float r, float g, float b);
 Rgb HsvToRgb(float h, float s, float v);
 
+// The part of HsvToRgb that depends on the hue alone: the sector 0..5 and the stored fraction of
+// the way through it.
+struct HueSector {
+  int index = 0;
+  float fraction = 0;
+};
+HueSector SplitHue(float h);
+
+// HsvToRgb for one hue and saturation at any value, for callers that convert whole columns of a
+// grid. The three scales of the value are worked out once; At performs the remaining operations
+// of HsvToRgb in the same order, so its colours equal HsvToRgb's bit for bit. At saturation 0
+// every scale is exactly 1, which gives HsvToRgb's grey.
+class ValueRamp {
+ public:
+  ValueRamp(HueSector hue, float s)
+      : sector_(hue.index),
+        pScale_(1.0 - s),
+        qScale_(1.0 - static_cast<double>(s) * hue.fraction),
+        tScale_(1.0 - (1.0 - hue.fraction) * s) {}
+
+  Rgb At(float v) const {
+    const float p = static_cast<float>(pScale_ * v);
+    const float q = static_cast<float>(qScale_ * v);
+    const float t = static_cast<float>(tScale_ * v);
+    switch (sector_) {
+      case 0:
+        return {v, t, p};
+      case 1:
+        return {q, v, p};
+      case 2:
+        return {p, v, t};
+      case 3:
+        return {p, q, v};
+      case 4:
+        return {t, p, v};
+      default:
+        return {v, p, q};
+    }
+  }
+
+ private:
+  int sector_;
+  double pScale_;
+  double qScale_;
+  double tScale_;
+};
+
 // Unrounded (double); a caller that keeps it stores it as a float.
-double Luminance(float r, float g, float b);
+constexpr double Luminance(float r, float g, float b) {
+  return (static_cast<double>(r) * kRedWeight + static_cast<double>(g) * kGreenWeight) +
+         static_cast<double>(b) * kBlueWeight;
+}
 
 // Weighted squared distance of three level differences, rounded half up.
 int ColorDistance(int dr, int dg, int db);

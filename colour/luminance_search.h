@@ -7,6 +7,13 @@ namespace tintfolio {
 // The colour of the 101 x 101 saturation/value grid at hue h whose luminance level equals
 // UnitToLevel(y) and that lies nearest to HsvToRgb(h, s, 1); white when no grid colour has
 // that level. Ties go to the lowest saturation index, then the lowest value index.
+//
+// Visits only the grid colours near the target level; returns FindColorByLuminanceReference's
+// colour bit for bit.
 Rgb FindColorByLuminance(float h, float s, float y);
+
+// The same search as a literal scan of all 10,201 grid colours. Far too slow for the editor; it
+// is the yardstick that tests and benchmarks hold FindColorByLuminance against.
+Rgb FindColorByLuminanceReference(float h, float s, float y);
 
 }  // namespace tintfolio

@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <bit>
+#include <cmath>
+#include <cstdint>
+
 namespace tintfolio {
 namespace {
 
@@ -58,6 +63,47 @@ TEST(HsvToRgbTest, RoundTripsThroughRgbToHsvOnTheByteCube) {
         const Hsv hsv = RgbToHsv(in.r, in.g, in.b);
         const Rgb back = HsvToRgb(hsv.h, hsv.s, hsv.v);
         ASSERT_EQ(ColorFromRgb(back), ColorFromRgb(in)) << r << ' ' << g << ' ' << b;
+      }
+    }
+  }
+}
+
+TEST(SplitHueTest, SectorsAndFractions) {
+  struct Case {
+    const char* name;
+    float h;
+    int index;
+    float fraction;
+  };
+  const Case cases[] = {
+      {"red", 0, 0, 0},
+      {"half way to yellow", 30, 0, 0.5f},
+      {"yellow starts sector 1", 60, 1, 0},
+      {"just below yellow", std::nextafter(60.0f, 0.0f), 0, 0.99999994f},
+      {"magenta end", 330, 5, 0.5f},
+      {"hue 360 is sector 0", 360, 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const HueSector hue = SplitHue(c.h);
+    EXPECT_EQ(hue.index, c.index);
+    EXPECT_EQ(hue.fraction, c.fraction);
+  }
+}
+
+bool SameBits(Rgb a, Rgb b) {
+  return std::bit_cast<std::array<std::uint32_t, 3>>(a) ==
+         std::bit_cast<std::array<std::uint32_t, 3>>(b);
+}
+
+TEST(ValueRampTest, GivesHsvToRgbBitForBitIncludingTheGreys) {
+  for (float h :
+       {0.0f, 17.3f, std::nextafter(60.0f, 0.0f), 60.0f, 179.75f, 240.0f, 359.9f, 360.0f}) {
+    const HueSector hue = SplitHue(h);
+    for (float s : {0.0f, 0.01f, 0.37f, 0.99f, 1.0f, 1.5f}) {
+      const ValueRamp ramp(hue, s);
+      for (float v : {0.0f, 0.01f, 0.29f, 0.5f, 0.83f, 1.0f, 1.2f}) {
+        ASSERT_TRUE(SameBits(ramp.At(v), HsvToRgb(h, s, v))) << h << ' ' << s << ' ' << v;
       }
     }
   }

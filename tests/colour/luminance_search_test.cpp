@@ -2,8 +2,31 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace tintfolio {
 namespace {
+
+// Both searches must meet every worked example: the reference because the equivalence tests
+// trust it, the fast one because the editor uses it.
+struct Search {
+  const char* name;
+  Rgb (*find)(float h, float s, float y);
+};
+
+void PrintTo(const Search& search, std::ostream* out) { *out << search.name; }
+
+class FindColorByLuminanceTest : public testing::TestWithParam<Search> {
+ protected:
+  Rgb Find(float h, float s, float y) const { return GetParam().find(h, s, y); }
+};
+
+INSTANTIATE_TEST_SUITE_P(Searches, FindColorByLuminanceTest,
+                         testing::Values(Search{"fast", FindColorByLuminance},
+                                         Search{"reference", FindColorByLuminanceReference}),
+                         [](const testing::TestParamInfo<Search>& info) {
+                           return info.param.name;
+                         });
 
 struct SearchCase {
   const char* name;
@@ -11,7 +34,7 @@ struct SearchCase {
   TColor expected;
 };
 
-TEST(FindColorByLuminanceTest, WorkedExamplesAndEdges) {
+TEST_P(FindColorByLuminanceTest, WorkedExamplesAndEdges) {
   const SearchCase cases[] = {
       {"light red surface", 0, 1, 0.95f, MakeColor(252, 237, 237)},
       {"red shadow", 0, 1, 0.95f * 0.75f, MakeColor(255, 150, 150)},
@@ -30,7 +53,7 @@ TEST(FindColorByLuminanceTest, WorkedExamplesAndEdges) {
   };
   for (const SearchCase& c : cases) {
     SCOPED_TRACE(c.name);
-    EXPECT_EQ(ColorFromRgb(FindColorByLuminance(c.h, c.s, c.y)), c.expected);
+    EXPECT_EQ(ColorFromRgb(Find(c.h, c.s, c.y)), c.expected);
   }
 }
 
@@ -40,7 +63,7 @@ Rgb GridColour(float h, int i, int j) {
                   static_cast<float>(j * static_cast<double>(0.01f)));
 }
 
-TEST(FindColorByLuminanceTest, ReturnsTheChosenGridPointExactly) {
+TEST_P(FindColorByLuminanceTest, ReturnsTheChosenGridPointExactly) {
   struct Case {
     const char* name;
     float h, s, y;
@@ -57,12 +80,12 @@ TEST(FindColorByLuminanceTest, ReturnsTheChosenGridPointExactly) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    EXPECT_EQ(FindColorByLuminance(c.h, c.s, c.y), GridColour(c.h, c.i, c.j));
+    EXPECT_EQ(Find(c.h, c.s, c.y), GridColour(c.h, c.i, c.j));
   }
 }
 
-TEST(FindColorByLuminanceTest, SaturationAboveOneStaysInsideTheGrid) {
-  const Rgb c = FindColorByLuminance(0, 1.5f, 0.5f);
+TEST_P(FindColorByLuminanceTest, SaturationAboveOneStaysInsideTheGrid) {
+  const Rgb c = Find(0, 1.5f, 0.5f);
   for (float channel : {c.r, c.g, c.b}) {
     EXPECT_GE(channel, 0.0f);
     EXPECT_LE(channel, 1.0f);
@@ -70,11 +93,11 @@ TEST(FindColorByLuminanceTest, SaturationAboveOneStaysInsideTheGrid) {
   EXPECT_EQ(UnitToLevel(Luminance(c.r, c.g, c.b)), UnitToLevel(0.5f));
 }
 
-TEST(FindColorByLuminanceTest, HitsTheTargetLevelWheneverItAnswersWithAColour) {
+TEST_P(FindColorByLuminanceTest, HitsTheTargetLevelWheneverItAnswersWithAColour) {
   for (float h : {0.0f, 45.5f, 120.0f, 200.0f, 300.0f, 359.9f}) {
     for (int level = 0; level <= 255; level += 3) {
       const float y = static_cast<float>(level / 255.0);
-      const Rgb c = FindColorByLuminance(h, 0.8f, y);
+      const Rgb c = Find(h, 0.8f, y);
       if (c == Rgb{1, 1, 1}) continue;
       ASSERT_EQ(UnitToLevel(Luminance(c.r, c.g, c.b)), UnitToLevel(y)) << h << ' ' << level;
     }

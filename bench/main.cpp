@@ -1,0 +1,23 @@
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include "bench/speedup_reporter.h"
+
+namespace {
+
+benchmark::ConsoleReporter::OutputOptions ConsoleOptions() {
+  return isatty(STDOUT_FILENO) ? benchmark::ConsoleReporter::OO_Color
+                               : benchmark::ConsoleReporter::OO_None;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  tintfolio::SpeedupReporter reporter(ConsoleOptions(), "BM_FindColorByLuminanceReference",
+                                      "BM_FindColorByLuminance");
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  benchmark::Shutdown();
+  return 0;
+}
