@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 
 #include "base/errors.h"
+#include "tests/support/error_message.h"
 #include "tests/support/temp_folder.h"
 
 namespace tintfolio {
@@ -51,24 +52,15 @@ TEST(FileIoTest, ReadFailureNamesTheFullPathAndTheReason) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    try {
-      ReadWholeFile(c.path);
-      ADD_FAILURE() << "read did not fail";
-    } catch (const CannotOpenError& error) {
-      EXPECT_EQ(error.what(), c.message);
-    }
+    EXPECT_EQ(MessageOf<CannotOpenError>([&] { ReadWholeFile(c.path); }), c.message);
   }
 }
 
 TEST(FileIoTest, RelativePathsAreNamedInFull) {
   const std::filesystem::path relative = "no-such-folder-here/x.tfp";
   const std::string full = (std::filesystem::current_path() / relative).string();
-  try {
-    ReadWholeFile(relative);
-    ADD_FAILURE() << "read did not fail";
-  } catch (const CannotOpenError& error) {
-    EXPECT_EQ(error.what(), "ファイル " + full + " は開けません。 No such file or directory ");
-  }
+  EXPECT_EQ(MessageOf<CannotOpenError>([&] { ReadWholeFile(relative); }),
+            "ファイル " + full + " は開けません。 No such file or directory ");
 }
 
 TEST(FileIoTest, ReplaceCreatesTheFileAndLeavesNothingElse) {
@@ -132,12 +124,8 @@ TEST(FileIoTest, ReplaceFailureNamesThePathAndLeavesNothingBehind) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    try {
-      ReplaceFile(c.path, "bytes");
-      ADD_FAILURE() << "replace did not fail";
-    } catch (const CannotCreateError& error) {
-      EXPECT_EQ(error.what(), "ファイル \"" + c.path.string() + "\" を作成できません。" + c.reason);
-    }
+    EXPECT_EQ(MessageOf<CannotCreateError>([&] { ReplaceFile(c.path, "bytes"); }),
+              "ファイル \"" + c.path.string() + "\" を作成できません。" + c.reason);
     EXPECT_THAT(folder.Names(), ElementsAre("plain", "taken.aco"));
     EXPECT_TRUE(std::filesystem::is_empty(folder / "taken.aco"));
     EXPECT_EQ(ReadFileForTest(folder / "plain"), "keep");

@@ -7,17 +7,12 @@
 #include <random>
 
 #include "base/errors.h"
+#include "tests/support/error_message.h"
+#include "tests/support/worked_examples.h"
 
 namespace tintfolio {
 namespace {
 
-// "パレットカラーセット" in code page 932.
-const std::string kSlotName =
-    "\x83\x70\x83\x8C\x83\x62\x83\x67\x83\x4A\x83\x89\x81\x5B\x83\x5A\x83\x62\x83\x67";
-const std::string kDefaultSlotLine =
-    "0x00808080,0x00A0A0A0,0x00C0C0C0,0x3F733333,0x00000000,0x3F800000,0x3F400000,0x00000000,"
-    "0x00000000,0x3F400000,0x00000000,0x00000000," +
-    kSlotName;
 const std::string kTwelveNumbers =
     "0x000000FF,0x00C0C0C0,0x00000000,0x3F733333,0x00000000,0x3F800000,0x3F400000,0xC1200000,"
     "0xBF000000,0x3F400000,0x00000000,0x00000000";
@@ -32,15 +27,6 @@ std::array<std::uint32_t, 9> BitsOf(const ToneParams& p) {
           std::bit_cast<std::uint32_t>(p.surfaceSat),
           std::bit_cast<std::uint32_t>(p.shadowSatOffset),
           std::bit_cast<std::uint32_t>(p.shadeSatOffset)};
-}
-
-std::string ConversionMessage(std::string_view line) {
-  try {
-    ParseColorSet(line);
-  } catch (const ConversionError& error) {
-    return error.what();
-  }
-  return "parsed";
 }
 
 TEST(ColorSetLineTest, DefaultSlotLineParsesAndFormatsBackByteForByte) {
@@ -125,7 +111,7 @@ TEST(ColorSetLineTest, RefusesFieldsThatAreNotIntegersNamingTheField) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    EXPECT_EQ(ConversionMessage(c.line), c.message);
+    EXPECT_EQ(MessageOf<ConversionError>([&] { ParseColorSet(c.line); }), c.message);
   }
 }
 

@@ -6,23 +6,16 @@
 #include <random>
 
 #include "base/errors.h"
+#include "tests/support/error_message.h"
 #include "tests/support/temp_folder.h"
+#include "tests/support/worked_examples.h"
 
 namespace tintfolio {
 namespace {
 
-const std::string kSlotName =
-    "\x83\x70\x83\x8C\x83\x62\x83\x67\x83\x4A\x83\x89\x81\x5B\x83\x5A\x83\x62\x83\x67";
-const std::string kDefaultSlotLine =
-    "0x00808080,0x00A0A0A0,0x00C0C0C0,0x3F733333,0x00000000,0x3F800000,0x3F400000,0x00000000,"
-    "0x00000000,0x3F400000,0x00000000,0x00000000," +
-    kSlotName;
 const std::string kRedSlotLine =
     "0x000000FF,0x00000080,0x00000040,0x3F000000,0x41200000,0x3F000000,0x3F400000,0xC1200000,"
     "0xBF000000,0x3F400000,0x00000000,0x00000000,";
-const std::string kItem =
-    "0x000080FF,0x00004080,0x00002040,0x3F733333,0x00000000,0x3F800000,0x3F400000,0x00000000,"
-    "0x00000000,0x3F400000,0x00000000,0x00000000,a";
 
 // Lines joined with the given break after each.
 std::string Lines(const std::vector<std::string>& lines, std::string_view lineBreak = "\r\n") {
@@ -57,22 +50,23 @@ TEST(PaletteFileTest, WritesBackgroundRedHighAndSlotsInOrder) {
   palette.slots[0].shadowColor = MakeColor(128, 0, 0);
   palette.slots[0].shadeColor = MakeColor(64, 0, 0);
   palette.slots[0].params = {0.5f, 0.75f, 0.75f, 10.0f, -10.0f, 0, 0.5f, -0.5f, 0};
-  palette.lines = {kItem};
+  palette.lines = {kExampleLine};
   EXPECT_EQ(WritePaletteFile(palette), Lines(HeaderWith("16711681", kRedSlotLine + kSlotName) +
-                                             std::vector<std::string>{kItem}));
+                                             std::vector<std::string>{kExampleLine}));
 }
 
 TEST(PaletteFileTest, WritesListLinesTrimmedAndLeavesOutEmptyOnes) {
   PaletteFile palette;
-  palette.lines = {"", "  \t ", " " + kItem + " \t", "not a colour set"};
+  palette.lines = {"", "  \t ", " " + kExampleLine + " \t", "not a colour set"};
   EXPECT_EQ(WritePaletteFile(palette),
-            Lines(DefaultHeader() + std::vector<std::string>{kItem, "not a colour set"}));
+            Lines(DefaultHeader() + std::vector<std::string>{kExampleLine, "not a colour set"}));
 }
 
 TEST(PaletteFileTest, ReadsEveryKindOfLineEnd) {
-  const std::vector<std::string> lines = DefaultHeader() + std::vector<std::string>{kItem, "b"};
+  const std::vector<std::string> lines =
+      DefaultHeader() + std::vector<std::string>{kExampleLine, "b"};
   PaletteFile expected;
-  expected.lines = {kItem, "b"};
+  expected.lines = {kExampleLine, "b"};
   const std::string crlf = Lines(lines);
   struct Case {
     const char* name;
@@ -84,7 +78,7 @@ TEST(PaletteFileTest, ReadsEveryKindOfLineEnd) {
       {"CR", Lines(lines, "\r")},
       {"no break after the last line", crlf.substr(0, crlf.size() - 2)},
       {"NUL ends the file", crlf + std::string("\0more\r\n", 7)},
-      {"mixed", Lines(DefaultHeader(), "\n") + kItem + "\r" + "b"},
+      {"mixed", Lines(DefaultHeader(), "\n") + kExampleLine + "\r" + "b"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -153,21 +147,18 @@ TEST(PaletteFileTest, ReadsSlotsAndIgnoresTheirNames) {
 
 TEST(PaletteFileTest, ListLinesAreTrimmedKeptUnparsedAndBlankOnesDropped) {
   const auto palette = ReadPaletteFile(
-      Lines(DefaultHeader() + std::vector<std::string>{"", "   ", " \t" + kItem + "  ", "\x01",
-                                                       "  not a colour set", "\x94\xA7 "}));
+      Lines(DefaultHeader() + std::vector<std::string>{"", "   ", " \t" + kExampleLine + "  ",
+                                                       "\x01", "  not a colour set", "\x94\xA7 "}));
   ASSERT_TRUE(palette.has_value());
-  EXPECT_EQ(palette->lines, (std::vector<std::string>{kItem, "not a colour set", "\x94\xA7"}));
+  EXPECT_EQ(palette->lines,
+            (std::vector<std::string>{kExampleLine, "not a colour set", "\x94\xA7"}));
 }
 
 TEST(PaletteFileTest, BadSlotLineFailsTheWholeRead) {
-  std::vector<std::string> lines = DefaultHeader() + std::vector<std::string>{kItem};
+  std::vector<std::string> lines = DefaultHeader() + std::vector<std::string>{kExampleLine};
   lines[4] = "0x00808080,0x00A0A0A0,oops";
-  try {
-    ReadPaletteFile(Lines(lines));
-    ADD_FAILURE() << "read did not fail";
-  } catch (const ConversionError& error) {
-    EXPECT_STREQ(error.what(), "'oops' は整数ではありません");
-  }
+  EXPECT_EQ(MessageOf<ConversionError>([&] { ReadPaletteFile(Lines(lines)); }),
+            "'oops' は整数ではありません");
 }
 
 TEST(PaletteFileTest, BlankSlotLineIsABadSlotLine) {
@@ -205,13 +196,9 @@ TEST(PaletteFileTest, OpensAFileOrNamesWhyNot) {
   const TempFolder folder;
   WriteFileForTest(folder / "p.tfp", Lines(DefaultHeader()));
   EXPECT_EQ(OpenPaletteFile(folder / "p.tfp"), PaletteFile{});
-  try {
-    OpenPaletteFile(folder / "none.tfp");
-    ADD_FAILURE() << "open did not fail";
-  } catch (const CannotOpenError& error) {
-    EXPECT_EQ(error.what(), "ファイル " + (folder / "none.tfp").string() +
-                                " は開けません。 No such file or directory ");
-  }
+  EXPECT_EQ(
+      MessageOf<CannotOpenError>([&] { OpenPaletteFile(folder / "none.tfp"); }),
+      "ファイル " + (folder / "none.tfp").string() + " は開けません。 No such file or directory ");
 }
 
 }  // namespace

@@ -4,9 +4,23 @@
 
 namespace tintfolio {
 
+const std::string kSlotName =
+    "\x83\x70\x83\x8C\x83\x62\x83\x67\x83\x4A\x83\x89\x81\x5B\x83\x5A\x83\x62\x83\x67";
+
+const std::string kDefaultSlotLine =
+    "0x00808080,0x00A0A0A0,0x00C0C0C0,0x3F733333,0x00000000,0x3F800000,0x3F400000,0x00000000,"
+    "0x00000000,0x3F400000,0x00000000,0x00000000," +
+    kSlotName;
+
 const std::string kExampleLine =
     "0x000080FF,0x00004080,0x00002040,0x3F733333,0x00000000,0x3F800000,0x3F400000,0x00000000,"
     "0x00000000,0x3F400000,0x00000000,0x00000000,a";
+
+std::string ExamplePaletteFile() {
+  std::string bytes = "12632256\r\n";
+  for (int slot = 0; slot < 6; ++slot) bytes += kDefaultSlotLine + "\r\n";
+  return bytes + kExampleLine + "\r\n";
+}
 
 std::string ExampleAcoFile() {
   return Hex(
