@@ -111,6 +111,13 @@ int WriteAll(int fd, std::string_view bytes) {
   return 0;
 }
 
+// Renaming needs only the folder's permission; a file its owner made read-only must still
+// refuse a save, as it would refuse being opened for writing.
+int RequireWritableIfPresent(const std::filesystem::path& target) {
+  if (::access(target.c_str(), F_OK) != 0) return 0;
+  return ::access(target.c_str(), W_OK) == 0 ? 0 : errno;
+}
+
 int KeepExistingMode(int fd, const std::filesystem::path& target) {
   struct stat existing {};
   if (::stat(target.c_str(), &existing) != 0) return 0;
@@ -120,6 +127,7 @@ int KeepExistingMode(int fd, const std::filesystem::path& target) {
 int Flush(int fd) { return ::fsync(fd) == 0 ? 0 : errno; }
 
 int WriteThroughTemporary(const std::filesystem::path& target, std::string_view bytes) {
+  if (const int error = RequireWritableIfPresent(target); error != 0) return error;
   TemporaryFile temporary(target);
   int error = temporary.createError();
   if (error == 0) error = WriteAll(temporary.fd(), bytes);

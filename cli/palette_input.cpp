@@ -1,5 +1,7 @@
 #include "cli/palette_input.h"
 
+#include <utility>
+
 #include "base/errors.h"
 
 namespace tintfolio {

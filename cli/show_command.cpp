@@ -1,5 +1,6 @@
 #include "cli/show_command.h"
 
+#include <array>
 #include <cstdio>
 #include <iostream>
 #include <memory>

@@ -5,13 +5,14 @@
 namespace tintfolio {
 namespace {
 
+struct DecodeCase {
+  const char* name;
+  std::string bytes;
+  std::u16string text;
+};
+
 TEST(Cp932Test, DecodesToUtf16AndBack) {
-  struct Case {
-    const char* name;
-    std::string bytes;
-    std::u16string text;
-  };
-  const Case cases[] = {
+  const DecodeCase cases[] = {
       {"ascii", "a:A", u"a:A"},
       {"empty", "", u""},
       {"slot line name",
@@ -25,7 +26,7 @@ TEST(Cp932Test, DecodesToUtf16AndBack) {
       {"Windows wave dash", "\x81\x60", u"\uFF5E"},
       {"second byte like a backslash", "\x95\x5C", u"表"},
   };
-  for (const Case& c : cases) {
+  for (const DecodeCase& c : cases) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(Cp932ToUtf16(c.bytes), c.text);
     EXPECT_EQ(Utf16ToCp932(c.text), c.bytes);
@@ -33,19 +34,14 @@ TEST(Cp932Test, DecodesToUtf16AndBack) {
 }
 
 TEST(Cp932Test, ReplacesBytesThatAreNotCp932) {
-  struct Case {
-    const char* name;
-    std::string bytes;
-    std::u16string text;
-  };
-  const Case cases[] = {
+  const DecodeCase cases[] = {
       {"unassigned single byte", "a\x80z", u"a\uFFFDz"},
       {"bytes above the lead range", "\xFD\xFE\xFF", u"\uFFFD\uFFFD\uFFFD"},
       {"lead byte at the end", "ab\x81", u"ab\uFFFD"},
       {"lead byte before a blank keeps the blank", "\x81 x", u"\uFFFD x"},
       {"lead byte before a line break", "\x94\n", u"\uFFFD\n"},
   };
-  for (const Case& c : cases) {
+  for (const DecodeCase& c : cases) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(Cp932ToUtf16(c.bytes), c.text);
   }

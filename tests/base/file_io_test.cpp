@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "base/errors.h"
 #include "tests/support/error_message.h"
@@ -97,6 +98,18 @@ TEST(FileIoTest, ExistingFileKeepsItsMode) {
   std::filesystem::permissions(folder / "p.tfp", mode);
   ReplaceFile(folder / "p.tfp", "new");
   EXPECT_EQ(PermissionsOf(folder / "p.tfp"), mode);
+}
+
+TEST(FileIoTest, AReadOnlyFileIsNotReplaced) {
+  if (::geteuid() == 0) GTEST_SKIP() << "the superuser may write any file";
+  const TempFolder folder;
+  WriteFileForTest(folder / "locked.tfp", "old");
+  std::filesystem::permissions(folder / "locked.tfp", std::filesystem::perms::owner_read);
+  EXPECT_EQ(
+      MessageOf<CannotCreateError>([&] { ReplaceFile(folder / "locked.tfp", "new"); }),
+      "ファイル \"" + (folder / "locked.tfp").string() + "\" を作成できません。Permission denied");
+  EXPECT_EQ(ReadFileForTest(folder / "locked.tfp"), "old");
+  EXPECT_THAT(folder.Names(), ElementsAre("locked.tfp"));
 }
 
 TEST(FileIoTest, ReplaceThroughALinkKeepsTheLink) {
