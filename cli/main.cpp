@@ -2,9 +2,12 @@
 #include <iostream>
 
 #include "cli/derive_command.h"
+#include "cli/export_command.h"
+#include "cli/show_command.h"
 
 namespace {
 
+constexpr int kRuntimeError = 1;
 constexpr int kUsageError = 2;
 
 }  // namespace
@@ -13,6 +16,8 @@ int main(int argc, char** argv) {
   CLI::App app{"Tintfolio's colour-set tools for scripts and pipelines.", "tintfolio-cli"};
   app.require_subcommand(1);
   tintfolio::AddDeriveCommand(app);
+  tintfolio::AddExportCommand(app);
+  tintfolio::AddShowCommand(app);
 
   try {
     app.parse(argc, argv);
@@ -23,6 +28,9 @@ int main(int argc, char** argv) {
   } catch (const CLI::ParseError& error) {
     std::cerr << "tintfolio-cli: " << error.what() << "\n";
     return kUsageError;
+  } catch (const std::exception& error) {
+    std::cerr << "tintfolio-cli: " << error.what() << "\n";
+    return kRuntimeError;
   }
   return 0;
 }

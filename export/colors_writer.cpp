@@ -1,0 +1,57 @@
+#include "export/colors_writer.h"
+
+#include <array>
+#include <cstdio>
+
+#include "base/cp932.h"
+
+namespace tintfolio {
+namespace {
+
+constexpr std::string_view kLineEnd = "\r\n";
+// Readers of this format hold a swatch line in a 256-byte buffer.
+constexpr std::size_t kMaxSwatchLine = 255;
+constexpr std::size_t kFixedSwatchText = 47;
+constexpr std::size_t kMaxNameBytes = kMaxSwatchLine - kFixedSwatchText;
+
+std::string HeaderLines(std::size_t count) {
+  std::string lines;
+  for (const std::string& line :
+       {std::string("ROWS 1"), "COLS " + std::to_string(count), std::string("WIDTH 24"),
+        std::string("HEIGHT 24"), std::string("TEXTHEIGHT 0"), std::string("MODIFIED 0"),
+        std::string("SPACING 1")}) {
+    lines += line;
+    lines += kLineEnd;
+  }
+  return lines;
+}
+
+// The longest start of the name within the limit that does not end inside a two-byte character.
+std::string_view CutName(std::string_view name) {
+  if (name.size() <= kMaxNameBytes) return name;
+  std::size_t kept = 0;
+  while (kept < name.size()) {
+    const std::size_t next =
+        kept + (IsCp932LeadByte(static_cast<unsigned char>(name[kept])) ? 2 : 1);
+    if (next > kMaxNameBytes) break;
+    kept = next;
+  }
+  return name.substr(0, kept);
+}
+
+std::string SwatchLine(const Swatch& swatch) {
+  std::array<char, kFixedSwatchText + 1> levels{};
+  std::snprintf(levels.data(), levels.size(), "R: %03d, G:%03d, B:%03d HV:0.00, SV:0.00, VV:0.00 ",
+                swatch.r, swatch.g, swatch.b);
+  return std::string(levels.data()) + std::string(CutName(swatch.name)) + std::string(kLineEnd);
+}
+
+}  // namespace
+
+std::string WriteColorsFile(const SwatchSequence& swatches) {
+  std::string bytes = HeaderLines(swatches.size());
+  for (const Swatch& swatch : swatches) bytes += SwatchLine(swatch);
+  return bytes;
+}
+
+}  // namespace tintfolio

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <filesystem>
+
+#include "palette/palette_file.h"
+
+namespace tintfolio {
+
+// The file types a palette can be saved as; kNone for a path whose extension names none.
+enum class SaveType { kNone, kPalette, kAco, kAse, kColors, kBmp };
+
+// By the path's extension, in any letter case: ".tfp", ".aco", ".ase", ".colors" or ".bmp".
+// The extension starts at the last "." unless a "/", "\" or ":" comes after it.
+SaveType SaveTypeOf(const std::filesystem::path& path);
+
+// Writes the palette to `path` in the type its extension names: the whole native file for
+// ".tfp", the swatches of the list lines for the export types. Every list line is parsed
+// before anything is written, also for a path of no known type, for which nothing is written.
+// The file is replaced in one step or left as it was; raises ConversionError,
+// FormatLimitError or CannotCreateError.
+void SaveAsType(const std::filesystem::path& path, const PaletteFile& palette);
+
+}  // namespace tintfolio

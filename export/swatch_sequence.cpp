@@ -1,0 +1,27 @@
+#include "export/swatch_sequence.h"
+
+#include "palette/color_set_line.h"
+
+namespace tintfolio {
+namespace {
+
+Swatch SwatchOf(TColor colour, const std::string& name) {
+  return {static_cast<std::uint8_t>(RedOf(colour)), static_cast<std::uint8_t>(GreenOf(colour)),
+          static_cast<std::uint8_t>(BlueOf(colour)), name};
+}
+
+}  // namespace
+
+SwatchSequence BuildSwatchSequence(const std::vector<std::string>& lines) {
+  SwatchSequence swatches;
+  swatches.reserve(3 * lines.size());
+  for (const std::string& line : lines) {
+    const ColorSet set = ParseColorSet(line);
+    swatches.push_back(SwatchOf(set.surfaceColor, set.name + ":A"));
+    swatches.push_back(SwatchOf(set.shadowColor, set.name + ":B"));
+    swatches.push_back(SwatchOf(set.shadeColor, set.name + ":C"));
+  }
+  return swatches;
+}
+
+}  // namespace tintfolio

@@ -1,0 +1,126 @@
+#include "palette/color_set_line.h"
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <cstdio>
+
+#include "base/cp932.h"
+#include "base/errors.h"
+
+namespace tintfolio {
+namespace {
+
+// The line keeps the parameters tone by tone, not in the order ToneParams declares them.
+constexpr std::array<float ToneParams::*, 9> kParameterFields = {
+    &ToneParams::surfaceY,     &ToneParams::surfaceHue,      &ToneParams::surfaceSat,
+    &ToneParams::shadowYRatio, &ToneParams::shadowHueOffset, &ToneParams::shadowSatOffset,
+    &ToneParams::shadeYRatio,  &ToneParams::shadeHueOffset,  &ToneParams::shadeSatOffset};
+
+constexpr std::uint64_t kLargestHex = 0xFFFFFFFF;
+constexpr std::uint64_t kLargestPositiveDecimal = 2147483647;
+constexpr std::uint64_t kLargestNegativeDecimal = 2147483648;
+
+void AppendNumber(std::string& line, std::uint32_t pattern) {
+  std::array<char, 12> text{};
+  std::snprintf(text.data(), text.size(), "0x%08X,", pattern);
+  line += text.data();
+}
+
+std::optional<int> DigitValue(char c, int base) {
+  int value = base;
+  if (c >= '0' && c <= '9') value = c - '0';
+  if (c >= 'A' && c <= 'F') value = c - 'A' + 10;
+  if (c >= 'a' && c <= 'f') value = c - 'a' + 10;
+  return value < base ? std::optional<int>(value) : std::nullopt;
+}
+
+std::optional<std::uint64_t> ParseDigits(std::string_view digits, int base, std::uint64_t largest) {
+  if (digits.empty()) return std::nullopt;
+  std::uint64_t value = 0;
+  for (const char c : digits) {
+    const std::optional<int> digit = DigitValue(c, base);
+    if (!digit) return std::nullopt;
+    value = value * static_cast<std::uint64_t>(base) + static_cast<std::uint64_t>(*digit);
+    if (value > largest) return std::nullopt;
+  }
+  return value;
+}
+
+// How many characters the hex prefix at the start takes; 0 when there is none.
+std::size_t HexPrefixLength(std::string_view text) {
+  if (text.starts_with("0x") || text.starts_with("0X")) return 2;
+  if (text.starts_with('$') || text.starts_with('x') || text.starts_with('X')) return 1;
+  return 0;
+}
+
+// Hands out the fields of a line one by one; runs of commas separate like a single one.
+class FieldReader {
+ public:
+  explicit FieldReader(std::string_view line) : rest_(line) {}
+
+  // The next field, or empty text when the line has no more.
+  std::string_view Next() {
+    const std::size_t start = rest_.find_first_not_of(',');
+    if (start == std::string_view::npos) {
+      rest_ = {};
+      return {};
+    }
+    rest_.remove_prefix(start);
+    const std::string_view field = rest_.substr(0, rest_.find(','));
+    rest_.remove_prefix(field.size());
+    return field;
+  }
+
+ private:
+  std::string_view rest_;
+};
+
+std::uint32_t NumberField(FieldReader& fields) {
+  const std::string_view field = fields.Next();
+  const std::optional<std::uint32_t> number = ParseInteger(field);
+  if (!number) throw ConversionError("'" + Cp932ToUtf8(field) + "' は整数ではありません");
+  return *number;
+}
+
+}  // namespace
+
+std::optional<std::uint32_t> ParseInteger(std::string_view field) {
+  field.remove_prefix(std::min(field.find_first_not_of(' '), field.size()));
+  const bool negative = field.starts_with('-');
+  if (negative || field.starts_with('+')) field.remove_prefix(1);
+  const std::size_t prefix = HexPrefixLength(field);
+  const std::optional<std::uint64_t> magnitude =
+      prefix > 0
+          ? ParseDigits(field.substr(prefix), 16, kLargestHex)
+          : ParseDigits(field, 10, negative ? kLargestNegativeDecimal : kLargestPositiveDecimal);
+  if (!magnitude) return std::nullopt;
+  const auto pattern = static_cast<std::uint32_t>(*magnitude);
+  return negative ? 0u - pattern : pattern;
+}
+
+std::string FormatColorSet(const ColorSet& set) {
+  std::string line;
+  AppendNumber(line, set.surfaceColor);
+  AppendNumber(line, set.shadowColor);
+  AppendNumber(line, set.shadeColor);
+  for (const auto field : kParameterFields) {
+    AppendNumber(line, std::bit_cast<std::uint32_t>(set.params.*field));
+  }
+  return line + set.name;
+}
+
+ColorSet ParseColorSet(std::string_view line) {
+  FieldReader fields(line);
+  ColorSet set;
+  set.surfaceColor = NumberField(fields);
+  set.shadowColor = NumberField(fields);
+  set.shadeColor = NumberField(fields);
+  for (const auto field : kParameterFields) {
+    set.params.*field = std::bit_cast<float>(NumberField(fields));
+  }
+  set.name = fields.Next();
+  return set;
+}
+
+}  // namespace tintfolio

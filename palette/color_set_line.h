@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "colour/tones.h"
+
+namespace tintfolio {
+
+// A named palette entry. The palette keeps it only as its text line; this is the line taken
+// apart for the moment someone needs the numbers.
+struct ColorSet {
+  TColor surfaceColor = 0;
+  TColor shadowColor = 0;
+  TColor shadeColor = 0;
+  ToneParams params;
+  std::string name;  // code page 932
+};
+
+// Thirteen comma-separated fields: the three colours and the nine parameters as "0x" and eight
+// upper-case hex digits of their 32-bit patterns, then the name unchanged.
+std::string FormatColorSet(const ColorSet& set);
+
+// Reads a line of FormatColorSet's form, also one written by hand: empty fields are skipped,
+// numbers follow ParseInteger, and the name ends at the next comma. Raises ConversionError
+// "'FIELD' は整数ではありません" for the first number field that is not an integer.
+ColorSet ParseColorSet(std::string_view line);
+
+// The integer rule of palette files: leading blanks, an optional sign, then decimal digits
+// (within a signed 32-bit integer) or hex digits after "0x", "0X", "$", "x" or "X" (up to
+// 0xFFFFFFFF), and nothing after the digits. The result is the 32-bit pattern.
+std::optional<std::uint32_t> ParseInteger(std::string_view field);
+
+}  // namespace tintfolio

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+
+namespace tintfolio {
+
+// One colour set named "a": surface (255, 128, 0), shadow (128, 64, 0), shade (64, 32, 0).
+// These are the files it exports to, each built from the formats' published layouts.
+
+// "パレットカラーセット" in code page 932, the name of every slot line.
+extern const std::string kSlotName;
+
+// The line of a slot that holds the defaults.
+extern const std::string kDefaultSlotLine;
+
+// Its line in a palette list.
+extern const std::string kExampleLine;
+
+// A native file of it: a silver background, the default slots and the one line, in CR LF.
+std::string ExamplePaletteFile();
+
+std::string ExampleAcoFile();
+std::string ExampleAseFile();
+std::string ExampleColorsFile();
+std::string ExampleBitmap();
+
+}  // namespace tintfolio
