@@ -71,6 +71,8 @@ class TForm1 : public QMainWindow {
   void N10Click();  // reset the preview background to white
   void N15Click();  // F6: invert both preview options
 
+  bool previewBusy = false;  // a composition runs; a nested one returns at once
+
   // --- scheme palette and slot selection ------------------------------------------------------
   void PaintSchemePalette();
   void pbPaletteMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
