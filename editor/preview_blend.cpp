@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 namespace tintfolio {
 namespace {
@@ -9,73 +10,92 @@ namespace {
 constexpr int kBytesPerPixel = 3;
 constexpr int kWeightByte = 2;  // blue, in the red-green-blue byte order of the masks
 
-using Channels = std::array<int, kBytesPerPixel>;
+using Channels = std::array<std::uint8_t, kBytesPerPixel>;
 
-Channels ChannelsOf(TColor colour) { return {RedOf(colour), GreenOf(colour), BlueOf(colour)}; }
-
-// The numerator is tone * weight + below * (255 - weight), never negative, so the division
-// rounds down.
-std::uint8_t BlendChannel(int below, int tone, int weight) {
-  return static_cast<std::uint8_t>(((tone - below) * weight + below * 255) / 255);
+Channels ChannelsOf(TColor colour) {
+  return {static_cast<std::uint8_t>(RedOf(colour)), static_cast<std::uint8_t>(GreenOf(colour)),
+          static_cast<std::uint8_t>(BlueOf(colour))};
 }
 
 // A layer ready for the scan: its tone's channels and its mask as 24-bit rows.
 struct Layer {
   Channels tone;
-  QImage weights;
+  QImage mask;
 };
+
+using Layers = std::array<Layer, 3>;
 
 Layer Prepared(const PreviewLayer& layer) {
   return {ChannelsOf(layer.tone), layer.mask.convertToFormat(QImage::Format_RGB888)};
 }
 
-using Layers = std::array<Layer, 3>;
-
-// Where every mask has a weight.
 QSize CommonSize(const Layers& layers) {
-  QSize size = layers[0].weights.size();
-  for (const Layer& layer : layers) size = size.boundedTo(layer.weights.size());
+  QSize size = layers[0].mask.size();
+  for (const Layer& layer : layers) size = size.boundedTo(layer.mask.size());
   return size;
 }
 
-struct LayerRow {
-  const Channels& tone;
-  const uchar* weights;
+// The row is worked on as planes, one byte a pixel, so that every loop below runs over
+// contiguous bytes with the same arithmetic for each and the compiler can vectorise it.
+struct RowPlanes {
+  explicit RowPlanes(int width) : weights{}, channels{} {
+    for (auto& plane : weights) plane.resize(width);
+    for (auto& plane : channels) plane.resize(width);
+  }
+  std::array<std::vector<std::uint8_t>, 3> weights;   // per layer, bottom to top
+  std::array<std::vector<std::uint8_t>, 3> channels;  // red, green, blue
 };
 
-using LayerRows = std::array<LayerRow, 3>;
-
-LayerRows RowsAt(const Layers& layers, int y) {
-  return {LayerRow{layers[0].tone, layers[0].weights.constScanLine(y)},
-          LayerRow{layers[1].tone, layers[1].weights.constScanLine(y)},
-          LayerRow{layers[2].tone, layers[2].weights.constScanLine(y)}};
+void GatherWeights(const uchar* maskRow, int width, std::uint8_t* weights) {
+  for (int x = 0; x < width; ++x) weights[x] = maskRow[x * kBytesPerPixel + kWeightByte];
 }
 
-void BlendRow(const Channels& background, const LayerRows& bottomToTop, int width, uchar* out) {
+// c := ((tone - c) * w + c * 255) / 255, written as tone * w + c * (255 - w): the same value,
+// never negative and below 65536, so the division rounds down in 16-bit lanes.
+void BlendPlane(std::uint8_t* channel, std::uint8_t tone, const std::uint8_t* weights, int width) {
   for (int x = 0; x < width; ++x) {
-    const int pixel = x * kBytesPerPixel;
-    for (int k = 0; k < kBytesPerPixel; ++k) {
-      auto c = static_cast<std::uint8_t>(background[k]);
-      for (const LayerRow& layer : bottomToTop) {
-        c = BlendChannel(c, layer.tone[k], layer.weights[pixel + kWeightByte]);
-      }
-      out[pixel + k] = c;
+    const auto w = static_cast<std::uint16_t>(weights[x]);
+    const auto sum = static_cast<std::uint16_t>(tone * w + channel[x] * (255 - w));
+    channel[x] = static_cast<std::uint8_t>(sum / 255);
+  }
+}
+
+void Interleave(const RowPlanes& planes, int width, uchar* out) {
+  for (int x = 0; x < width; ++x) {
+    for (int k = 0; k < kBytesPerPixel; ++k) out[x * kBytesPerPixel + k] = planes.channels[k][x];
+  }
+}
+
+void BlendRow(const Channels& background, const Layers& layers, int y, RowPlanes& planes,
+              uchar* out) {
+  const int width = static_cast<int>(planes.channels[0].size());
+  for (std::size_t layer = 0; layer < layers.size(); ++layer) {
+    GatherWeights(layers[layer].mask.constScanLine(y), width, planes.weights[layer].data());
+  }
+  for (int k = 0; k < kBytesPerPixel; ++k) {
+    std::uint8_t* channel = planes.channels[k].data();
+    std::fill_n(channel, width, background[k]);
+    for (std::size_t layer = 0; layer < layers.size(); ++layer) {
+      BlendPlane(channel, layers[layer].tone[k], planes.weights[layer].data(), width);
     }
   }
+  Interleave(planes, width, out);
 }
 
 }  // namespace
 
-QImage BlendPreview(TColor background, const PreviewLayer& shade, const PreviewLayer& shadow,
-                    const PreviewLayer& surface) {
+void BlendPreview(TColor background, const PreviewLayer& shade, const PreviewLayer& shadow,
+                  const PreviewLayer& surface, QImage& picture) {
   const Layers layers{Prepared(shade), Prepared(shadow), Prepared(surface)};
   const QSize size = CommonSize(layers);
-  const Channels below = ChannelsOf(background);
-  QImage picture(size, QImage::Format_RGB888);
-  for (int y = 0; y < size.height(); ++y) {
-    BlendRow(below, RowsAt(layers, y), size.width(), picture.scanLine(y));
+  if (picture.size() != size || picture.format() != QImage::Format_RGB888) {
+    picture = QImage(size, QImage::Format_RGB888);
   }
-  return picture;
+  const Channels below = ChannelsOf(background);
+  RowPlanes planes(size.width());
+  for (int y = 0; y < size.height(); ++y) {
+    BlendRow(below, layers, y, planes, picture.scanLine(y));
+  }
 }
 
 }  // namespace tintfolio

@@ -13,10 +13,10 @@ struct PreviewLayer {
   const QImage& mask;
 };
 
-// Lays the shade, the shadow and the surface, in this order, over a plain background. Each step
-// is an integer blend per channel, stored as a byte before the next step reads it. The picture
-// is 24-bit and as large as the smallest mask.
-QImage BlendPreview(TColor background, const PreviewLayer& shade, const PreviewLayer& shadow,
-                    const PreviewLayer& surface);
+// Lays the shade, the shadow and the surface, in this order, over a plain background, into
+// `picture` (24-bit, reused between calls). Each step is an integer blend per channel, stored as
+// a byte before the next step reads it. The picture is as large as the smallest mask.
+void BlendPreview(TColor background, const PreviewLayer& shade, const PreviewLayer& shadow,
+                  const PreviewLayer& surface, QImage& picture);
 
 }  // namespace tintfolio

@@ -49,9 +49,8 @@ void TForm1::PaintPreview() {
   if (deferPreview || SwatchesAllEqual(*this) || previewBusy) return;
   previewBusy = true;
   const PreviewTones tones = ToneColours(*this);
-  previewBitmap =
-      BlendPreview(MakeColor(previewBgR, previewBgG, previewBgB), {tones.shade, shadeMask},
-                   {tones.shadow, shadowMask}, {tones.surface, surfaceMask});
+  BlendPreview(MakeColor(previewBgR, previewBgG, previewBgB), {tones.shade, shadeMask},
+               {tones.shadow, shadowMask}, {tones.surface, surfaceMask}, previewBitmap);
   previewBusy = false;
   pbPreview->CopyImage(previewBitmap);
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <random>
 
 namespace tintfolio {
 namespace {
@@ -11,6 +12,13 @@ QImage Mask(int weight) {
   QImage mask(1, 1, QImage::Format_RGB888);
   mask.fill(QColor(weight, weight, weight));
   return mask;
+}
+
+QImage Blended(TColor background, const PreviewLayer& shade, const PreviewLayer& shadow,
+               const PreviewLayer& surface) {
+  QImage picture;
+  BlendPreview(background, shade, shadow, surface, picture);
+  return picture;
 }
 
 TColor PixelOf(const QImage& picture, int x, int y) {
@@ -85,7 +93,7 @@ TEST(BlendPreviewTest, BlendsEachLayerInTurn) {
     const QImage shadow = Mask(c.weights.shadow);
     const QImage surface = Mask(c.weights.surface);
     const QImage picture =
-        BlendPreview(c.background, {c.shade, shade}, {c.shadow, shadow}, {c.surface, surface});
+        Blended(c.background, {c.shade, shade}, {c.shadow, shadow}, {c.surface, surface});
     ASSERT_EQ(picture.size(), QSize(1, 1));
     EXPECT_EQ(picture.format(), QImage::Format_RGB888);
     EXPECT_EQ(PixelOf(picture, 0, 0), c.expected);
@@ -103,8 +111,8 @@ TEST(BlendPreviewTest, TakesEachPixelsOwnWeight) {
     }
   }
   const QImage none = Mask(0).scaled(3, 2);
-  const QImage picture = BlendPreview(GreyColor(0), {GreyColor(0), none}, {GreyColor(0), none},
-                                      {GreyColor(255), weights});
+  const QImage picture =
+      Blended(GreyColor(0), {GreyColor(0), none}, {GreyColor(0), none}, {GreyColor(255), weights});
   for (int y = 0; y < 2; ++y) {
     for (int x = 0; x < 3; ++x) EXPECT_EQ(PixelOf(picture, x, y), GreyColor(40 * (x + 3 * y)));
   }
@@ -114,9 +122,54 @@ TEST(BlendPreviewTest, CoversOnlyWhereEveryMaskHasAWeight) {
   const QImage wide = Mask(255).scaled(3, 1);
   const QImage tall = Mask(255).scaled(1, 2);
   const QImage square = Mask(255).scaled(2, 2);
-  const QImage picture = BlendPreview(GreyColor(0), {GreyColor(1), wide}, {GreyColor(2), tall},
-                                      {GreyColor(3), square});
+  const QImage picture =
+      Blended(GreyColor(0), {GreyColor(1), wide}, {GreyColor(2), tall}, {GreyColor(3), square});
   EXPECT_EQ(picture.size(), QSize(1, 1));
+}
+
+// The blend as written for one channel: ((tone - below) * weight + below * 255) / 255.
+int LiteralBlend(int below, int tone, int weight) {
+  return ((tone - below) * weight + below * 255) / 255;
+}
+
+TEST(BlendPreviewTest, MatchesTheLiteralFormulaForEveryWeightAndManyColours) {
+  std::mt19937 random(7);
+  std::uniform_int_distribution<int> level(0, 255);
+  auto randomColour = [&] { return MakeColor(level(random), level(random), level(random)); };
+  QImage shade(256, 8, QImage::Format_RGB888);
+  QImage shadow(256, 8, QImage::Format_RGB888);
+  QImage surface(256, 8, QImage::Format_RGB888);
+  for (int y = 0; y < 8; ++y) {
+    for (int x = 0; x < 256; ++x) {
+      const int w = level(random);
+      const int v = level(random);
+      shade.setPixel(x, y, qRgb(0, 0, x));
+      shadow.setPixel(x, y, qRgb(w, w, w));
+      surface.setPixel(x, y, qRgb(v, v, v));
+    }
+  }
+  QImage picture;
+  for (int round = 0; round < 64; ++round) {
+    const TColor background = randomColour();
+    const TColor tones[3] = {randomColour(), randomColour(), randomColour()};
+    BlendPreview(background, {tones[0], shade}, {tones[1], shadow}, {tones[2], surface}, picture);
+    for (int y = 0; y < 8; ++y) {
+      for (int x = 0; x < 256; ++x) {
+        const int weights[3] = {qBlue(shade.pixel(x, y)), qBlue(shadow.pixel(x, y)),
+                                qBlue(surface.pixel(x, y))};
+        int channels[3] = {RedOf(background), GreenOf(background), BlueOf(background)};
+        for (int layer = 0; layer < 3; ++layer) {
+          const int toneChannels[3] = {RedOf(tones[layer]), GreenOf(tones[layer]),
+                                       BlueOf(tones[layer])};
+          for (int k = 0; k < 3; ++k) {
+            channels[k] = LiteralBlend(channels[k], toneChannels[k], weights[layer]);
+          }
+        }
+        ASSERT_EQ(PixelOf(picture, x, y), MakeColor(channels[0], channels[1], channels[2]))
+            << "round " << round << " at " << x << "," << y;
+      }
+    }
+  }
 }
 
 }  // namespace
