@@ -82,6 +82,9 @@ class TForm1 : public QMainWindow {
   void N14Click();  // F3: take the shade tone from the screen
   void N9Click();   // F5: take the preview background from the screen
 
+  // --- view buttons ------------------------------------------------------------------------------
+  void SetUpButtonGlyphs();  // the pictures on the view, add and delete buttons
+
   // --- palette list ----------------------------------------------------------------------------
   void bAddClick();
   void N6Click();  // delete the selected colour set
