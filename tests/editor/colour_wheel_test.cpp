@@ -183,6 +183,13 @@ TEST_F(ColourWheelTest, PressDerivesTheTonesAndRedrawsTheMarker) {
   ExpectMarker(form->PaintBox1->surface(), {84, 4}, surface, kSurfaceRing);
 }
 
+TEST_F(ColourWheelTest, ShiftPressMovesTheShadowMarkerAndLeavesTheSurfaceMarker) {
+  ShowWheel();
+  Click({84, 4}, Qt::ShiftModifier);
+  ExpectMarker(form->PaintBox1->surface(), {164, 84}, form->pC1->color(), kSurfaceRing);
+  ExpectMarker(form->PaintBox1->surface(), {84, 4}, form->pC2->color(), kShadowRing);
+}
+
 TEST_F(ColourWheelTest, MarkersSitAtEachTonesHueAndSaturation) {
   struct Case {
     const char* name;
