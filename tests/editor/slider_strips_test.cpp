@@ -2,6 +2,7 @@
 
 #include <QLabel>
 #include <QMouseEvent>
+#include <QSignalSpy>
 #include <QTest>
 #include <QToolButton>
 
@@ -147,6 +148,28 @@ TEST_F(SliderStripsTest, DraggingTheSurfaceHueRecoloursTheSaturationBarButNotIts
     EXPECT_EQ(form->satBarBitmap, expected);
   }
   Release(form->pbH1, 120);
+}
+
+TEST_F(SliderStripsTest, PressOnALuminanceRatioSelectsCustomWithoutTheChangeReaction) {
+  struct Case {
+    const char* name;
+    PaintBox* TForm1::*strip;
+    int expectedIndex;
+  };
+  const Case cases[] = {{"shadow ratio", &TForm1::pbY2, 0},
+                        {"shade ratio", &TForm1::pbY3, 0},
+                        {"surface luminance leaves the preset", &TForm1::pbY1, 11}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    form->ComboBox1->setCurrentIndex(11);
+    QSignalSpy activated(form->ComboBox1, &QComboBox::activated);
+    Press(form.get()->*c.strip, 0);
+    Release(form.get()->*c.strip, 0);
+    EXPECT_EQ(form->ComboBox1->currentIndex(), c.expectedIndex);
+    EXPECT_EQ(activated.count(), 0);
+    EXPECT_EQ(form->shadowYRatio, 0.75f);
+    EXPECT_EQ(form->shadeYRatio, 0.75f);
+  }
 }
 
 TEST_F(SliderStripsTest, WithTheWheelShownHueAndSaturationStripsOnlyDerive) {
