@@ -15,15 +15,15 @@ long double Span(StripRange range) {
   return static_cast<long double>(range.maximum) - range.minimum;
 }
 
-// Fixed notation, two decimals; the small lift puts numbers stored just below a halfway point
-// (as floats often are) on the upper side.
-std::string Fixed2(long double number) {
-  char text[64];
-  std::snprintf(text, sizeof text, "%2.2Lf", number + 0.00001L);
+// The number in fixed notation with two decimals between a prefix and a suffix. The small lift
+// puts numbers stored just below a halfway point (as floats often are) on the upper side.
+std::string Render(const char* prefix, long double number, const char* suffix) {
+  char text[96];
+  std::snprintf(text, sizeof text, "%s%2.2Lf%s", prefix, number + 0.00001L, suffix);
   return text;
 }
 
-std::string SignFor(float value) { return value > 0 ? "+" : ""; }
+const char* SignFor(float value) { return value > 0 ? "+" : ""; }
 
 }  // namespace
 
@@ -49,15 +49,15 @@ std::string StripLabelText(LabelForm form, float value) {
   const long double v = value;
   switch (form) {
     case LabelForm::kPercent:
-      return Fixed2(v * 100) + "%";
+      return Render("", v * 100, "%");
     case LabelForm::kDegrees:
-      return Fixed2(v);
+      return Render("", v, "");
     case LabelForm::kDarkening:
-      return "-" + Fixed2(100 - v * 100) + "%";
+      return Render("-", 100 - v * 100, "%");
     case LabelForm::kSignedDegrees:
-      return SignFor(value) + Fixed2(v);
+      return Render(SignFor(value), v, "");
     case LabelForm::kSignedPercent:
-      return SignFor(value) + Fixed2(v * 100) + "%";
+      return Render(SignFor(value), v * 100, "%");
   }
   return {};
 }
