@@ -16,7 +16,6 @@ constexpr int kSurfaceSatTag = 2;
 constexpr int kShadowYTag = 3;
 constexpr int kShadeYTag = 6;
 constexpr int kCustomPreset = 0;
-constexpr int kBarLeft = 4;  // strip column of the bar's first column
 
 // One row of the slider table, indexed by the strip's tag.
 struct StripRow {
@@ -57,7 +56,7 @@ void TForm1::PaintSlider(PaintBox& box, int x) {
 
   if (tag == kSurfaceHueTag) {
     BuildSatBar();
-    pbS1->CopyImage(satBarBitmap, kBarLeft, 0);
+    pbS1->CopyImage(satBarBitmap, kStripBarLeft, 0);
   }
   const QImage bar = tag == kSurfaceSatTag ? satBarBitmap : BarPicture(row.bar);
   stripBitmap =

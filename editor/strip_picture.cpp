@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "colour/colour_math.h"
+#include "editor/strip_scale.h"
 
 namespace tintfolio {
 namespace {
@@ -54,7 +55,7 @@ QImage StripPicture(QSize size, const QImage& bar, const QImage& marker, int mar
   QImage strip(size, QImage::Format_RGB888);
   strip.fill(kWindowColour);
   QPainter painter(&strip);
-  painter.drawImage(4, 0, bar);
+  painter.drawImage(kStripBarLeft, 0, bar);
   painter.drawImage(markerColumn, 6, marker);
   painter.end();
   return strip;

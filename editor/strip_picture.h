@@ -9,8 +9,8 @@ namespace tintfolio {
 // grey frame.
 QImage SatBarPicture(float hue);
 
-// One strip of `size`: the window colour, `bar` at (4, 0) and `marker` with its left edge at
-// `markerColumn`, row 6, clipped to the strip.
+// One strip of `size`: the window colour, `bar` at (kStripBarLeft, 0) and `marker` with its left
+// edge at `markerColumn`, row 6, clipped to the strip.
 QImage StripPicture(QSize size, const QImage& bar, const QImage& marker, int markerColumn);
 
 }  // namespace tintfolio

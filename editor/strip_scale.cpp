@@ -6,7 +6,6 @@ namespace tintfolio {
 namespace {
 
 constexpr int kBarColumns = 127;
-constexpr int kBarLeft = 4;
 constexpr int kStripWidth = 135;
 constexpr int kMarkerWidth = 9;
 
@@ -29,7 +28,7 @@ const char* SignFor(float value) { return value > 0 ? "+" : ""; }
 
 float ValueFromPointer(StripRange range, int x) {
   const float value =
-      static_cast<float>(range.minimum + Span(range) * (x - kBarLeft) / kBarColumns);
+      static_cast<float>(range.minimum + Span(range) * (x - kStripBarLeft) / kBarColumns);
   if (value < range.minimum) return range.minimum;
   if (value > range.maximum) return range.maximum;
   return value;

@@ -6,6 +6,9 @@
 // text. Bar column 0 sits at strip column 4, so the bar's 127 columns span the strip's range.
 namespace tintfolio {
 
+// The strip column of the bar's first column.
+inline constexpr int kStripBarLeft = 4;
+
 struct StripRange {
   float minimum = 0;
   float maximum = 0;
