@@ -1,6 +1,8 @@
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include <QApplication>
+
 #include "bench/speedup_reporter.h"
 
 namespace {
@@ -12,7 +14,10 @@ benchmark::ConsoleReporter::OutputOptions ConsoleOptions() {
 
 }  // namespace
 
+// The window benchmarks need a QApplication, which benchmark_main cannot create.
 int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication application(argc, argv);
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   tintfolio::SpeedupReporter reporter(ConsoleOptions(), "BM_FindColorByLuminanceReference",

@@ -2,6 +2,7 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <utility>
 
 namespace tintfolio {
 
@@ -14,14 +15,18 @@ void PaintBox::CopyImage(const QImage& picture, int x, int y) {
   QPainter painter(&surface_);
   painter.drawImage(x, y, picture);
   painter.end();
-  // Asking for a repaint from inside paintEvent would start the next paint straight away.
-  if (!painting_) update();
+  // A handler's copy is shown right after it returns; asking again would repaint forever.
+  if (inPaintHandler_) return;
+  surfaceCopied_ = true;
+  update();
 }
 
 void PaintBox::paintEvent(QPaintEvent*) {
-  painting_ = true;
-  if (onPaint) onPaint(*this);
-  painting_ = false;
+  if (onPaint && !std::exchange(surfaceCopied_, false)) {
+    inPaintHandler_ = true;
+    onPaint(*this);
+    inPaintHandler_ = false;
+  }
   QPainter painter(this);
   painter.drawImage(0, 0, surface_);
 }
@@ -38,6 +43,9 @@ void PaintBox::FitSurfaceToSize() {
   painter.end();
   surface_ = std::move(resized);
 }
+
+// A box that comes into view is painted afresh, whatever was copied onto it while hidden.
+void PaintBox::showEvent(QShowEvent*) { surfaceCopied_ = false; }
 
 void PaintBox::mousePressEvent(QMouseEvent* event) { Dispatch(onMouseDown, event); }
 

@@ -6,8 +6,9 @@
 
 namespace tintfolio {
 
-// A widget that shows an off-screen picture copied onto it. Before drawing, paintEvent runs the
-// paint handler, which usually composes a picture and copies it with CopyImage. Mouse handlers
+// A widget that shows an off-screen picture copied onto it. When the platform asks for a repaint,
+// paintEvent runs the paint handler, which usually composes a picture and copies it with
+// CopyImage; the repaint a CopyImage asks for only shows the surface. Mouse handlers
 // receive the button, the modifiers and the pointer position; Qt grabs the mouse on a press, so
 // moves and the release keep arriving while the pointer is outside.
 class PaintBox : public QWidget {
@@ -35,6 +36,7 @@ class PaintBox : public QWidget {
  protected:
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
+  void showEvent(QShowEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
@@ -45,7 +47,8 @@ class PaintBox : public QWidget {
 
   int tag_;
   QImage surface_;
-  bool painting_ = false;  // what the paint handler copies is drawn right after it returns
+  bool inPaintHandler_ = false;
+  bool surfaceCopied_ = false;  // a CopyImage asked for the pending repaint
 };
 
 }  // namespace tintfolio

@@ -9,34 +9,68 @@
 namespace tintfolio {
 namespace {
 
-QImage Filled(int width, int height, QColor colour) {
+// A shown box whose paint handler copies a red picture, as the window's painters do.
+class PaintBoxTest : public testing::Test {
+ protected:
+  PaintBoxTest() : box(&window) {
+    window.resize(40, 30);
+    box.setGeometry(0, 0, 20, 10);
+    box.onPaint = [this](PaintBox& sender) {
+      ++handlerRuns;
+      sender.CopyImage(Filled(Qt::red));
+    };
+    window.show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
+    Settle();
+  }
+
+  static QImage Filled(Qt::GlobalColor colour) {
+    QImage picture(20, 10, QImage::Format_RGB888);
+    picture.fill(colour);
+    return picture;
+  }
+
+  static void Settle() {
+    for (int round = 0; round < 5; ++round) QApplication::processEvents();
+  }
+
+  QWidget window;
+  PaintBox box;
+  int handlerRuns = 0;
+};
+
+TEST_F(PaintBoxTest, HandlerThatCopiesDoesNotRepaintForever) {
+  EXPECT_EQ(handlerRuns, 1);
+  EXPECT_EQ(box.surface().pixel(5, 5), QColor(Qt::red).rgb());
+}
+
+TEST_F(PaintBoxTest, CopyFromOutsideIsShownWithoutRunningTheHandler) {
+  box.CopyImage(Filled(Qt::blue));
+  Settle();
+  EXPECT_EQ(handlerRuns, 1);
+  EXPECT_EQ(box.surface().pixel(5, 5), QColor(Qt::blue).rgb());
+}
+
+TEST_F(PaintBoxTest, ComingBackIntoViewRunsTheHandler) {
+  box.hide();
+  box.CopyImage(Filled(Qt::blue));
+  box.show();
+  Settle();
+  EXPECT_EQ(handlerRuns, 2);
+  EXPECT_EQ(box.surface().pixel(5, 5), QColor(Qt::red).rgb());
+}
+
+QImage FilledArgb(int width, int height, QColor colour) {
   QImage picture(width, height, QImage::Format_ARGB32);
   picture.fill(colour);
   return picture;
 }
 
-TEST(PaintBoxTest, CopyingFromThePaintHandlerDoesNotAskForAnotherPaint) {
-  PaintBox box(nullptr);
-  box.resize(20, 10);
-  int paints = 0;
-  box.onPaint = [&paints](PaintBox& self) {
-    ++paints;
-    self.CopyImage(Filled(20, 10, Qt::red));
-  };
-  box.show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&box));
-  QTest::qWait(50);
-  const int settled = paints;
-  QTest::qWait(200);
-  EXPECT_EQ(paints, settled);
-  EXPECT_EQ(box.surface().pixelColor(5, 5), QColor(Qt::red));
-}
-
-TEST(PaintBoxTest, CopyImageClipsAndHonoursTransparency) {
+TEST(PaintBoxAloneTest, CopyImageClipsAndHonoursTransparency) {
   PaintBox box(nullptr);
   box.resize(4, 4);
-  box.CopyImage(Filled(4, 4, Qt::blue));
-  QImage marker = Filled(3, 3, Qt::transparent);
+  box.CopyImage(FilledArgb(4, 4, Qt::blue));
+  QImage marker = FilledArgb(3, 3, Qt::transparent);
   marker.setPixelColor(1, 1, Qt::green);
   box.CopyImage(marker, 2, 2);
   EXPECT_EQ(box.surface().pixelColor(2, 2), QColor(Qt::blue));
@@ -44,7 +78,7 @@ TEST(PaintBoxTest, CopyImageClipsAndHonoursTransparency) {
   EXPECT_EQ(box.surface().size(), QSize(4, 4));
 }
 
-TEST(PaintBoxTest, MouseHandlersReceiveButtonModifiersAndPosition) {
+TEST(PaintBoxAloneTest, MouseHandlersReceiveButtonModifiersAndPosition) {
   PaintBox box(nullptr, 7);
   box.resize(50, 50);
   struct Seen {
