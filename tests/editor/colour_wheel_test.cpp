@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QTest>
 #include <QToolButton>
@@ -146,6 +147,10 @@ TEST_F(ColourWheelTest, ShadowOffsetIsNotWrappedButTheDerivedHueIsThePointersAng
   EXPECT_LT(form->shadowHueOffset, -340);
   EXPECT_NEAR(DeriveTones(form->CurrentParams())[kShadow].h, angle, 1e-4);
   EXPECT_EQ(form->slots[0].params.shadowHueOffset, form->shadowHueOffset);
+
+  QTest::mouseClick(form->sbSlider, Qt::LeftButton);
+  ProcessEvents();
+  EXPECT_EQ(form->lH2->text(), QStringLiteral("-340.38"));
 }
 
 TEST_F(ColourWheelTest, ShiftPressOnTheSurfaceMarkerGivesNoShadowOffsets) {

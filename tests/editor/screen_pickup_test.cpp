@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QLabel>
 #include <QTest>
 #include <algorithm>
 #include <cmath>
@@ -176,6 +177,35 @@ TEST_F(ScreenPickupTest, PickedColourBecomesToneParameters) {
               ColorFromRgb(DeriveTones(form->CurrentParams())[kSurface].colour));
     EXPECT_EQ(form->pC3->color(), ColorFromRgb(DeriveTones(form->CurrentParams())[kShade].colour));
     EXPECT_TRUE(desktop->errors.empty());
+  }
+}
+
+TEST_F(ScreenPickupTest, OutOfRangeValuesShowOnTheStripsUnclamped) {
+  struct Case {
+    const char* name;
+    ToneParams before;
+    QAction* TForm1::*command;
+    QLabel* TForm1::*label;
+    const char* text;
+  };
+  const Case cases[] = {
+      {"F2 shadow saturation offset 1.5",
+       {.surfaceSat = -0.5f},
+       &TForm1::N13,
+       &TForm1::lS2,
+       "+150.00%"},
+      {"F3 shade saturation offset 1.8",
+       {.surfaceSat = 0.2f, .shadowSatOffset = -1},
+       &TForm1::N14,
+       &TForm1::lS3,
+       "+180.00%"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    form->SetParams(c.before);
+    desktop->screenPixel = kRed;
+    (form.get()->*c.command)->trigger();
+    EXPECT_EQ((form.get()->*c.label)->text(), QString::fromUtf8(c.text));
   }
 }
 
