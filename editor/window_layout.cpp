@@ -8,6 +8,7 @@
 #include <QListView>
 #include <QMenuBar>
 #include <QToolButton>
+#include <algorithm>
 
 #include "editor/UTintfolio.h"
 
@@ -99,6 +100,8 @@ QToolButton* AddSpeedButton(QWidget* parent, QRect geometry) {
 QCheckBox* AddCheckBox(QWidget* parent, QRect geometry, const char* caption) {
   auto* box = new QCheckBox(Text(caption), parent);
   box->setGeometry(geometry);
+  // The caption is never cut, whatever the font's width.
+  box->resize(std::max(geometry.width(), box->sizeHint().width()), geometry.height());
   box->setChecked(true);
   return box;
 }
@@ -116,6 +119,10 @@ void TForm1::BuildLayout() {
   font.setFamilies({QStringLiteral("Tahoma"), QStringLiteral("Noto Sans CJK JP")});
   font.setPixelSize(11);
   client->setFont(font);
+  // Group boxes show the window colour inside, as the strips' backgrounds expect.
+  client->setStyleSheet(
+      QStringLiteral("QGroupBox { border: 1px solid #a4a4a4; border-radius: 3px; margin-top: 6px; }"
+                     "QGroupBox::title { subcontrol-origin: margin; left: 6px; padding: 0 2px; }"));
   setCentralWidget(client);
 
   GroupBox1 = AddGroupBox(client, "輝度値の設定", {8, 8, 297, 155});
