@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QEvent>
+#include <QPoint>
+#include <memory>
+
+#include "editor/UTintfolio.h"
+
+namespace tintfolio {
+
+// A shown editor window whose desktop cancels every dialog and cannot read the screen.
+std::unique_ptr<TForm1> ShownWindow();
+
+// A mouse event with the left button, held during moves, delivered straight to `widget`.
+void SendMouse(QWidget* widget, QEvent::Type type, QPoint at, Qt::KeyboardModifiers modifiers = {});
+
+}  // namespace tintfolio
