@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QPixmap>
+#include <QRegularExpression>
 #include <QScreen>
 
 namespace tintfolio {
@@ -17,6 +18,12 @@ std::optional<Desktop::ChosenPath> RunFileDialog(QFileDialog& dialog,
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
   return Desktop::ChosenPath{dialog.selectedFiles().first(),
                              static_cast<int>(fileTypes.indexOf(dialog.selectedNameFilter()))};
+}
+
+// "Photoshopスウォッチ (*.aco)" gives "aco".
+QString ExtensionOf(const QString& fileType) {
+  static const QRegularExpression pattern(QStringLiteral(R"(\*\.([^)\s;]+))"));
+  return pattern.match(fileType).captured(1);
 }
 
 }  // namespace
@@ -34,6 +41,12 @@ std::optional<Desktop::ChosenPath> QtDesktop::AskSaveFileName(QWidget* owner, co
   QFileDialog dialog(owner, title);
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setFileMode(QFileDialog::AnyFile);
+  // The dialog adds the selected type's extension to a bare name before it asks about
+  // overwriting, so it asks about the file that will be written.
+  dialog.setDefaultSuffix(ExtensionOf(fileTypes.value(0)));
+  QObject::connect(
+      &dialog, &QFileDialog::filterSelected, &dialog,
+      [&dialog](const QString& fileType) { dialog.setDefaultSuffix(ExtensionOf(fileType)); });
   return RunFileDialog(dialog, fileTypes);
 }
 
