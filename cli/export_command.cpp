@@ -16,7 +16,7 @@ struct ExportArguments {
 const CLI::Validator kSaveTypeArgument(
     [](std::string& path) -> std::string {
       if (SaveTypeOf(path) != SaveType::kNone) return {};
-      return "'" + path + "' names no type to write: use .tfp, .aco, .ase, .colors or .bmp";
+      return "'" + path + "' names no type to write: use .tfp, .aco, .ase, .colors, .bmp or .gpl";
     },
     "PATH", "SAVE_TYPE");
 
@@ -31,7 +31,7 @@ void AddExportCommand(CLI::App& app) {
   CLI::App* command = app.add_subcommand(
       "export",
       "Save the palette of a native file (.tfp) as the type that OUTPUT's extension names:\n"
-      ".tfp (the palette again), .aco, .ase, .colors or .bmp, exactly as the editor's Save "
+      ".tfp (the palette again), .aco, .ase, .colors, .bmp or .gpl, exactly as the editor's Save "
       "does.\nThe output file is replaced whole or left as it was.");
   command->add_option("INPUT", arguments->input, "native palette file")->required();
   command->add_option("OUTPUT", arguments->output, "file to write")

@@ -16,6 +16,7 @@ TForm1::TForm1(std::unique_ptr<Desktop> desktop) : desktop_(std::move(desktop)) 
   setWindowTitle(QStringLiteral("Tintfolio"));
   ResetSlots(slots);
   BuildLayout();
+  SetUpButtonGlyphs();
   BuildMenu();
   CreateBitmaps();
   SetUpPresets();

@@ -5,6 +5,7 @@
 #include <QString>
 #include <array>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -68,6 +69,7 @@ class TForm1 : public QMainWindow {
                           int x, int y);
   void PaintBox1MouseUp(PaintBox& sender, Qt::MouseButton button, Qt::KeyboardModifiers shift,
                         int x, int y);
+  bool paintingWheel = false;  // PaintWheel's busy guard against a nested call
 
   // --- preview sphere --------------------------------------------------------------------------
   void PaintPreview();
@@ -75,6 +77,8 @@ class TForm1 : public QMainWindow {
   void cbGradientClick();
   void N10Click();  // reset the preview background to white
   void N15Click();  // F6: invert both preview options
+
+  bool previewBusy = false;  // a composition runs; a nested one returns at once
 
   // --- scheme palette and slot selection ------------------------------------------------------
   void PaintSchemePalette();
@@ -86,6 +90,13 @@ class TForm1 : public QMainWindow {
   void N13Click();  // F2: take the shadow tone from the screen
   void N14Click();  // F3: take the shade tone from the screen
   void N9Click();   // F5: take the preview background from the screen
+
+  // --- helpers of the pickup, the slot selection and the view buttons --------------------------
+  // The colour of the screen pixel under the cursor; raises Error when the screen cannot be read.
+  TColor PickScreenColor();
+  // Repaints the given strips as one batch, then derives the tones and recomposes the preview once.
+  void RepaintStrips(std::initializer_list<PaintBox*> boxes);
+  void SetUpButtonGlyphs();  // the pictures on the view, add and delete buttons
 
   // --- palette list ----------------------------------------------------------------------------
   void bAddClick();

@@ -1,12 +1,15 @@
 #include "editor/desktop.h"
 
 #include <QCursor>
+#include <QDBusConnection>
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QPixmap>
 #include <QRegularExpression>
 #include <QScreen>
+
+#include "editor/portal_colour_picker.h"
 
 namespace tintfolio {
 namespace {
@@ -18,6 +21,24 @@ std::optional<Desktop::ChosenPath> RunFileDialog(QFileDialog& dialog,
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
   return Desktop::ChosenPath{dialog.selectedFiles().first(),
                              static_cast<int>(fileTypes.indexOf(dialog.selectedNameFilter()))};
+}
+
+// A program of a Wayland session cannot read the screen, also not through X11: there the grab
+// gives black for every window that is not an X11 one.
+bool IsWaylandSession() {
+  return QGuiApplication::platformName().startsWith(QLatin1String("wayland")) ||
+         qEnvironmentVariable("XDG_SESSION_TYPE") == QLatin1String("wayland");
+}
+
+std::optional<TColor> GrabPixelUnderCursor() {
+  const QPoint at = QCursor::pos();
+  QScreen* screen = QGuiApplication::screenAt(at);
+  if (screen == nullptr) return std::nullopt;
+  const QPoint local = at - screen->geometry().topLeft();
+  const QImage pixel = screen->grabWindow(0, local.x(), local.y(), 1, 1).toImage();
+  if (pixel.isNull() || pixel.width() < 1 || pixel.height() < 1) return std::nullopt;
+  const QRgb rgb = pixel.pixel(0, 0);
+  return MakeColor(qRed(rgb), qGreen(rgb), qBlue(rgb));
 }
 
 // "Photoshopスウォッチ (*.aco)" gives "aco".
@@ -69,14 +90,10 @@ void QtDesktop::ShowError(QWidget* owner, const QString& message) {
 }
 
 std::optional<TColor> QtDesktop::ReadScreenPixel() {
-  const QPoint at = QCursor::pos();
-  QScreen* screen = QGuiApplication::screenAt(at);
-  if (screen == nullptr) return std::nullopt;
-  const QPoint local = at - screen->geometry().topLeft();
-  const QImage pixel = screen->grabWindow(0, local.x(), local.y(), 1, 1).toImage();
-  if (pixel.isNull() || pixel.width() < 1 || pixel.height() < 1) return std::nullopt;
-  const QRgb rgb = pixel.pixel(0, 0);
-  return MakeColor(qRed(rgb), qGreen(rgb), qBlue(rgb));
+  if (!IsWaylandSession()) {
+    if (const std::optional<TColor> pixel = GrabPixelUnderCursor()) return pixel;
+  }
+  return PickColourThroughPortal(QDBusConnection::sessionBus());
 }
 
 }  // namespace tintfolio

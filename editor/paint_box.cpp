@@ -10,19 +10,27 @@ PaintBox::PaintBox(QWidget* parent, int tag) : QWidget(parent), tag_(tag) {
 }
 
 void PaintBox::CopyImage(const QImage& picture, int x, int y) {
+  FitSurfaceToSize();
   QPainter painter(&surface_);
   painter.drawImage(x, y, picture);
   painter.end();
-  update();
+  // Asking for a repaint from inside paintEvent would start the next paint straight away.
+  if (!painting_) update();
 }
 
 void PaintBox::paintEvent(QPaintEvent*) {
+  painting_ = true;
   if (onPaint) onPaint(*this);
+  painting_ = false;
   QPainter painter(this);
   painter.drawImage(0, 0, surface_);
 }
 
-void PaintBox::resizeEvent(QResizeEvent*) {
+void PaintBox::resizeEvent(QResizeEvent*) { FitSurfaceToSize(); }
+
+// A hidden box learns its size only when shown; a copy may come before that.
+void PaintBox::FitSurfaceToSize() {
+  if (surface_.size() == size()) return;
   QImage resized(size(), QImage::Format_RGB888);
   resized.fill(Qt::black);
   QPainter painter(&resized);

@@ -41,9 +41,11 @@ class PaintBox : public QWidget {
 
  private:
   void Dispatch(const MouseHandler& handler, QMouseEvent* event);
+  void FitSurfaceToSize();
 
   int tag_;
   QImage surface_;
+  bool painting_ = false;  // what the paint handler copies is drawn right after it returns
 };
 
 }  // namespace tintfolio

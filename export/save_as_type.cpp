@@ -10,22 +10,37 @@
 #include "export/ase_writer.h"
 #include "export/bmp_writer.h"
 #include "export/colors_writer.h"
+#include "export/gpl_writer.h"
 
 namespace tintfolio {
 namespace {
 
+using ExportWriter = std::string (*)(const SwatchSequence&, const std::filesystem::path&);
+
 struct FileType {
   std::string_view extension;
   SaveType type;
-  std::string (*exportWriter)(const SwatchSequence&);  // none for the native file
+  ExportWriter exportWriter;  // none for the native file
 };
 
-constexpr std::array<FileType, 5> kFileTypes = {{
+// The palette named in a GIMP palette is the file's name without its extension.
+std::string WriteGplFileNamedAfter(const SwatchSequence& swatches,
+                                   const std::filesystem::path& path) {
+  return WriteGplFile(swatches, path.stem().string());
+}
+
+template <std::string (*Writer)(const SwatchSequence&)>
+std::string IgnoringPath(const SwatchSequence& swatches, const std::filesystem::path&) {
+  return Writer(swatches);
+}
+
+constexpr std::array<FileType, 6> kFileTypes = {{
     {".tfp", SaveType::kPalette, nullptr},
-    {".aco", SaveType::kAco, &WriteAcoFile},
-    {".ase", SaveType::kAse, &WriteAseFile},
-    {".colors", SaveType::kColors, &WriteColorsFile},
-    {".bmp", SaveType::kBmp, &WriteSwatchBitmap},
+    {".aco", SaveType::kAco, &IgnoringPath<&WriteAcoFile>},
+    {".ase", SaveType::kAse, &IgnoringPath<&WriteAseFile>},
+    {".colors", SaveType::kColors, &IgnoringPath<&WriteColorsFile>},
+    {".bmp", SaveType::kBmp, &IgnoringPath<&WriteSwatchBitmap>},
+    {".gpl", SaveType::kGpl, &WriteGplFileNamedAfter},
 }};
 
 std::string_view ExtensionOf(std::string_view path) {
@@ -62,7 +77,7 @@ void SaveAsType(const std::filesystem::path& path, const PaletteFile& palette) {
     return ReplaceFile(path, WritePaletteFile(palette));
   }
   const SwatchSequence swatches = BuildSwatchSequence(palette.lines);
-  if (fileType != nullptr) ReplaceFile(path, fileType->exportWriter(swatches));
+  if (fileType != nullptr) ReplaceFile(path, fileType->exportWriter(swatches, path));
 }
 
 }  // namespace tintfolio

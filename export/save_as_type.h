@@ -7,9 +7,10 @@
 namespace tintfolio {
 
 // The file types a palette can be saved as; kNone for a path whose extension names none.
-enum class SaveType { kNone, kPalette, kAco, kAse, kColors, kBmp };
+enum class SaveType { kNone, kPalette, kAco, kAse, kColors, kBmp, kGpl };
 
-// By the path's extension, in any letter case: ".tfp", ".aco", ".ase", ".colors" or ".bmp".
+// By the path's extension, in any letter case: ".tfp", ".aco", ".ase", ".colors", ".bmp" or
+// ".gpl".
 // The extension starts at the last "." unless a "/", "\" or ":" comes after it.
 SaveType SaveTypeOf(const std::filesystem::path& path);
 

@@ -36,7 +36,7 @@ TEST(ExportCommandTest, ReproducesTheWorkedExamples) {
   const Case cases[] = {
       {"out.aco", ExampleAcoFile()},       {"out.ase", ExampleAseFile()},
       {"out.colors", ExampleColorsFile()}, {"out.bmp", ExampleBitmap()},
-      {"out.TFP", ExamplePaletteFile()},
+      {"out.TFP", ExamplePaletteFile()},   {"skin tones.gpl", ExampleGplFile("skin tones")},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.output);
@@ -82,7 +82,7 @@ TEST(ExportCommandTest, BadInputsGiveOneLineAndLeaveNoOutput) {
       {"fewer than seven lines", "12632256\r\n" + kDefaultSlotLine + "\r\n", "out.ase", 1,
        "is not a palette: it has fewer than seven lines\n"},
       {"unknown extension", ExamplePaletteFile(), "out.png", 2,
-       "/out.png' names no type to write: use .tfp, .aco, .ase, .colors or .bmp\n"},
+       "/out.png' names no type to write: use .tfp, .aco, .ase, .colors, .bmp or .gpl\n"},
       {"21846 colour sets to .aco", tooMany, "out.aco", 1,
        "tintfolio-cli: Photoshopスウォッチ (*.aco) に書き出せるスウォッチは 65535 個 "
        "(カラーセット 21845 個) までです。このパレットは 65538 個です。\n"},

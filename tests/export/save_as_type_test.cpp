@@ -30,6 +30,8 @@ TEST(SaveAsTypeTest, TheLastExtensionInAnyCaseChoosesTheType) {
       {"p.colors", SaveType::kColors},
       {"p.COLORS", SaveType::kColors},
       {"p.bmp", SaveType::kBmp},
+      {"p.gpl", SaveType::kGpl},
+      {"P.GPL", SaveType::kGpl},
       {"p.png", SaveType::kNone},
       {"palette", SaveType::kNone},
       {".aco.", SaveType::kNone},
@@ -58,14 +60,14 @@ TEST(SaveAsTypeTest, WritesTheWorkedExampleInEveryType) {
   const Case cases[] = {
       {"p.aco", ExampleAcoFile()},          {"p.ASE", ExampleAseFile()},
       {"p.colors", ExampleColorsFile()},    {"p.bmp", ExampleBitmap()},
-      {"p.tfp", WritePaletteFile(palette)},
+      {"p.tfp", WritePaletteFile(palette)}, {"p.gpl", ExampleGplFile("p")},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     SaveAsType(folder / c.name, palette);
     EXPECT_EQ(ToHex(ReadFileForTest(folder / c.name)), ToHex(c.expected));
   }
-  EXPECT_THAT(folder.Names(), ElementsAre("p.ASE", "p.aco", "p.bmp", "p.colors", "p.tfp"));
+  EXPECT_THAT(folder.Names(), ElementsAre("p.ASE", "p.aco", "p.bmp", "p.colors", "p.gpl", "p.tfp"));
 }
 
 TEST(SaveAsTypeTest, TheNativeFileKeepsLinesThatAreNoColourSets) {
@@ -117,7 +119,7 @@ TEST(SaveAsTypeTest, AFileThatCannotBeCreatedIsNamedInFull) {
   const TempFolder folder;
   PaletteFile palette;
   palette.lines = {kExampleLine};
-  for (const char* name : {"p.tfp", "p.aco", "p.ase", "p.colors", "p.bmp"}) {
+  for (const char* name : {"p.tfp", "p.aco", "p.ase", "p.colors", "p.bmp", "p.gpl"}) {
     SCOPED_TRACE(name);
     const std::filesystem::path path = folder / "missing" / name;
     EXPECT_EQ(MessageOf<CannotCreateError>([&] { SaveAsType(path, palette); }),

@@ -76,4 +76,16 @@ std::string ExampleBitmap() {
   return bytes;
 }
 
+std::string ExampleGplFile(const std::string& paletteName) {
+  return "GIMP Palette\n"
+         "Name: " +
+         paletteName +
+         "\n"
+         "Columns: 3\n"
+         "#\n"
+         "255 128   0\ta:A\n"
+         "128  64   0\ta:B\n"
+         " 64  32   0\ta:C\n";
+}
+
 }  // namespace tintfolio

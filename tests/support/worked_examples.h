@@ -24,4 +24,7 @@ std::string ExampleAseFile();
 std::string ExampleColorsFile();
 std::string ExampleBitmap();
 
+// As a GIMP palette whose file is named `paletteName` plus its extension.
+std::string ExampleGplFile(const std::string& paletteName);
+
 }  // namespace tintfolio

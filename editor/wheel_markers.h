@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QImage>
+#include <QPoint>
+#include <array>
+
+#include "colour/colour_math.h"
+
+namespace tintfolio {
+
+// One tone's marker on the hue/saturation wheel: where it sits and how it is coloured.
+struct WheelMarker {
+  float hue = 0;         // absolute, in degrees counter-clockwise from east; any value
+  float saturation = 0;  // any value; the drawing radius is limited to the rim
+  TColor ring = 0;
+  TColor inner = 0;
+};
+
+// The wheel pixel a marker is centred on.
+QPoint WheelMarkerCentre(float hue, float saturation);
+
+// The wheel backdrop with the markers drawn over it, the last one on top.
+QImage ComposeWheel(const QImage& backdrop, const std::array<WheelMarker, 3>& markers);
+
+}  // namespace tintfolio
