@@ -19,12 +19,13 @@ struct SaveFileType {
   const char* extension;
 };
 
-constexpr std::array<SaveFileType, 5> kSaveFileTypes = {{
+constexpr std::array<SaveFileType, 6> kSaveFileTypes = {{
     {"Tintfolioパレット(*.tfp)", ".tfp"},
     {"Photoshopスウォッチ (*.aco)", ".aco"},
     {"Adobeスウォッチ交換 (*.ase)", ".ase"},
     {"Painterカラー設定 (*.colors)", ".colors"},
     {"ビットマップイメージ (*.bmp)", ".bmp"},
+    {"GIMPパレット (*.gpl)", ".gpl"},
 }};
 
 constexpr const char* kOpenFileType = "Tintfolioパレット(*.tfp)";

@@ -81,9 +81,13 @@ TEST_F(PaletteCommandsTest, SaveAsWritesEveryFileType) {
     std::function<std::string()> expected;
   };
   const Case cases[] = {
-      {"palette.tfp", 0, ExamplePaletteFile}, {"palette.aco", 1, ExampleAcoFile},
-      {"palette.ase", 2, ExampleAseFile},     {"palette.colors", 3, ExampleColorsFile},
-      {"palette.bmp", 4, ExampleBitmap},      {"PALETTE.ACO", 0, ExampleAcoFile},
+      {"palette.tfp", 0, ExamplePaletteFile},
+      {"palette.aco", 1, ExampleAcoFile},
+      {"palette.ase", 2, ExampleAseFile},
+      {"palette.colors", 3, ExampleColorsFile},
+      {"palette.bmp", 4, ExampleBitmap},
+      {"PALETTE.ACO", 0, ExampleAcoFile},
+      {"palette.gpl", 5, [] { return ExampleGplFile("palette"); }},
   };
   form->N1Click();
   SetItems({kExampleLine});
@@ -109,7 +113,8 @@ TEST_F(PaletteCommandsTest, TheSaveDialogOffersTheFileTypesInOrder) {
                          QString::fromUtf8("Photoshopスウォッチ (*.aco)"),
                          QString::fromUtf8("Adobeスウォッチ交換 (*.ase)"),
                          QString::fromUtf8("Painterカラー設定 (*.colors)"),
-                         QString::fromUtf8("ビットマップイメージ (*.bmp)")}));
+                         QString::fromUtf8("ビットマップイメージ (*.bmp)"),
+                         QString::fromUtf8("GIMPパレット (*.gpl)")}));
 }
 
 TEST_F(PaletteCommandsTest, ANameWithoutExtensionTakesTheSelectedTypes) {
@@ -117,7 +122,8 @@ TEST_F(PaletteCommandsTest, ANameWithoutExtensionTakesTheSelectedTypes) {
     int fileType;
     const char* written;
   };
-  const Case cases[] = {{0, "palette.tfp"}, {2, "palette.ase"}, {4, "palette.bmp"}};
+  const Case cases[] = {
+      {0, "palette.tfp"}, {2, "palette.ase"}, {4, "palette.bmp"}, {5, "palette.gpl"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.written);
     SaveAs("palette", c.fileType);
@@ -173,7 +179,7 @@ TEST_F(PaletteCommandsTest, AFailedSaveChangesNothingAndSaysWhy) {
        [](const std::filesystem::path& path) {
          return QString::fromUtf8("ファイル \"") + PathText(path) +
                 QString::fromUtf8(
-                    "\" は保存できません。拡張子が .tfp、.aco、.ase、.colors、.bmp "
+                    "\" は保存できません。拡張子が .tfp、.aco、.ase、.colors、.bmp、.gpl "
                     "のどれでもありません。");
        }},
       {"more swatches than the format can count",
@@ -327,6 +333,7 @@ TEST_F(PaletteCommandsTest, NewEmptiesTheListAndResetsTheSlots) {
   EXPECT_TRUE(Items().empty());
   EXPECT_TRUE(form->fileName.isEmpty());
   for (int i = 0; i < kSlotCount; ++i) EXPECT_EQ(form->slots[i], SchemeSlot{}) << i;
+  EXPECT_EQ(PixelAt(form->paletteBitmap, 8, 8), GreyColor(128)) << "slot 0 shows its default";
   EXPECT_EQ(form->previewBgR, 10) << "the background stays";
   EXPECT_EQ(form->windowTitle(), QStringLiteral("Tintfolio - [Untitled]"));
 }
@@ -357,6 +364,7 @@ TEST_F(PaletteCommandsTest, OpenReadsTheWholePalette) {
     const PaletteFile palette = FilePalette();
     WriteFileForTest(folder / "skin.tfp", c.lineEnds(WritePaletteFile(palette)));
     AnswerOpen(folder / "skin.tfp");
+    form->currentSlot = 3;
 
     form->O1->trigger();
 
@@ -368,7 +376,12 @@ TEST_F(PaletteCommandsTest, OpenReadsTheWholePalette) {
     EXPECT_EQ(form->previewBgG, 0);
     EXPECT_EQ(form->previewBgB, 0);
     for (int i = 1; i < kSlotCount; ++i) EXPECT_EQ(form->slots[i], palette.slots[i]) << i;
+    EXPECT_EQ(form->currentSlot, 0);
+    EXPECT_EQ(form->CurrentParams(), palette.slots[0].params) << "the editor shows slot 0";
     EXPECT_EQ(form->slots[0].params, palette.slots[0].params);
+    EXPECT_EQ(form->slots[0].surfaceColor, form->pC1->color()) << "derived again";
+    EXPECT_EQ(PixelAt(form->paletteBitmap, 4, 4), MakeColor(255, 0, 0))
+        << "the scheme palette on the file's background";
     EXPECT_EQ(Items(), palette.lines);
     EXPECT_EQ(form->SelectedItem(), -1);
     EXPECT_EQ(form->fileName, PathText(folder / "skin.tfp"));

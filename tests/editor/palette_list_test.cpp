@@ -75,6 +75,7 @@ TEST_F(PaletteListTest, DeleteSelectsTheNeighbourAndRecallsIt) {
     EXPECT_EQ(Items(), c.left);
     EXPECT_EQ(form->SelectedItem(), c.selected);
     EXPECT_EQ(form->surfaceHue, c.recalledHue);
+    EXPECT_EQ(form->slots[form->currentSlot].params.surfaceHue, c.recalledHue);
     EXPECT_EQ(form->eColorName->text(), QString::fromLatin1(c.recalledName));
     EXPECT_TRUE(form->modified);
   }
@@ -179,6 +180,8 @@ TEST_F(PaletteListTest, ArrowKeysRecallEachItemInTurn) {
   EXPECT_EQ(form->surfaceHue, 20.0f);
   EXPECT_EQ(form->eColorName->text(), QStringLiteral("b"));
   EXPECT_EQ(form->currentSlot, 2);
+  EXPECT_EQ(form->slots[2].params.surfaceHue, 20.0f) << "the current slot holds the last reached";
+  EXPECT_EQ(form->slots[2].surfaceColor, form->pC1->color());
 }
 
 TEST_F(PaletteListTest, SelectingByProgramRecallsNothing) {
