@@ -55,17 +55,28 @@ void DrawItemText(QPainter& painter, const QRect& item, QPoint offset, const QSt
   painter.drawText(area, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, text);
 }
 
-// The three tones side by side, 18, 18 and 19 pixels wide; their last row lies below the item,
-// where the next item's fill covers it.
+struct SwatchPlace {
+  int left;
+  int width;
+  TColor ColorSet::*colour;
+};
+
+// The three tones side by side; their last row lies below the item, where the next item's fill
+// covers it.
+constexpr SwatchPlace kSwatches[] = {
+    {3, 18, &ColorSet::surfaceColor},
+    {21, 18, &ColorSet::shadowColor},
+    {39, 19, &ColorSet::shadeColor},
+};
+constexpr int kSwatchTop = 3;
+constexpr int kSwatchHeight = 18;
+
 void DrawSwatches(QPainter& painter, QPoint topLeft, const ColorSet& set) {
-  const int top = topLeft.y() + 3;
-  const int left = topLeft.x();
-  painter.fillRect(QRect(QPoint(left + 3, top), QPoint(left + 20, top + 17)),
-                   ToQColor(set.surfaceColor));
-  painter.fillRect(QRect(QPoint(left + 21, top), QPoint(left + 38, top + 17)),
-                   ToQColor(set.shadowColor));
-  painter.fillRect(QRect(QPoint(left + 39, top), QPoint(left + 57, top + 17)),
-                   ToQColor(set.shadeColor));
+  for (const SwatchPlace& place : kSwatches) {
+    painter.fillRect(
+        QRect(topLeft.x() + place.left, topLeft.y() + kSwatchTop, place.width, kSwatchHeight),
+        ToQColor(set.*place.colour));
+  }
 }
 
 }  // namespace

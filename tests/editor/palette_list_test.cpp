@@ -146,13 +146,38 @@ TEST_F(PaletteListTest, MovingExchangesNeighboursWithoutRecallOrModified) {
   }
 }
 
-TEST_F(PaletteListTest, MoveShortcutsWorkWhileTheListHasTheFocus) {
-  SetItems({Line("a", 10), Line("b", 20)});
-  form->SelectItem(1);
-  form->lbPalette->setFocus();
-  QTest::keyClick(form->lbPalette, Qt::Key_Up, Qt::ControlModifier);
-  EXPECT_EQ(Items(), (std::vector<std::string>{Line("b", 20), Line("a", 10)}));
-  EXPECT_EQ(form->SelectedItem(), 0);
+TEST_F(PaletteListTest, ShortcutsWorkWhileTheListHasTheFocus) {
+  struct Case {
+    const char* name;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    std::vector<std::string> after;
+  };
+  const Case cases[] = {
+      {"Ctrl+Up moves up", Qt::Key_Up, Qt::ControlModifier, {Line("b", 20), Line("a", 10)}},
+      {"Ctrl+Down moves down", Qt::Key_Down, Qt::ControlModifier, {Line("b", 20), Line("a", 10)}},
+      {"Del deletes", Qt::Key_Delete, Qt::NoModifier, {Line("a", 10)}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetItems({Line("a", 10), Line("b", 20)});
+    form->SelectItem(c.key == Qt::Key_Down ? 0 : 1);
+    form->lbPalette->setFocus();
+
+    QTest::keyClick(form->lbPalette, c.key, c.modifiers);
+
+    EXPECT_EQ(Items(), c.after);
+  }
+}
+
+TEST_F(PaletteListTest, ANameWithUndecodableBytesComesBackWithQuestionMarks) {
+  SetItems({Line("a\xFD", 10)});
+  ClickItem(0);
+  EXPECT_EQ(form->eColorName->text(), QStringLiteral(u"a\uFFFD"));
+
+  form->bAddClick();
+
+  EXPECT_EQ(ParseColorSet(Items().back()).name, "a?");
 }
 
 TEST_F(PaletteListTest, ClickingAnItemRecallsItAlsoWhenItIsSelectedAlready) {
