@@ -7,6 +7,8 @@
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "colour/tones.h"
 #include "editor/colour_panel.h"
@@ -24,6 +26,9 @@ class QListView;
 class QToolButton;
 
 namespace tintfolio {
+
+class PaletteListModel;
+struct PaletteFile;
 
 // The one window of the editor. It holds all state of the document being edited; its handlers
 // keep the names of the control and event they serve. The handlers are spread over files by
@@ -101,6 +106,9 @@ class TForm1 : public QMainWindow {
   void lbPaletteClick();
   void lbPaletteDrawItem(QPainter& painter, int index, const QRect& rect, QStyle::State state);
   void UpdateTitle();
+  int SelectedItem() const;                    // the selected colour set's row, or -1 when none is
+  void SelectItem(int row);                    // as the program selects: nothing is recalled
+  PaletteListModel* lbPaletteItems = nullptr;  // the colour-set lines that lbPalette shows
 
   // --- palette commands ------------------------------------------------------------------------
   void N1Click();  // new palette
@@ -109,7 +117,22 @@ class TForm1 : public QMainWindow {
   void A1Click();  // save as
   void X1Click();  // exit
   bool ConfirmSaveChanges();
+  // Replaces background, slots and list from a native file; false for one of fewer than seven
+  // lines, which is left alone. Raises before it changes anything.
+  bool LoadPaletteFile(const QString& path);
+  void OpenAtStart(const QString& path);  // opens the file the program was started with
 
+ private:
+  // --- palette list and commands: helpers ---------------------------------------------------
+  void ReplaceItems(std::vector<std::string> lines);
+  void PaletteItemPressed(int row);
+  PaletteFile CurrentPalette() const;
+  void SaveTo(const QString& path);
+  void OpenPalette(const QString& path);
+  bool selectingItem_ = false;  // the program, not the user, is changing the list's selection
+  int selectedAtPress_ = -1;
+
+ public:
   // Runs a command's body; an error it raises is shown in the error box and the program goes on.
   void RunCommand(const std::function<void()>& body);
 

@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QPixmap>
+#include <QRegularExpression>
 #include <QScreen>
 
 #include "editor/portal_colour_picker.h"
@@ -40,6 +41,12 @@ std::optional<TColor> GrabPixelUnderCursor() {
   return MakeColor(qRed(rgb), qGreen(rgb), qBlue(rgb));
 }
 
+// "Photoshopスウォッチ (*.aco)" gives "aco".
+QString ExtensionOf(const QString& fileType) {
+  static const QRegularExpression pattern(QStringLiteral(R"(\*\.([^)\s;]+))"));
+  return pattern.match(fileType).captured(1);
+}
+
 }  // namespace
 
 std::optional<Desktop::ChosenPath> QtDesktop::AskOpenFileName(QWidget* owner, const QString& title,
@@ -55,6 +62,12 @@ std::optional<Desktop::ChosenPath> QtDesktop::AskSaveFileName(QWidget* owner, co
   QFileDialog dialog(owner, title);
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setFileMode(QFileDialog::AnyFile);
+  // The dialog adds the selected type's extension to a bare name before it asks about
+  // overwriting, so it asks about the file that will be written.
+  dialog.setDefaultSuffix(ExtensionOf(fileTypes.value(0)));
+  QObject::connect(
+      &dialog, &QFileDialog::filterSelected, &dialog,
+      [&dialog](const QString& fileType) { dialog.setDefaultSuffix(ExtensionOf(fileType)); });
   return RunFileDialog(dialog, fileTypes);
 }
 
