@@ -18,9 +18,4 @@ EditorTest::~EditorTest() = default;
 
 void EditorTest::ProcessEvents() { QApplication::processEvents(); }
 
-TColor EditorTest::PixelAt(const QImage& picture, int x, int y) {
-  const QRgb rgb = picture.pixel(x, y);
-  return MakeColor(qRed(rgb), qGreen(rgb), qBlue(rgb));
-}
-
 }  // namespace tintfolio

@@ -7,6 +7,7 @@
 
 #include "editor/UTintfolio.h"
 #include "tests/editor/fake_desktop.h"
+#include "tests/editor/pixel.h"
 
 namespace tintfolio {
 
@@ -18,9 +19,6 @@ class EditorTest : public testing::Test {
 
   // Lets the window handle pending events, paints included.
   void ProcessEvents();
-
-  // The colour of one pixel of a picture as a TColor.
-  static TColor PixelAt(const QImage& picture, int x, int y);
 
   FakeDesktop* desktop = nullptr;  // owned by the window
   std::unique_ptr<TForm1> form;

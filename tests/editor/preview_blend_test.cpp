@@ -5,6 +5,8 @@
 #include <QImage>
 #include <random>
 
+#include "tests/editor/pixel.h"
+
 namespace tintfolio {
 namespace {
 
@@ -19,11 +21,6 @@ QImage Blended(TColor background, const PreviewLayer& shade, const PreviewLayer&
   QImage picture;
   BlendPreview(background, shade, shadow, surface, picture);
   return picture;
-}
-
-TColor PixelOf(const QImage& picture, int x, int y) {
-  const QRgb rgb = picture.pixel(x, y);
-  return MakeColor(qRed(rgb), qGreen(rgb), qBlue(rgb));
 }
 
 TEST(BlendPreviewTest, BlendsEachLayerInTurn) {
@@ -96,7 +93,7 @@ TEST(BlendPreviewTest, BlendsEachLayerInTurn) {
         Blended(c.background, {c.shade, shade}, {c.shadow, shadow}, {c.surface, surface});
     ASSERT_EQ(picture.size(), QSize(1, 1));
     EXPECT_EQ(picture.format(), QImage::Format_RGB888);
-    EXPECT_EQ(PixelOf(picture, 0, 0), c.expected);
+    EXPECT_EQ(PixelAt(picture, 0, 0), c.expected);
   }
 }
 
@@ -114,7 +111,7 @@ TEST(BlendPreviewTest, TakesEachPixelsOwnWeight) {
   const QImage picture =
       Blended(GreyColor(0), {GreyColor(0), none}, {GreyColor(0), none}, {GreyColor(255), weights});
   for (int y = 0; y < 2; ++y) {
-    for (int x = 0; x < 3; ++x) EXPECT_EQ(PixelOf(picture, x, y), GreyColor(40 * (x + 3 * y)));
+    for (int x = 0; x < 3; ++x) EXPECT_EQ(PixelAt(picture, x, y), GreyColor(40 * (x + 3 * y)));
   }
 }
 
@@ -165,7 +162,7 @@ TEST(BlendPreviewTest, MatchesTheLiteralFormulaForEveryWeightAndManyColours) {
             channels[k] = LiteralBlend(channels[k], toneChannels[k], weights[layer]);
           }
         }
-        ASSERT_EQ(PixelOf(picture, x, y), MakeColor(channels[0], channels[1], channels[2]))
+        ASSERT_EQ(PixelAt(picture, x, y), MakeColor(channels[0], channels[1], channels[2]))
             << "round " << round << " at " << x << "," << y;
       }
     }

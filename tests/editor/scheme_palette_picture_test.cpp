@@ -4,16 +4,13 @@
 
 #include <QImage>
 
+#include "tests/editor/pixel.h"
+
 namespace tintfolio {
 namespace {
 
 constexpr TColor kBackground = 0x123456;
 constexpr TColor kMarkerRed = 0x0000FF;
-
-TColor PixelOf(const QImage& picture, int x, int y) {
-  const QRgb rgb = picture.pixel(x, y);
-  return MakeColor(qRed(rgb), qGreen(rgb), qBlue(rgb));
-}
 
 // Every slot and tone its own colour, so a swatch in the wrong place shows.
 SchemeSlots NumberedSlots() {
@@ -46,10 +43,10 @@ TEST(DrawSchemePaletteTest, ShowsEachSlotAsAColumnOfItsTones) {
     for (int t = 0; t < 3; ++t) {
       const int top = 8 + 36 * t;
       const int bottom = top + 35;
-      EXPECT_EQ(PixelOf(picture, left, top), tones[t]);
-      EXPECT_EQ(PixelOf(picture, right, top), tones[t]);
-      EXPECT_EQ(PixelOf(picture, left, bottom), tones[t]);
-      EXPECT_EQ(PixelOf(picture, right, bottom), tones[t]);
+      EXPECT_EQ(PixelAt(picture, left, top), tones[t]);
+      EXPECT_EQ(PixelAt(picture, right, top), tones[t]);
+      EXPECT_EQ(PixelAt(picture, left, bottom), tones[t]);
+      EXPECT_EQ(PixelAt(picture, right, bottom), tones[t]);
     }
   }
 }
@@ -78,7 +75,7 @@ TEST(DrawSchemePaletteTest, FramesTheBackgroundInGrey) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    EXPECT_EQ(PixelOf(picture, c.x, c.y), c.expected);
+    EXPECT_EQ(PixelAt(picture, c.x, c.y), c.expected);
   }
 }
 
@@ -92,13 +89,13 @@ TEST(DrawSchemePaletteTest, PutsTheMarkerUnderTheCurrentSlotHonouringItsMask) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const QImage picture = DrawSchemePalette(NumberedSlots(), c.slot, kBackground, RedMarker());
-    EXPECT_EQ(PixelOf(picture, c.left, 116), kBackground);  // transparent corner
-    EXPECT_EQ(PixelOf(picture, c.left + 1, 116), kMarkerRed);
-    EXPECT_EQ(PixelOf(picture, c.left + 8, 123), kMarkerRed);
-    EXPECT_EQ(PixelOf(picture, c.left - 1, 120), kBackground);
-    EXPECT_EQ(PixelOf(picture, c.left + 9, 120), kBackground);
-    EXPECT_EQ(PixelOf(picture, c.left + 4, 115), MakeColor(0, 0, 30 + c.slot));
-    EXPECT_EQ(PixelOf(picture, c.left + 4, 124), kBackground);
+    EXPECT_EQ(PixelAt(picture, c.left, 116), kBackground);  // transparent corner
+    EXPECT_EQ(PixelAt(picture, c.left + 1, 116), kMarkerRed);
+    EXPECT_EQ(PixelAt(picture, c.left + 8, 123), kMarkerRed);
+    EXPECT_EQ(PixelAt(picture, c.left - 1, 120), kBackground);
+    EXPECT_EQ(PixelAt(picture, c.left + 9, 120), kBackground);
+    EXPECT_EQ(PixelAt(picture, c.left + 4, 115), MakeColor(0, 0, 30 + c.slot));
+    EXPECT_EQ(PixelAt(picture, c.left + 4, 124), kBackground);
   }
 }
 
