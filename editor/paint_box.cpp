@@ -2,13 +2,10 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <cstring>
 #include <utility>
 
 namespace tintfolio {
-
-PaintBox::PaintBox(QWidget* parent, int tag) : QWidget(parent), tag_(tag) {
-  setAttribute(Qt::WA_OpaquePaintEvent);
-}
 
 namespace {
 
@@ -18,11 +15,18 @@ bool CoversOpaquely(const QImage& picture, int x, int y, QSize size) {
 
 }  // namespace
 
+PaintBox::PaintBox(QWidget* parent, int tag) : QWidget(parent), tag_(tag) {
+  setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
 void PaintBox::CopyImage(const QImage& picture, int x, int y) {
   FitSurfaceToSize();
-  // A picture that hides the whole surface replaces it; nothing of the old one would show.
+  // A picture that hides the whole surface is copied byte for byte. The surface keeps pixels of
+  // its own: were it to share the window's picture, recomposing that in place would copy it first.
   if (CoversOpaquely(picture, x, y, surface_.size())) {
-    surface_ = picture.convertToFormat(QImage::Format_RGB888);
+    const QImage opaque = picture.convertToFormat(QImage::Format_RGB888);
+    std::memcpy(surface_.bits(), opaque.constBits(),
+                static_cast<std::size_t>(opaque.sizeInBytes()));
   } else {
     QPainter painter(&surface_);
     painter.drawImage(x, y, picture);
