@@ -61,8 +61,15 @@ void AppendSwatchLine(std::string& bytes, const Swatch& swatch) {
 
 }  // namespace
 
+// Room for every line is made at once: a growing file of many thousand lines would be moved
+// again and again into fresh memory.
 std::string WriteColorsFile(const SwatchSequence& swatches) {
   std::string bytes = HeaderLines(swatches.size());
+  std::size_t lineBytes = 0;
+  for (const Swatch& swatch : swatches) {
+    lineBytes += kFixedSwatchText + CutName(swatch.name).size() + kLineEnd.size();
+  }
+  bytes.reserve(bytes.size() + lineBytes);
   for (const Swatch& swatch : swatches) AppendSwatchLine(bytes, swatch);
   return bytes;
 }
