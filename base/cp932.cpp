@@ -78,8 +78,8 @@ std::string ToUtf16Bytes(std::u16string_view text) {
 
 }  // namespace
 
-// Opening a conversion costs more than converting a name, and an export or a list draws
-// converts names by the thousand; so each thread opens each conversion once.
+// Opening a conversion costs more than converting a name, and exports and the palette list
+// convert names by the thousand: each thread opens each conversion once and keeps it.
 
 std::u16string Cp932ToUtf16(std::string_view bytes) {
   thread_local Converter toUtf16(kUtf16, kCp932);
