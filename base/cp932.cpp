@@ -25,6 +25,7 @@ class Converter {
   // without one, such a byte makes the whole conversion fail.
   std::optional<std::string> Convert(std::string_view input,
                                      std::optional<std::string_view> replacement) {
+    iconv(handle_, nullptr, nullptr, nullptr, nullptr);  // whatever a failed conversion left
     std::string output;
     char* in = const_cast<char*>(input.data());
     std::size_t inLeft = input.size();
@@ -77,16 +78,22 @@ std::string ToUtf16Bytes(std::u16string_view text) {
 
 }  // namespace
 
+// Opening a conversion costs more than converting a name, and exports and the palette list
+// convert names by the thousand: each thread opens each conversion once and keeps it.
+
 std::u16string Cp932ToUtf16(std::string_view bytes) {
-  return FromUtf16Bytes(*Converter(kUtf16, kCp932).Convert(bytes, kReplacementUtf16));
+  thread_local Converter toUtf16(kUtf16, kCp932);
+  return FromUtf16Bytes(*toUtf16.Convert(bytes, kReplacementUtf16));
 }
 
 std::string Cp932ToUtf8(std::string_view bytes) {
-  return *Converter(kUtf8, kCp932).Convert(bytes, kReplacementUtf8);
+  thread_local Converter toUtf8(kUtf8, kCp932);
+  return *toUtf8.Convert(bytes, kReplacementUtf8);
 }
 
 std::optional<std::string> Utf16ToCp932(std::u16string_view text) {
-  return Converter(kCp932, kUtf16).Convert(ToUtf16Bytes(text), std::nullopt);
+  thread_local Converter fromUtf16(kCp932, kUtf16);
+  return fromUtf16.Convert(ToUtf16Bytes(text), std::nullopt);
 }
 
 }  // namespace tintfolio

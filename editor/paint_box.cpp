@@ -2,9 +2,18 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <cstring>
 #include <utility>
 
 namespace tintfolio {
+
+namespace {
+
+bool CoversOpaquely(const QImage& picture, int x, int y, QSize size) {
+  return x == 0 && y == 0 && picture.size() == size && !picture.hasAlphaChannel();
+}
+
+}  // namespace
 
 PaintBox::PaintBox(QWidget* parent, int tag) : QWidget(parent), tag_(tag) {
   setAttribute(Qt::WA_OpaquePaintEvent);
@@ -12,9 +21,16 @@ PaintBox::PaintBox(QWidget* parent, int tag) : QWidget(parent), tag_(tag) {
 
 void PaintBox::CopyImage(const QImage& picture, int x, int y) {
   FitSurfaceToSize();
-  QPainter painter(&surface_);
-  painter.drawImage(x, y, picture);
-  painter.end();
+  // A picture that hides the whole surface is copied byte for byte. The surface keeps pixels of
+  // its own: were it to share the window's picture, recomposing that in place would copy it first.
+  if (CoversOpaquely(picture, x, y, surface_.size())) {
+    const QImage opaque = picture.convertToFormat(QImage::Format_RGB888);
+    std::memcpy(surface_.bits(), opaque.constBits(),
+                static_cast<std::size_t>(opaque.sizeInBytes()));
+  } else {
+    QPainter painter(&surface_);
+    painter.drawImage(x, y, picture);
+  }
   // A handler's copy is shown right after it returns; asking again would repaint forever.
   if (inPaintHandler_) return;
   surfaceCopied_ = true;
@@ -27,8 +43,10 @@ void PaintBox::paintEvent(QPaintEvent*) {
     onPaint(*this);
     inPaintHandler_ = false;
   }
+  // Qt blends 24-bit pixels onto the window's 32-bit ones pixel by pixel, on helper threads for
+  // larger boxes; converted first, they are copied.
   QPainter painter(this);
-  painter.drawImage(0, 0, surface_);
+  painter.drawImage(0, 0, surface_.convertToFormat(QImage::Format_RGB32));
 }
 
 void PaintBox::resizeEvent(QResizeEvent*) { FitSurfaceToSize(); }

@@ -2,99 +2,107 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 namespace tintfolio {
 namespace {
 
-constexpr int kBytesPerPixel = 3;
-constexpr int kWeightByte = 2;  // blue, in the red-green-blue byte order of the masks
+constexpr std::size_t kBytesPerPixel = 3;
+constexpr std::size_t kWeightByte = 2;  // blue, in the red-green-blue byte order of the masks
 
-using Channels = std::array<std::uint8_t, kBytesPerPixel>;
+// One row of bytes, laid out as a picture row: red, green, blue for each pixel.
+using Row = std::vector<std::uint8_t>;
 
-Channels ChannelsOf(TColor colour) {
-  return {static_cast<std::uint8_t>(RedOf(colour)), static_cast<std::uint8_t>(GreenOf(colour)),
-          static_cast<std::uint8_t>(BlueOf(colour))};
-}
-
-// A layer ready for the scan: its tone's channels and its mask as 24-bit rows.
-struct Layer {
-  Channels tone;
-  QImage mask;
-};
-
-using Layers = std::array<Layer, 3>;
-
-Layer Prepared(const PreviewLayer& layer) {
-  return {ChannelsOf(layer.tone), layer.mask.convertToFormat(QImage::Format_RGB888)};
-}
-
-QSize CommonSize(const Layers& layers) {
-  QSize size = layers[0].mask.size();
-  for (const Layer& layer : layers) size = size.boundedTo(layer.mask.size());
-  return size;
-}
-
-// The row is worked on as planes, one byte a pixel, so that every loop below runs over
-// contiguous bytes with the same arithmetic for each and the compiler can vectorise it.
-struct RowPlanes {
-  explicit RowPlanes(int width) : weights{}, channels{} {
-    for (auto& plane : weights) plane.resize(width);
-    for (auto& plane : channels) plane.resize(width);
+Row RepeatedColour(TColor colour, std::size_t bytes) {
+  Row row(bytes);
+  for (std::size_t i = 0; i < bytes; i += kBytesPerPixel) {
+    row[i] = static_cast<std::uint8_t>(RedOf(colour));
+    row[i + 1] = static_cast<std::uint8_t>(GreenOf(colour));
+    row[i + 2] = static_cast<std::uint8_t>(BlueOf(colour));
   }
-  std::array<std::vector<std::uint8_t>, 3> weights;   // per layer, bottom to top
-  std::array<std::vector<std::uint8_t>, 3> channels;  // red, green, blue
+  return row;
+}
+
+// 0xFF where a byte and the next one belong to the same pixel, 0 at a pixel's last byte.
+Row SamePixelPattern(std::size_t bytes) {
+  Row row(bytes);
+  for (std::size_t i = 0; i < bytes; ++i) row[i] = i % kBytesPerPixel == kWeightByte ? 0 : 0xFF;
+  return row;
+}
+
+// What a blend needs besides the masks, laid out so that every loop runs over contiguous bytes
+// with the same arithmetic for each and the compiler can vectorise it.
+struct BlendRows {
+  BlendRows(TColor background, const std::array<TColor, 3>& tones, std::size_t bytes)
+      : below(RepeatedColour(background, bytes)),
+        samePixel(SamePixelPattern(bytes)),
+        spreadWeights(bytes) {
+    for (std::size_t layer = 0; layer < tones.size(); ++layer) {
+      toneRows[layer] = RepeatedColour(tones[layer], bytes);
+    }
+  }
+  Row below;
+  std::array<Row, 3> toneRows;  // per layer, bottom to top
+  Row samePixel;
+  Row spreadWeights;  // the weights of a mask row that is not grey, one per byte
 };
 
-void GatherWeights(const uchar* maskRow, int width, std::uint8_t* weights) {
-  for (int x = 0; x < width; ++x) weights[x] = maskRow[x * kBytesPerPixel + kWeightByte];
+// A grey mask row (every pixel's three bytes equal, as the window's masks are) already holds each
+// pixel's weight in each of its bytes.
+bool IsGreyRow(const uchar* maskRow, const Row& samePixel) {
+  std::uint8_t differences = 0;
+  for (std::size_t i = 0; i + 1 < samePixel.size(); ++i) {
+    differences |= (maskRow[i] ^ maskRow[i + 1]) & samePixel[i];
+  }
+  return differences == 0;
+}
+
+// The mask row's weights, one per byte of the picture row.
+const std::uint8_t* WeightsOf(const uchar* maskRow, BlendRows& rows) {
+  if (IsGreyRow(maskRow, rows.samePixel)) return maskRow;
+  std::uint8_t* weights = rows.spreadWeights.data();
+  for (std::size_t i = 0; i < rows.spreadWeights.size(); i += kBytesPerPixel) {
+    const std::uint8_t weight = maskRow[i + kWeightByte];
+    weights[i] = weight;
+    weights[i + 1] = weight;
+    weights[i + 2] = weight;
+  }
+  return weights;
 }
 
 // c := ((tone - c) * w + c * 255) / 255, written as tone * w + c * (255 - w): the same value,
 // never negative and below 65536, so the division rounds down in 16-bit lanes.
-void BlendPlane(std::uint8_t* channel, std::uint8_t tone, const std::uint8_t* weights, int width) {
-  for (int x = 0; x < width; ++x) {
-    const auto w = static_cast<std::uint16_t>(weights[x]);
-    const auto sum = static_cast<std::uint16_t>(tone * w + channel[x] * (255 - w));
-    channel[x] = static_cast<std::uint8_t>(sum / 255);
+void BlendBytes(std::uint8_t* channels, const std::uint8_t* tone, const std::uint8_t* weights,
+                std::size_t bytes) {
+  for (std::size_t i = 0; i < bytes; ++i) {
+    const auto w = static_cast<std::uint16_t>(weights[i]);
+    const auto sum = static_cast<std::uint16_t>(tone[i] * w + channels[i] * (255 - w));
+    channels[i] = static_cast<std::uint8_t>(sum / 255);
   }
-}
-
-void Interleave(const RowPlanes& planes, int width, uchar* out) {
-  for (int x = 0; x < width; ++x) {
-    for (int k = 0; k < kBytesPerPixel; ++k) out[x * kBytesPerPixel + k] = planes.channels[k][x];
-  }
-}
-
-void BlendRow(const Channels& background, const Layers& layers, int y, RowPlanes& planes,
-              uchar* out) {
-  const int width = static_cast<int>(planes.channels[0].size());
-  for (std::size_t layer = 0; layer < layers.size(); ++layer) {
-    GatherWeights(layers[layer].mask.constScanLine(y), width, planes.weights[layer].data());
-  }
-  for (int k = 0; k < kBytesPerPixel; ++k) {
-    std::uint8_t* channel = planes.channels[k].data();
-    std::fill_n(channel, width, background[k]);
-    for (std::size_t layer = 0; layer < layers.size(); ++layer) {
-      BlendPlane(channel, layers[layer].tone[k], planes.weights[layer].data(), width);
-    }
-  }
-  Interleave(planes, width, out);
 }
 
 }  // namespace
 
 void BlendPreview(TColor background, const PreviewLayer& shade, const PreviewLayer& shadow,
                   const PreviewLayer& surface, QImage& picture) {
-  const Layers layers{Prepared(shade), Prepared(shadow), Prepared(surface)};
-  const QSize size = CommonSize(layers);
+  const std::array<QImage, 3> masks{shade.mask.convertToFormat(QImage::Format_RGB888),
+                                    shadow.mask.convertToFormat(QImage::Format_RGB888),
+                                    surface.mask.convertToFormat(QImage::Format_RGB888)};
+  QSize size = masks[0].size();
+  for (const QImage& mask : masks) size = size.boundedTo(mask.size());
   if (picture.size() != size || picture.format() != QImage::Format_RGB888) {
     picture = QImage(size, QImage::Format_RGB888);
   }
-  const Channels below = ChannelsOf(background);
-  RowPlanes planes(size.width());
+  const std::size_t bytes = static_cast<std::size_t>(size.width()) * kBytesPerPixel;
+  BlendRows rows(background, {shade.tone, shadow.tone, surface.tone}, bytes);
   for (int y = 0; y < size.height(); ++y) {
-    BlendRow(below, layers, y, planes, picture.scanLine(y));
+    uchar* out = picture.scanLine(y);
+    std::memcpy(out, rows.below.data(), bytes);
+    for (std::size_t layer = 0; layer < masks.size(); ++layer) {
+      const std::uint8_t* weights = WeightsOf(masks[layer].constScanLine(y), rows);
+      BlendBytes(out, rows.toneRows[layer].data(), weights, bytes);
+    }
   }
 }
 

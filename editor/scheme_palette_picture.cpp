@@ -1,6 +1,7 @@
 #include "editor/scheme_palette_picture.h"
 
 #include <QPainter>
+#include <cstring>
 
 #include "editor/colour_panel.h"
 
@@ -21,16 +22,34 @@ QRect SwatchRect(int slot, int tone) {
       kSwatchSize};
 }
 
-void DrawColumn(QPainter& painter, const SchemeSlot& slot, int index) {
-  painter.fillRect(SwatchRect(index, 0), ToQColor(slot.surfaceColor));
-  painter.fillRect(SwatchRect(index, 1), ToQColor(slot.shadowColor));
-  painter.fillRect(SwatchRect(index, 2), ToQColor(slot.shadeColor));
+// Qt's painter fills 24-bit pixels one by one through a general path; copying rows is quicker.
+void FillArea(QImage& picture, QRect area, TColor colour) {
+  area &= picture.rect();
+  if (area.isEmpty()) return;
+  uchar* first = picture.bits() + area.top() * picture.bytesPerLine() + 3 * area.left();
+  for (int x = 0; x < area.width(); ++x) {
+    first[3 * x] = static_cast<uchar>(RedOf(colour));
+    first[3 * x + 1] = static_cast<uchar>(GreenOf(colour));
+    first[3 * x + 2] = static_cast<uchar>(BlueOf(colour));
+  }
+  const std::size_t rowBytes = 3 * static_cast<std::size_t>(area.width());
+  for (int y = 1; y < area.height(); ++y) {
+    std::memcpy(first + y * picture.bytesPerLine(), first, rowBytes);
+  }
 }
 
-void DrawFrame(QPainter& painter) {
-  painter.setPen(ToQColor(kFrameGrey));
-  painter.setBrush(Qt::NoBrush);
-  painter.drawRect(QRect(QPoint(0, 0), kPaletteSize).adjusted(0, 0, -1, -1));
+void DrawColumn(QImage& picture, const SchemeSlot& slot, int index) {
+  FillArea(picture, SwatchRect(index, 0), slot.surfaceColor);
+  FillArea(picture, SwatchRect(index, 1), slot.shadowColor);
+  FillArea(picture, SwatchRect(index, 2), slot.shadeColor);
+}
+
+void DrawFrame(QImage& picture) {
+  const QRect all = picture.rect();
+  FillArea(picture, {all.topLeft(), QSize(all.width(), 1)}, kFrameGrey);
+  FillArea(picture, {all.bottomLeft(), QSize(all.width(), 1)}, kFrameGrey);
+  FillArea(picture, {all.topLeft(), QSize(1, all.height())}, kFrameGrey);
+  FillArea(picture, {all.topRight(), QSize(1, all.height())}, kFrameGrey);
 }
 
 QPoint MarkerPosition(int currentSlot, const QImage& marker) {
@@ -44,9 +63,9 @@ QImage DrawSchemePalette(const SchemeSlots& slots, int currentSlot, TColor backg
                          const QImage& marker) {
   QImage picture(kPaletteSize, QImage::Format_RGB888);
   picture.fill(ToQColor(background));
+  for (int i = 0; i < kSlotCount; ++i) DrawColumn(picture, slots[i], i);
+  DrawFrame(picture);
   QPainter painter(&picture);
-  for (int i = 0; i < kSlotCount; ++i) DrawColumn(painter, slots[i], i);
-  DrawFrame(painter);
   painter.drawImage(MarkerPosition(currentSlot, marker), marker);
   return picture;
 }

@@ -46,10 +46,15 @@ QLabel* AddVerdanaLabel(QWidget* parent, int left, int top, const char* caption)
   return label;
 }
 
-// Wide enough for the longest value text, "-100.00%".
+// Wide enough for the longest value text, "-100.00%". The label fills its own background, so a
+// new value repaints the label alone rather than the group box and window beneath it as well.
 QLabel* AddValueLabel(QWidget* parent, int left, int top) {
   QLabel* label = AddVerdanaLabel(parent, left, top, "255");
   label->resize(60, label->height());
+  QPalette palette = label->palette();
+  palette.setColor(QPalette::Window, ToQColor(kWindowColour));
+  label->setPalette(palette);
+  label->setAutoFillBackground(true);
   return label;
 }
 

@@ -40,19 +40,22 @@ void AppendHeaders(std::string& bytes, std::uint32_t height) {
   AppendU32(bytes, 0);  // all colours matter
 }
 
-// One pixel row, counted from the top of the picture.
-void AppendRow(std::string& bytes, const SwatchSequence& swatches, std::uint32_t y) {
-  const std::size_t firstSwatch = y / kCell * kCellsPerRow;
+// One pixel row of the band of cells that holds the swatches from `firstSwatch` on; every row of
+// a band is the same.
+std::string BandRow(const SwatchSequence& swatches, std::size_t firstSwatch) {
+  std::string row;
+  row.reserve(kRowBytes);
   const Swatch black;
   for (std::uint32_t cell = 0; cell < kCellsPerRow; ++cell) {
     const std::size_t index = firstSwatch + cell;
     const Swatch& swatch = index < swatches.size() ? swatches[index] : black;
     for (std::uint32_t x = 0; x < kCell; ++x) {
-      bytes.push_back(static_cast<char>(swatch.b));
-      bytes.push_back(static_cast<char>(swatch.g));
-      bytes.push_back(static_cast<char>(swatch.r));
+      row.push_back(static_cast<char>(swatch.b));
+      row.push_back(static_cast<char>(swatch.g));
+      row.push_back(static_cast<char>(swatch.r));
     }
   }
+  return row;
 }
 
 }  // namespace
@@ -62,7 +65,10 @@ std::string WriteSwatchBitmap(const SwatchSequence& swatches) {
   std::string bytes;
   bytes.reserve(kPixelOffset + kRowBytes * height);
   AppendHeaders(bytes, height);
-  for (std::uint32_t y = height; y-- > 0;) AppendRow(bytes, swatches, y);
+  for (std::uint32_t band = height / kCell; band-- > 0;) {
+    const std::string row = BandRow(swatches, band * std::size_t{kCellsPerRow});
+    for (std::uint32_t y = 0; y < kCell; ++y) bytes += row;
+  }
   return bytes;
 }
 

@@ -1,7 +1,6 @@
 #include "export/colors_writer.h"
 
-#include <array>
-#include <cstdio>
+#include <cstdint>
 
 #include "base/cp932.h"
 
@@ -39,18 +38,39 @@ std::string_view CutName(std::string_view name) {
   return name.substr(0, kept);
 }
 
-std::string SwatchLine(const Swatch& swatch) {
-  std::array<char, kFixedSwatchText + 1> levels{};
-  std::snprintf(levels.data(), levels.size(), "R: %03d, G:%03d, B:%03d HV:0.00, SV:0.00, VV:0.00 ",
-                swatch.r, swatch.g, swatch.b);
-  return std::string(levels.data()) + std::string(CutName(swatch.name)) + std::string(kLineEnd);
+// Three decimal digits, zeros in front.
+void AppendLevel(std::string& bytes, std::uint8_t level) {
+  bytes += static_cast<char>('0' + level / 100);
+  bytes += static_cast<char>('0' + level / 10 % 10);
+  bytes += static_cast<char>('0' + level % 10);
+}
+
+// Appended piece by piece: formatting and joining strings per swatch took longer than the rest of
+// an export together.
+void AppendSwatchLine(std::string& bytes, const Swatch& swatch) {
+  bytes += "R: ";
+  AppendLevel(bytes, swatch.r);
+  bytes += ", G:";
+  AppendLevel(bytes, swatch.g);
+  bytes += ", B:";
+  AppendLevel(bytes, swatch.b);
+  bytes += " HV:0.00, SV:0.00, VV:0.00 ";
+  bytes += CutName(swatch.name);
+  bytes += kLineEnd;
 }
 
 }  // namespace
 
+// Room for every line is made at once: a growing file of many thousand lines would be moved
+// again and again into fresh memory.
 std::string WriteColorsFile(const SwatchSequence& swatches) {
   std::string bytes = HeaderLines(swatches.size());
-  for (const Swatch& swatch : swatches) bytes += SwatchLine(swatch);
+  std::size_t lineBytes = 0;
+  for (const Swatch& swatch : swatches) {
+    lineBytes += kFixedSwatchText + CutName(swatch.name).size() + kLineEnd.size();
+  }
+  bytes.reserve(bytes.size() + lineBytes);
+  for (const Swatch& swatch : swatches) AppendSwatchLine(bytes, swatch);
   return bytes;
 }
 

@@ -1,8 +1,7 @@
 #include "export/gpl_writer.h"
 
 #include <algorithm>
-#include <array>
-#include <cstdio>
+#include <cstdint>
 
 #include "base/cp932.h"
 
@@ -16,10 +15,24 @@ std::string OnOneLine(std::string text) {
   return text;
 }
 
-std::string SwatchLine(const Swatch& swatch) {
-  std::array<char, sizeof("255 255 255\t")> levels{};
-  std::snprintf(levels.data(), levels.size(), "%3d %3d %3d\t", swatch.r, swatch.g, swatch.b);
-  return std::string(levels.data()) + OnOneLine(Cp932ToUtf8(swatch.name)) + "\n";
+// Decimal, right-aligned in three places.
+void AppendLevel(std::string& bytes, std::uint8_t level) {
+  bytes += level >= 100 ? static_cast<char>('0' + level / 100) : ' ';
+  bytes += level >= 10 ? static_cast<char>('0' + level / 10 % 10) : ' ';
+  bytes += static_cast<char>('0' + level % 10);
+}
+
+// Appended piece by piece: formatting and joining strings per swatch took longer than the rest of
+// an export together.
+void AppendSwatchLine(std::string& bytes, const Swatch& swatch) {
+  AppendLevel(bytes, swatch.r);
+  bytes += ' ';
+  AppendLevel(bytes, swatch.g);
+  bytes += ' ';
+  AppendLevel(bytes, swatch.b);
+  bytes += '\t';
+  bytes += OnOneLine(Cp932ToUtf8(swatch.name));
+  bytes += '\n';
 }
 
 }  // namespace
@@ -27,7 +40,7 @@ std::string SwatchLine(const Swatch& swatch) {
 std::string WriteGplFile(const SwatchSequence& swatches, std::string_view paletteName) {
   std::string bytes =
       "GIMP Palette\nName: " + OnOneLine(std::string(paletteName)) + "\nColumns: 3\n#\n";
-  for (const Swatch& swatch : swatches) bytes += SwatchLine(swatch);
+  for (const Swatch& swatch : swatches) AppendSwatchLine(bytes, swatch);
   return bytes;
 }
 

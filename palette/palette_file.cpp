@@ -1,5 +1,7 @@
 #include "palette/palette_file.h"
 
+#include <algorithm>
+
 #include "base/file_io.h"
 #include "palette/color_set_line.h"
 
@@ -21,13 +23,17 @@ std::string_view TrimBlanks(std::string_view line) {
   return line;
 }
 
+bool IsLineBreak(char byte) { return byte == '\r' || byte == '\n'; }
+
+// find_first_of would look each byte up in the set of breaks with a call of its own.
 std::vector<std::string_view> SplitLines(std::string_view bytes) {
   bytes = bytes.substr(0, bytes.find('\0'));
   std::vector<std::string_view> lines;
   while (!bytes.empty()) {
-    const std::size_t end = bytes.find_first_of("\r\n");
+    const auto end =
+        static_cast<std::size_t>(std::ranges::find_if(bytes, IsLineBreak) - bytes.begin());
     lines.push_back(bytes.substr(0, end));
-    if (end == std::string_view::npos) break;
+    if (end == bytes.size()) break;
     bytes.remove_prefix(end + (bytes.substr(end).starts_with(kLineEnd) ? 2 : 1));
   }
   return lines;
@@ -58,12 +64,22 @@ SchemeSlot SlotFrom(std::string_view line) {
 
 }  // namespace
 
+// The list lines are appended as they are, into room made for all of them at once.
 std::string WritePaletteFile(const PaletteFile& palette) {
-  std::string bytes = std::to_string(BackgroundNumber(palette.background)) + std::string(kLineEnd);
-  for (const SchemeSlot& slot : palette.slots) bytes += SlotLine(slot) + std::string(kLineEnd);
+  std::string bytes = std::to_string(BackgroundNumber(palette.background));
+  bytes += kLineEnd;
+  for (const SchemeSlot& slot : palette.slots) {
+    bytes += SlotLine(slot);
+    bytes += kLineEnd;
+  }
+  std::size_t listBytes = 0;
+  for (const std::string& line : palette.lines) listBytes += line.size() + kLineEnd.size();
+  bytes.reserve(bytes.size() + listBytes);
   for (const std::string& line : palette.lines) {
     const std::string_view item = TrimBlanks(line);
-    if (!item.empty()) bytes += std::string(item) + std::string(kLineEnd);
+    if (item.empty()) continue;
+    bytes += item;
+    bytes += kLineEnd;
   }
   return bytes;
 }

@@ -68,6 +68,16 @@ TEST(Cp932Test, RefusesTextThatCp932CannotHold) {
   }
 }
 
+// Conversions are reused from call to call; what one leaves unfinished must not reach the next.
+TEST(Cp932Test, EachConversionStartsAfresh) {
+  EXPECT_EQ(Cp932ToUtf16("ab\x81"), u"ab\uFFFD");
+  EXPECT_EQ(Cp932ToUtf16("\x40"), u"@") << "not the second byte of a character";
+  EXPECT_EQ(Utf16ToCp932(std::u16string(1, u'\xD800')), std::nullopt);
+  EXPECT_EQ(Utf16ToCp932(u"A"), "A");
+  EXPECT_EQ(Utf16ToCp932(u"caf\u00E9"), std::nullopt);
+  EXPECT_EQ(Utf16ToCp932(u"肌"), "\x94\xA7");
+}
+
 // Code page 932 maps some characters from two codes; whichever code comes back must decode
 // to the same character.
 TEST(Cp932Test, EveryDoubleByteCharacterSurvivesEncodingAgain) {

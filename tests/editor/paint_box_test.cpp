@@ -78,6 +78,31 @@ TEST(PaintBoxAloneTest, CopyImageClipsAndHonoursTransparency) {
   EXPECT_EQ(box.surface().size(), QSize(4, 4));
 }
 
+TEST(PaintBoxAloneTest, APictureCoveringTheBoxIsShownAsCopied) {
+  struct Case {
+    const char* name;
+    QImage::Format format;
+  };
+  const Case cases[] = {{"24-bit", QImage::Format_RGB888},
+                        {"32-bit", QImage::Format_RGB32},
+                        {"opaque with an alpha channel", QImage::Format_ARGB32}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    PaintBox box(nullptr);
+    box.resize(4, 3);
+    QImage picture(4, 3, c.format);
+    picture.fill(QColor(10, 20, 30));
+    picture.setPixelColor(3, 2, QColor(200, 100, 50));
+    box.CopyImage(picture);
+    EXPECT_EQ(box.surface().format(), QImage::Format_RGB888);
+    EXPECT_EQ(box.surface().pixelColor(0, 0), QColor(10, 20, 30));
+    EXPECT_EQ(box.surface().pixelColor(3, 2), QColor(200, 100, 50));
+    const QImage shown = box.grab().toImage();
+    EXPECT_EQ(shown.pixelColor(0, 0), QColor(10, 20, 30));
+    EXPECT_EQ(shown.pixelColor(3, 2), QColor(200, 100, 50));
+  }
+}
+
 TEST(PaintBoxAloneTest, MouseHandlersReceiveButtonModifiersAndPosition) {
   PaintBox box(nullptr, 7);
   box.resize(50, 50);

@@ -3,10 +3,12 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QPainter>
+#include <QStyledItemDelegate>
 #include <QTest>
 #include <functional>
 
 #include "editor/palette_list_model.h"
+#include "palette/palette_file.h"
 #include "tests/editor/palette_fixture.h"
 
 namespace tintfolio {
@@ -274,6 +276,49 @@ TEST_F(PaletteListTest, TheNameBoxTakesOnlyWhatAColourSetNameCanHold) {
     c.edit(*form->eColorName);
     EXPECT_EQ(form->eColorName->text(), c.expected);
   }
+}
+
+// Counts what the list asks of its items' delegate, and passes each request on.
+class CountingDelegate : public QStyledItemDelegate {
+ public:
+  CountingDelegate(QAbstractItemDelegate* drawing, QObject* parent)
+      : QStyledItemDelegate(parent), drawing_(drawing) {}
+
+  void paint(QPainter* painter, const QStyleOptionViewItem& option,
+             const QModelIndex& index) const override {
+    ++paints;
+    drawing_->paint(painter, option, index);
+  }
+  QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    ++sizeHints;
+    return drawing_->sizeHint(option, index);
+  }
+
+  mutable int paints = 0;
+  mutable int sizeHints = 0;
+
+ private:
+  QAbstractItemDelegate* drawing_;
+};
+
+TEST_F(PaletteListTest, OpeningALongPaletteDrawsOnlyTheItemsInView) {
+  constexpr int kLines = 5000;
+  PaletteFile palette;
+  palette.lines.assign(kLines, Line(kSkin, 10));
+  WriteFileForTest(folder / "long.tfp", WritePaletteFile(palette));
+  auto* counting = new CountingDelegate(form->lbPalette->itemDelegate(), form->lbPalette);
+  form->lbPalette->setItemDelegate(counting);
+
+  AnswerOpen(folder / "long.tfp");
+  form->O1Click();
+  // The list lays its items out on a zero timer and paints afterwards.
+  EXPECT_TRUE(QTest::qWaitFor([counting] { return counting->paints > 0; }));
+  ProcessEvents();
+
+  ASSERT_EQ(form->lbPaletteItems->count(), kLines);
+  const int itemsInView = form->lbPalette->viewport()->height() / 20 + 1;
+  EXPECT_LE(counting->paints, 3 * itemsInView) << "a few screens at most, not every item";
+  EXPECT_LE(counting->sizeHints, itemsInView) << "items are all of one size";
 }
 
 TEST_F(PaletteListTest, TheTitleNamesTheFileWithoutItsFolder) {

@@ -115,6 +115,26 @@ TEST(BlendPreviewTest, TakesEachPixelsOwnWeight) {
   }
 }
 
+// The weight is the blue byte even where a pixel of an otherwise grey mask is not grey.
+TEST(BlendPreviewTest, TakesTheBlueOfAPixelThatIsNotGrey) {
+  struct Case {
+    const char* name;
+    int x;
+  };
+  const Case cases[] = {{"first pixel", 0}, {"middle pixel", 2}, {"last pixel", 4}};
+  const QImage none = Mask(0).scaled(5, 1);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    QImage weights = Mask(100).scaled(5, 1);
+    weights.setPixel(c.x, 0, qRgb(100, 100, 200));
+    const QImage picture = Blended(GreyColor(0), {GreyColor(0), none}, {GreyColor(0), none},
+                                   {GreyColor(255), weights});
+    for (int x = 0; x < 5; ++x) {
+      EXPECT_EQ(PixelOf(picture, x, 0), GreyColor(x == c.x ? 200 : 100)) << "at " << x;
+    }
+  }
+}
+
 TEST(BlendPreviewTest, CoversOnlyWhereEveryMaskHasAWeight) {
   const QImage wide = Mask(255).scaled(3, 1);
   const QImage tall = Mask(255).scaled(1, 2);

@@ -1,0 +1,168 @@
+// A palette of 20,000 colour sets: reading and writing its file, exporting it to every type, and
+// opening it in the editor as far as the list's first screen.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QListView>
+#include <QTemporaryDir>
+#include <array>
+#include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "base/cp932.h"
+#include "base/file_io.h"
+#include "bench/window_driver.h"
+#include "editor/palette_list_model.h"
+#include "export/aco_writer.h"
+#include "export/ase_writer.h"
+#include "export/bmp_writer.h"
+#include "export/colors_writer.h"
+#include "export/gpl_writer.h"
+#include "export/save_as_type.h"
+#include "export/swatch_sequence.h"
+#include "palette/color_set_line.h"
+#include "palette/palette_file.h"
+
+namespace tintfolio {
+namespace {
+
+constexpr int kColourSets = 20'000;
+
+// Names as painters give them, Japanese and Latin, short and long.
+constexpr std::array<std::u16string_view, 8> kNames = {
+    u"肌",          u"髪の影",           u"瞳のハイライト",    u"Skin",
+    u"Sky at dusk", u"制服・紺（夏服）", u"金属の反射 — 真鍮", u"草むら"};
+
+std::string NameOf(int index) {
+  const std::u16string name = std::u16string(kNames[index % kNames.size()]) + u" No." +
+                              QString::number(index).toStdU16String();
+  return Utf16ToCp932(name).value();
+}
+
+ToneParams ParamsOf(int index) {
+  ToneParams params;
+  params.surfaceY = 0.3f + static_cast<float>(index % 70) * 0.01f;
+  params.surfaceHue = static_cast<float>(index * 37 % 360);
+  params.surfaceSat = 0.2f + static_cast<float>(index % 9) * 0.1f;
+  params.shadowYRatio = 0.6f + static_cast<float>(index % 5) * 0.05f;
+  params.shadeYRatio = 0.55f + static_cast<float>(index % 7) * 0.05f;
+  params.shadowHueOffset = static_cast<float>(index % 31 - 15);
+  params.shadeHueOffset = static_cast<float>(index % 21 - 10);
+  params.shadowSatOffset = static_cast<float>(index % 11 - 5) * 0.02f;
+  return params;
+}
+
+std::string LineOf(int index) {
+  const ToneParams params = ParamsOf(index);
+  const DerivedTones tones = DeriveTones(params);
+  return FormatColorSet({ColorFromRgb(tones[kSurface].colour), ColorFromRgb(tones[kShadow].colour),
+                         ColorFromRgb(tones[kShade].colour), params, NameOf(index)});
+}
+
+// The palette, built once, and its native file in a folder of its own that the exports share.
+struct LargePalette {
+  LargePalette() {
+    for (int i = 0; i < kColourSets; ++i) palette.lines.push_back(LineOf(i));
+    ReplaceFile(File(".tfp"), WritePaletteFile(palette));
+  }
+  std::filesystem::path File(const char* extension) const {
+    return std::filesystem::path(folder.path().toStdString()) / (std::string("large") + extension);
+  }
+  QTemporaryDir folder;
+  PaletteFile palette;
+};
+
+const LargePalette& TheLargePalette() {
+  static const LargePalette large;
+  return large;
+}
+
+void SetBytesProcessed(benchmark::State& state, const std::filesystem::path& file) {
+  state.SetBytesProcessed(state.iterations() *
+                          static_cast<std::int64_t>(std::filesystem::file_size(file)));
+}
+
+void Read(benchmark::State& state) {
+  const LargePalette& large = TheLargePalette();
+  const std::string bytes = ReadWholeFile(large.File(".tfp"));
+  for (auto _ : state) benchmark::DoNotOptimize(ReadPaletteFile(bytes));
+  state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(bytes.size()));
+}
+
+void Write(benchmark::State& state) {
+  const LargePalette& large = TheLargePalette();
+  std::size_t size = 0;
+  for (auto _ : state) size = WritePaletteFile(large.palette).size();
+  state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(size));
+}
+
+using ExportWriter = std::string (*)(const SwatchSequence&);
+
+std::string WriteGpl(const SwatchSequence& swatches) { return WriteGplFile(swatches, "large"); }
+
+// An export's work short of the file: every line parsed into swatches, then encoded.
+void Export(benchmark::State& state, ExportWriter writer) {
+  const LargePalette& large = TheLargePalette();
+  std::size_t size = 0;
+  for (auto _ : state) size = writer(BuildSwatchSequence(large.palette.lines)).size();
+  state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(size));
+}
+
+void Open(benchmark::State& state) {
+  const LargePalette& large = TheLargePalette();
+  for (auto _ : state) benchmark::DoNotOptimize(OpenPaletteFile(large.File(".tfp")));
+  SetBytesProcessed(state, large.File(".tfp"));
+}
+
+// Saving as Save As does it: for an export parse and encode, then replace the file, which waits
+// until the disk has it; timed by the clock, since the waiting takes no CPU time.
+void SaveAs(benchmark::State& state, const char* extension) {
+  const LargePalette& large = TheLargePalette();
+  const std::filesystem::path file = large.File(extension);
+  for (auto _ : state) SaveAsType(file, large.palette);
+  SetBytesProcessed(state, file);
+}
+
+// Opening the file in the window, as far as the first screen of the list painted.
+void OpenInEditor(benchmark::State& state) {
+  const LargePalette& large = TheLargePalette();
+  const std::unique_ptr<TForm1> form = ShownWindow();
+  const QString path = QString::fromStdString(large.File(".tfp").string());
+  for (auto _ : state) {
+    form->OpenAtStart(path);
+    QApplication::processEvents();
+    benchmark::DoNotOptimize(form->lbPalette->grab());
+  }
+  if (form->lbPaletteItems->count() != kColourSets) state.SkipWithError("the list is incomplete");
+}
+
+void Register(const std::string& name, auto function, auto... arguments) {
+  benchmark::RegisterBenchmark(name.c_str(), function, arguments...)->Unit(benchmark::kMillisecond);
+}
+
+const bool registered = [] {
+  Register("BM_LargePalette/Read", Read);
+  Register("BM_LargePalette/Write", Write);
+  const std::pair<const char*, ExportWriter> exports[] = {{"aco", &WriteAcoFile},
+                                                          {"ase", &WriteAseFile},
+                                                          {"colors", &WriteColorsFile},
+                                                          {"bmp", &WriteSwatchBitmap},
+                                                          {"gpl", &WriteGpl}};
+  for (const auto& [type, writer] : exports) {
+    Register(std::string("BM_LargePalette/Export/") + type, Export, writer);
+  }
+  Register("BM_LargePalette/Open", Open);
+  for (const char* extension : {".tfp", ".aco", ".bmp"}) {
+    benchmark::RegisterBenchmark(("BM_LargePalette/Save/" + std::string(extension + 1)).c_str(),
+                                 SaveAs, extension)
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime();
+  }
+  Register("BM_LargePalette/OpenInEditor", OpenInEditor);
+  return true;
+}();
+
+}  // namespace
+}  // namespace tintfolio
