@@ -38,7 +38,9 @@ void PaintBox::CopyImage(const QImage& picture, int x, int y) {
 }
 
 void PaintBox::paintEvent(QPaintEvent*) {
-  if (onPaint && !std::exchange(surfaceCopied_, false)) {
+  const bool copiedSinceLastPaint = std::exchange(surfaceCopied_, false);
+  const bool firstPaintSinceShown = std::exchange(shownUnpainted_, false);
+  if (onPaint && (firstPaintSinceShown || !copiedSinceLastPaint)) {
     inPaintHandler_ = true;
     onPaint(*this);
     inPaintHandler_ = false;
@@ -62,8 +64,9 @@ void PaintBox::FitSurfaceToSize() {
   surface_ = std::move(resized);
 }
 
-// A box that comes into view is painted afresh, whatever was copied onto it while hidden.
-void PaintBox::showEvent(QShowEvent*) { surfaceCopied_ = false; }
+// A box that comes into view is painted afresh, whatever was copied onto it before: another
+// box's paint handler may draw part of it first, as the hue strip does on the saturation strip.
+void PaintBox::showEvent(QShowEvent*) { shownUnpainted_ = true; }
 
 void PaintBox::mousePressEvent(QMouseEvent* event) { Dispatch(onMouseDown, event); }
 

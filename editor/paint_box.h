@@ -48,7 +48,8 @@ class PaintBox : public QWidget {
   int tag_;
   QImage surface_;
   bool inPaintHandler_ = false;
-  bool surfaceCopied_ = false;  // a CopyImage asked for the pending repaint
+  bool surfaceCopied_ = false;   // a CopyImage asked for the pending repaint
+  bool shownUnpainted_ = false;  // shown, and not painted since
 };
 
 }  // namespace tintfolio

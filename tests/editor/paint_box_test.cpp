@@ -66,6 +66,17 @@ QImage FilledArgb(int width, int height, QColor colour) {
   return picture;
 }
 
+// Another box's handler may draw part of this one between its showing and its first paint.
+TEST_F(PaintBoxTest, ACopyBeforeTheFirstPaintAfterShowingStillRunsTheHandler) {
+  box.hide();
+  Settle();
+  box.show();
+  box.CopyImage(Filled(Qt::blue));
+  Settle();
+  EXPECT_EQ(handlerRuns, 2);
+  EXPECT_EQ(box.surface().pixel(5, 5), QColor(Qt::red).rgb());
+}
+
 TEST(PaintBoxAloneTest, CopyImageClipsAndHonoursTransparency) {
   PaintBox box(nullptr);
   box.resize(4, 4);

@@ -130,7 +130,7 @@ TEST(BlendPreviewTest, TakesTheBlueOfAPixelThatIsNotGrey) {
     const QImage picture = Blended(GreyColor(0), {GreyColor(0), none}, {GreyColor(0), none},
                                    {GreyColor(255), weights});
     for (int x = 0; x < 5; ++x) {
-      EXPECT_EQ(PixelOf(picture, x, 0), GreyColor(x == c.x ? 200 : 100)) << "at " << x;
+      EXPECT_EQ(PixelAt(picture, x, 0), GreyColor(x == c.x ? 200 : 100)) << "at " << x;
     }
   }
 }
