@@ -11,9 +11,6 @@
 namespace tintfolio {
 namespace {
 
-constexpr int kWheelCentre = 84;
-constexpr double kFullSaturationDistance = 79.5;
-
 constexpr TColor kSurfaceRing = 0x0000FF;
 constexpr TColor kShadowRing = 0x800080;
 constexpr TColor kShadeRing = 0xFF0000;

@@ -9,7 +9,8 @@
 namespace tintfolio {
 namespace {
 
-constexpr double kCentre = 84.5;  // the centre pixel, rounded to by the truncation below
+// The truncation below rounds to the nearest pixel about the centre.
+constexpr double kRoundedCentre = kWheelCentre + 0.5;
 constexpr float kRimRadius = 80;
 constexpr double kDegreesToRadians = 0.01745328;
 
@@ -23,12 +24,13 @@ void DrawDisc(QPainter& painter, int x, int y, int diameter, TColor fill) {
 }  // namespace
 
 QPoint WheelMarkerCentre(float hue, float saturation) {
-  const float radius = std::clamp(static_cast<float>(saturation * 79.5 + 0.5), 0.0f, kRimRadius);
+  const float radius =
+      std::clamp(static_cast<float>(saturation * kFullSaturationDistance + 0.5), 0.0f, kRimRadius);
   // Measured clockwise from 360 - hue, so on screen (y downward) the marker lies at the hue
   // counter-clockwise from east.
   const float angle = static_cast<float>((360.0 - hue) * kDegreesToRadians);
-  return {static_cast<int>(radius * std::cos(static_cast<double>(angle)) + kCentre),
-          static_cast<int>(radius * std::sin(static_cast<double>(angle)) + kCentre)};
+  return {static_cast<int>(radius * std::cos(static_cast<double>(angle)) + kRoundedCentre),
+          static_cast<int>(radius * std::sin(static_cast<double>(angle)) + kRoundedCentre)};
 }
 
 QImage ComposeWheel(const QImage& backdrop, const std::array<WheelMarker, 3>& markers) {

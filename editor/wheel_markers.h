@@ -8,6 +8,11 @@
 
 namespace tintfolio {
 
+// The wheel's geometry, shared by reading the pointer and drawing the markers: the centre pixel
+// and the distance from it at which the saturation is 1.
+inline constexpr int kWheelCentre = 84;
+inline constexpr double kFullSaturationDistance = 79.5;
+
 // One tone's marker on the hue/saturation wheel: where it sits and how it is coloured.
 struct WheelMarker {
   float hue = 0;         // absolute, in degrees counter-clockwise from east; any value
