@@ -28,7 +28,7 @@
 namespace tintfolio {
 namespace {
 
-constexpr int kColourSets = 20'000;
+constexpr int kColorSets = 20'000;
 
 // Names as painters give them, Japanese and Latin, short and long.
 constexpr std::array<std::u16string_view, 8> kNames = {
@@ -57,14 +57,14 @@ ToneParams ParamsOf(int index) {
 std::string LineOf(int index) {
   const ToneParams params = ParamsOf(index);
   const DerivedTones tones = DeriveTones(params);
-  return FormatColorSet({ColorFromRgb(tones[kSurface].colour), ColorFromRgb(tones[kShadow].colour),
-                         ColorFromRgb(tones[kShade].colour), params, NameOf(index)});
+  return FormatColorSet({ColorFromRgb(tones[kSurface].color), ColorFromRgb(tones[kShadow].color),
+                         ColorFromRgb(tones[kShade].color), params, NameOf(index)});
 }
 
 // The palette, built once, and its native file in a folder of its own that the exports share.
 struct LargePalette {
   LargePalette() {
-    for (int i = 0; i < kColourSets; ++i) palette.lines.push_back(LineOf(i));
+    for (int i = 0; i < kColorSets; ++i) palette.lines.push_back(LineOf(i));
     ReplaceFile(File(".tfp"), WritePaletteFile(palette));
   }
   std::filesystem::path File(const char* extension) const {
@@ -135,7 +135,7 @@ void OpenInEditor(benchmark::State& state) {
     QApplication::processEvents();
     benchmark::DoNotOptimize(form->lbPalette->grab());
   }
-  if (form->lbPaletteItems->count() != kColourSets) state.SkipWithError("the list is incomplete");
+  if (form->lbPaletteItems->count() != kColorSets) state.SkipWithError("the list is incomplete");
 }
 
 void Register(const std::string& name, auto function, auto... arguments) {

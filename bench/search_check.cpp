@@ -10,7 +10,7 @@
 #include <iostream>
 #include <vector>
 
-#include "colour/luminance_search.h"
+#include "color/luminance_search.h"
 
 namespace tintfolio {
 namespace {
@@ -20,7 +20,7 @@ constexpr float kSaturations[] = {0.0f, 0.1f, 0.25f, 0.5f, 0.8f, 1.0f, 1.2f, 1.5
 
 float GridFraction(int index) { return static_cast<float>(index * static_cast<double>(0.01f)); }
 
-int LevelOf(Rgb colour) { return UnitToLevel(Luminance(colour.r, colour.g, colour.b)); }
+int LevelOf(Rgb color) { return UnitToLevel(Luminance(color.r, color.g, color.b)); }
 
 bool SameBits(Rgb a, Rgb b) {
   return std::bit_cast<std::array<std::uint32_t, 3>>(a) ==

@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "cli/number_argument.h"
-#include "colour/tones.h"
+#include "color/tones.h"
 
 namespace tintfolio {
 namespace {
@@ -27,8 +27,8 @@ ToneParams ParamsFrom(const DeriveArguments& arguments) {
 }
 
 void PrintTone(const char* name, const DerivedTone& tone) {
-  const TColor colour = ColorFromRgb(tone.colour);
-  std::cout << name << ' ' << RedOf(colour) << ' ' << GreenOf(colour) << ' ' << BlueOf(colour)
+  const TColor color = ColorFromRgb(tone.color);
+  std::cout << name << ' ' << RedOf(color) << ' ' << GreenOf(color) << ' ' << BlueOf(color)
             << ' ' << (UnitToLevel(tone.y) & 0xFF) << '\n';
 }
 

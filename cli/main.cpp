@@ -13,7 +13,7 @@ constexpr int kUsageError = 2;
 }  // namespace
 
 int main(int argc, char** argv) {
-  CLI::App app{"Tintfolio's colour-set tools for scripts and pipelines.", "tintfolio-cli"};
+  CLI::App app{"Tintfolio's color-set tools for scripts and pipelines.", "tintfolio-cli"};
   app.require_subcommand(1);
   tintfolio::AddDeriveCommand(app);
   tintfolio::AddExportCommand(app);

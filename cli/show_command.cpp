@@ -13,15 +13,15 @@
 namespace tintfolio {
 namespace {
 
-std::string Hex(TColor colour) {
+std::string Hex(TColor color) {
   std::array<char, 11> text{};
-  std::snprintf(text.data(), text.size(), "0x%08X", colour);
+  std::snprintf(text.data(), text.size(), "0x%08X", color);
   return text.data();
 }
 
-std::string Levels(TColor colour) {
-  return std::to_string(RedOf(colour)) + ',' + std::to_string(GreenOf(colour)) + ',' +
-         std::to_string(BlueOf(colour));
+std::string Levels(TColor color) {
+  return std::to_string(RedOf(color)) + ',' + std::to_string(GreenOf(color)) + ',' +
+         std::to_string(BlueOf(color));
 }
 
 std::string SetDescription(const std::string& line) {
@@ -57,9 +57,9 @@ void AddShowCommand(CLI::App& app) {
       "show",
       "List what a native palette file (.tfp) holds:\n"
       "  background R G B\n"
-      "  slot N 0xSURFACE 0xSHADOW 0xSHADE   (each of the six slots, colours as 0x00BBGGRR)\n"
-      "  set N R,G,B R,G,B R,G,B NAME        (each colour set: surface, shadow, shade)\n"
-      "A colour-set line that does not parse is listed as 'set N error MESSAGE'.");
+      "  slot N 0xSURFACE 0xSHADOW 0xSHADE   (each of the six slots, colors as 0x00BBGGRR)\n"
+      "  set N R,G,B R,G,B R,G,B NAME        (each color set: surface, shadow, shade)\n"
+      "A color-set line that does not parse is listed as 'set N error MESSAGE'.");
   command->add_option("INPUT", *input, "native palette file")->required();
   command->callback([input] { RunShow(*input); });
 }

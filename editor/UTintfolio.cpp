@@ -112,9 +112,9 @@ void TForm1::UpdateTones() {
   pY1->SetColor(GreyColor(UnitToLevel(tones[kSurface].y)));
   pY2->SetColor(GreyColor(UnitToLevel(tones[kShadow].y)));
   pY3->SetColor(GreyColor(UnitToLevel(tones[kShade].y)));
-  pC1->SetColor(ColorFromRgb(tones[kSurface].colour));
-  pC2->SetColor(ColorFromRgb(tones[kShadow].colour));
-  pC3->SetColor(ColorFromRgb(tones[kShade].colour));
+  pC1->SetColor(ColorFromRgb(tones[kSurface].color));
+  pC2->SetColor(ColorFromRgb(tones[kShadow].color));
+  pC3->SetColor(ColorFromRgb(tones[kShade].color));
 
   SchemeSlot& slot = slots[currentSlot];
   slot.surfaceColor = pC1->color();

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "colour/tones.h"
-#include "editor/colour_panel.h"
+#include "color/tones.h"
+#include "editor/color_panel.h"
 #include "editor/desktop.h"
 #include "editor/owner_draw.h"
 #include "editor/paint_box.h"
@@ -178,12 +178,12 @@ class TForm1 : public QMainWindow {
   QGroupBox* GroupBox4 = nullptr;
   QGroupBox* GroupBox5 = nullptr;
   OwnerDrawComboBox* ComboBox1 = nullptr;
-  ColourPanel* pY1 = nullptr;
-  ColourPanel* pY2 = nullptr;
-  ColourPanel* pY3 = nullptr;
-  ColourPanel* pC1 = nullptr;
-  ColourPanel* pC2 = nullptr;
-  ColourPanel* pC3 = nullptr;
+  ColorPanel* pY1 = nullptr;
+  ColorPanel* pY2 = nullptr;
+  ColorPanel* pY3 = nullptr;
+  ColorPanel* pC1 = nullptr;
+  ColorPanel* pC2 = nullptr;
+  ColorPanel* pC3 = nullptr;
   PaintBox* pbY1 = nullptr;
   PaintBox* pbY2 = nullptr;
   PaintBox* pbY3 = nullptr;

@@ -9,7 +9,7 @@
 #include <QRegularExpression>
 #include <QScreen>
 
-#include "editor/portal_colour_picker.h"
+#include "editor/portal_color_picker.h"
 
 namespace tintfolio {
 namespace {
@@ -93,7 +93,7 @@ std::optional<TColor> QtDesktop::ReadScreenPixel() {
   if (!IsWaylandSession()) {
     if (const std::optional<TColor> pixel = GrabPixelUnderCursor()) return pixel;
   }
-  return PickColourThroughPortal(QDBusConnection::sessionBus());
+  return PickColorThroughPortal(QDBusConnection::sessionBus());
 }
 
 }  // namespace tintfolio

@@ -4,7 +4,7 @@
 #include <QStringList>
 #include <optional>
 
-#include "colour/colour_math.h"
+#include "color/color_math.h"
 
 class QWidget;
 

@@ -13,7 +13,7 @@
 
 #include "base/errors.h"
 #include "editor/UTintfolio.h"
-#include "editor/colour_set_name.h"
+#include "editor/color_set_name.h"
 #include "editor/palette_list_model.h"
 #include "palette/color_set_line.h"
 
@@ -58,7 +58,7 @@ void DrawItemText(QPainter& painter, const QRect& item, QPoint offset, const QSt
 struct SwatchPlace {
   int left;
   int width;
-  TColor ColorSet::*colour;
+  TColor ColorSet::*color;
 };
 
 // The three tones side by side; their last row lies below the item, where the next item's fill
@@ -75,7 +75,7 @@ void DrawSwatches(QPainter& painter, QPoint topLeft, const ColorSet& set) {
   for (const SwatchPlace& place : kSwatches) {
     painter.fillRect(
         QRect(topLeft.x() + place.left, topLeft.y() + kSwatchTop, place.width, kSwatchHeight),
-        ToQColor(set.*place.colour));
+        ToQColor(set.*place.color));
   }
 }
 
@@ -173,9 +173,9 @@ void TForm1::lbPaletteClick() {
 void TForm1::lbPaletteDrawItem(QPainter& painter, int index, const QRect& rect,
                                QStyle::State state) {
   const bool selected = state.testFlag(QStyle::State_Selected);
-  const QPalette& colours = lbPalette->palette();
-  painter.fillRect(rect, selected ? colours.highlight() : colours.base());
-  painter.setPen(selected ? colours.highlightedText().color() : colours.text().color());
+  const QPalette& colors = lbPalette->palette();
+  painter.fillRect(rect, selected ? colors.highlight() : colors.base());
+  painter.setPen(selected ? colors.highlightedText().color() : colors.text().color());
 
   const std::string& line = lbPaletteItems->line(index);
   const std::optional<ColorSet> set = TryParseColorSet(line);

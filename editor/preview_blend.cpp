@@ -14,12 +14,12 @@ constexpr std::size_t kWeightByte = 2;  // blue, in the red-green-blue byte orde
 // One row of bytes, laid out as a picture row: red, green, blue for each pixel.
 using Row = std::vector<std::uint8_t>;
 
-Row RepeatedColour(TColor colour, std::size_t bytes) {
+Row RepeatedColor(TColor color, std::size_t bytes) {
   Row row(bytes);
   for (std::size_t i = 0; i < bytes; i += kBytesPerPixel) {
-    row[i] = static_cast<std::uint8_t>(RedOf(colour));
-    row[i + 1] = static_cast<std::uint8_t>(GreenOf(colour));
-    row[i + 2] = static_cast<std::uint8_t>(BlueOf(colour));
+    row[i] = static_cast<std::uint8_t>(RedOf(color));
+    row[i + 1] = static_cast<std::uint8_t>(GreenOf(color));
+    row[i + 2] = static_cast<std::uint8_t>(BlueOf(color));
   }
   return row;
 }
@@ -35,11 +35,11 @@ Row SamePixelPattern(std::size_t bytes) {
 // with the same arithmetic for each and the compiler can vectorise it.
 struct BlendRows {
   BlendRows(TColor background, const std::array<TColor, 3>& tones, std::size_t bytes)
-      : below(RepeatedColour(background, bytes)),
+      : below(RepeatedColor(background, bytes)),
         samePixel(SamePixelPattern(bytes)),
         spreadWeights(bytes) {
     for (std::size_t layer = 0; layer < tones.size(); ++layer) {
-      toneRows[layer] = RepeatedColour(tones[layer], bytes);
+      toneRows[layer] = RepeatedColor(tones[layer], bytes);
     }
   }
   Row below;

@@ -23,7 +23,7 @@ bool SwatchesAllEqual(const TForm1& form) {
 
 // In colour mode the colour swatches; otherwise each tone's luminance grey, read from the red
 // channel of its grey swatch.
-PreviewTones ToneColours(const TForm1& form) {
+PreviewTones ToneColors(const TForm1& form) {
   if (form.cbColorPreview->isChecked()) {
     return {form.pC1->color(), form.pC2->color(), form.pC3->color()};
   }
@@ -48,7 +48,7 @@ void TForm1::LoadPreviewMasks() {
 void TForm1::PaintPreview() {
   if (deferPreview || SwatchesAllEqual(*this) || previewBusy) return;
   previewBusy = true;
-  const PreviewTones tones = ToneColours(*this);
+  const PreviewTones tones = ToneColors(*this);
   BlendPreview(MakeColor(previewBgR, previewBgG, previewBgB), {tones.shade, shadeMask},
                {tones.shadow, shadowMask}, {tones.surface, surfaceMask}, previewBitmap);
   previewBusy = false;

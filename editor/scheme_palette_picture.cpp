@@ -3,7 +3,7 @@
 #include <QPainter>
 #include <cstring>
 
-#include "editor/colour_panel.h"
+#include "editor/color_panel.h"
 
 namespace tintfolio {
 namespace {
@@ -23,14 +23,14 @@ QRect SwatchRect(int slot, int tone) {
 }
 
 // Qt's painter fills 24-bit pixels one by one through a general path; copying rows is quicker.
-void FillArea(QImage& picture, QRect area, TColor colour) {
+void FillArea(QImage& picture, QRect area, TColor color) {
   area &= picture.rect();
   if (area.isEmpty()) return;
   uchar* first = picture.bits() + area.top() * picture.bytesPerLine() + 3 * area.left();
   for (int x = 0; x < area.width(); ++x) {
-    first[3 * x] = static_cast<uchar>(RedOf(colour));
-    first[3 * x + 1] = static_cast<uchar>(GreenOf(colour));
-    first[3 * x + 2] = static_cast<uchar>(BlueOf(colour));
+    first[3 * x] = static_cast<uchar>(RedOf(color));
+    first[3 * x + 1] = static_cast<uchar>(GreenOf(color));
+    first[3 * x + 2] = static_cast<uchar>(BlueOf(color));
   }
   const std::size_t rowBytes = 3 * static_cast<std::size_t>(area.width());
   for (int y = 1; y < area.height(); ++y) {

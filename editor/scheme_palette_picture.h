@@ -2,8 +2,8 @@
 
 #include <QImage>
 
-#include "colour/colour_math.h"
-#include "colour/tones.h"
+#include "color/color_math.h"
+#include "color/tones.h"
 
 namespace tintfolio {
 

@@ -16,10 +16,10 @@ struct PickedTone {
 
 float Unit(int level) { return static_cast<float>(level / 255.0); }
 
-PickedTone ToneOf(TColor colour) {
-  const float r = Unit(RedOf(colour));
-  const float g = Unit(GreenOf(colour));
-  const float b = Unit(BlueOf(colour));
+PickedTone ToneOf(TColor color) {
+  const float r = Unit(RedOf(color));
+  const float g = Unit(GreenOf(color));
+  const float b = Unit(BlueOf(color));
   const Hsv hsv = RgbToHsv(r, g, b);
   return {static_cast<float>(Luminance(r, g, b)), hsv.h,
           static_cast<float>(static_cast<double>(hsv.s) * hsv.v)};
@@ -51,9 +51,9 @@ float ShadowHue(float surfaceHue, float shadowHueOffset) {
 }  // namespace
 
 TColor TForm1::PickScreenColor() {
-  const std::optional<TColor> colour = desktop().ReadScreenPixel();
-  if (!colour) throw Error("画面の色を読み取れません。");
-  return *colour;
+  const std::optional<TColor> color = desktop().ReadScreenPixel();
+  if (!color) throw Error("画面の色を読み取れません。");
+  return *color;
 }
 
 void TForm1::N12Click() {
@@ -88,10 +88,10 @@ void TForm1::N14Click() {
 
 // The scheme palette and the preview sphere share this background.
 void TForm1::N9Click() {
-  const TColor colour = PickScreenColor();
-  previewBgR = static_cast<std::uint8_t>(RedOf(colour));
-  previewBgG = static_cast<std::uint8_t>(GreenOf(colour));
-  previewBgB = static_cast<std::uint8_t>(BlueOf(colour));
+  const TColor color = PickScreenColor();
+  previewBgR = static_cast<std::uint8_t>(RedOf(color));
+  previewBgG = static_cast<std::uint8_t>(GreenOf(color));
+  previewBgB = static_cast<std::uint8_t>(BlueOf(color));
   PaintSchemePalette();
   PaintPreview();
 }

@@ -3,7 +3,7 @@
 #include <QPainter>
 #include <cstring>
 
-#include "colour/colour_math.h"
+#include "color/color_math.h"
 #include "editor/strip_scale.h"
 
 namespace tintfolio {
@@ -12,15 +12,15 @@ namespace {
 constexpr int kBarWidth = 127;
 constexpr int kBarHeight = 6;
 constexpr QRgb kSatBarFrame = qRgb(128, 128, 128);
-const QColor kWindowColour(214, 214, 214);
+const QColor kWindowColor(214, 214, 214);
 
 void FillSatBarRow(QImage& bar, float hue) {
   uchar* row = bar.scanLine(0);
   for (int i = 0; i < kBarWidth; ++i) {
-    const Rgb colour = HsvToRgb(hue, static_cast<float>(i / 127.0), 1.0f);
-    row[3 * i] = static_cast<uchar>(UnitToLevel(colour.r));
-    row[3 * i + 1] = static_cast<uchar>(UnitToLevel(colour.g));
-    row[3 * i + 2] = static_cast<uchar>(UnitToLevel(colour.b));
+    const Rgb color = HsvToRgb(hue, static_cast<float>(i / 127.0), 1.0f);
+    row[3 * i] = static_cast<uchar>(UnitToLevel(color.r));
+    row[3 * i + 1] = static_cast<uchar>(UnitToLevel(color.g));
+    row[3 * i + 2] = static_cast<uchar>(UnitToLevel(color.b));
   }
 }
 
@@ -30,14 +30,14 @@ void StretchRowZero(QImage& bar) {
   }
 }
 
-void DrawFrame(QImage& bar, QRgb colour) {
+void DrawFrame(QImage& bar, QRgb color) {
   for (int x = 0; x < bar.width(); ++x) {
-    bar.setPixel(x, 0, colour);
-    bar.setPixel(x, bar.height() - 1, colour);
+    bar.setPixel(x, 0, color);
+    bar.setPixel(x, bar.height() - 1, color);
   }
   for (int y = 0; y < bar.height(); ++y) {
-    bar.setPixel(0, y, colour);
-    bar.setPixel(bar.width() - 1, y, colour);
+    bar.setPixel(0, y, color);
+    bar.setPixel(bar.width() - 1, y, color);
   }
 }
 
@@ -53,7 +53,7 @@ QImage SatBarPicture(float hue) {
 
 QImage StripPicture(QSize size, const QImage& bar, const QImage& marker, int markerColumn) {
   QImage strip(size, QImage::Format_RGB888);
-  strip.fill(kWindowColour);
+  strip.fill(kWindowColor);
   QPainter painter(&strip);
   painter.drawImage(kStripBarLeft, 0, bar);
   painter.drawImage(markerColumn, 6, marker);

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "editor/colour_panel.h"
+#include "editor/color_panel.h"
 
 namespace tintfolio {
 namespace {

@@ -4,7 +4,7 @@
 #include <QPoint>
 #include <array>
 
-#include "colour/colour_math.h"
+#include "color/color_math.h"
 
 namespace tintfolio {
 

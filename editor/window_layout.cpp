@@ -15,9 +15,9 @@
 namespace tintfolio {
 namespace {
 
-constexpr TColor kWindowColour = 0xD6D6D6;
-constexpr TColor kDimCaptionColour = 0x4D4D4D;
-constexpr TColor kSwatchDesignColour = 0x8080FF;
+constexpr TColor kWindowColor = 0xD6D6D6;
+constexpr TColor kDimCaptionColor = 0x4D4D4D;
+constexpr TColor kSwatchDesignColor = 0x8080FF;
 constexpr TColor kSilver = 0xC0C0C0;
 
 QString Text(const char* utf8) { return QString::fromUtf8(utf8); }
@@ -32,7 +32,7 @@ QLabel* AddLabel(QWidget* parent, int left, int top, const char* caption) {
 QLabel* AddDimLabel(QWidget* parent, int left, int top, const char* caption) {
   QLabel* label = AddLabel(parent, left, top, caption);
   QPalette palette = label->palette();
-  palette.setColor(QPalette::WindowText, ToQColor(kDimCaptionColour));
+  palette.setColor(QPalette::WindowText, ToQColor(kDimCaptionColor));
   label->setPalette(palette);
   return label;
 }
@@ -52,7 +52,7 @@ QLabel* AddValueLabel(QWidget* parent, int left, int top) {
   QLabel* label = AddVerdanaLabel(parent, left, top, "255");
   label->resize(60, label->height());
   QPalette palette = label->palette();
-  palette.setColor(QPalette::Window, ToQColor(kWindowColour));
+  palette.setColor(QPalette::Window, ToQColor(kWindowColor));
   label->setPalette(palette);
   label->setAutoFillBackground(true);
   return label;
@@ -76,8 +76,8 @@ QGroupBox* AddGroupBox(QWidget* parent, const char* caption, QRect geometry) {
   return box;
 }
 
-ColourPanel* AddPanel(QWidget* parent, QRect geometry, TColor colour) {
-  auto* panel = new ColourPanel(parent, colour);
+ColorPanel* AddPanel(QWidget* parent, QRect geometry, TColor color) {
+  auto* panel = new ColorPanel(parent, color);
   panel->setGeometry(geometry);
   return panel;
 }
@@ -118,7 +118,7 @@ void TForm1::BuildLayout() {
   client->setFixedSize(730, 387);
   client->setAutoFillBackground(true);
   QPalette palette = client->palette();
-  palette.setColor(QPalette::Window, ToQColor(kWindowColour));
+  palette.setColor(QPalette::Window, ToQColor(kWindowColor));
   client->setPalette(palette);
   QFont font(QStringLiteral("Tahoma"));
   font.setFamilies({QStringLiteral("Tahoma"), QStringLiteral("Noto Sans CJK JP")});
@@ -167,9 +167,9 @@ void TForm1::BuildLayout() {
   viewGroup->addButton(sbMap);
   viewGroup->addButton(sbSlider);
   AddPanel(GroupBox2, {11, 26, 36, 175}, 0x000000);
-  pC1 = AddPanel(GroupBox2, {17, 33, 24, 61}, kSwatchDesignColour);
-  pC2 = AddPanel(GroupBox2, {17, 94, 24, 56}, kSwatchDesignColour);
-  pC3 = AddPanel(GroupBox2, {17, 150, 24, 43}, kSwatchDesignColour);
+  pC1 = AddPanel(GroupBox2, {17, 33, 24, 61}, kSwatchDesignColor);
+  pC2 = AddPanel(GroupBox2, {17, 94, 24, 56}, kSwatchDesignColor);
+  pC3 = AddPanel(GroupBox2, {17, 150, 24, 43}, kSwatchDesignColor);
 
   Panel1 = AddPage(GroupBox2, {53, 26, 241, 181});
   AddLabel(Panel1, 0, 15, "表面");

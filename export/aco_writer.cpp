@@ -16,7 +16,7 @@ void AppendHeader(std::string& bytes, std::uint32_t version, std::size_t count) 
 }
 
 // A channel byte spread over 16 bits: 0x80 becomes 0x8080.
-void AppendColourRecord(std::string& bytes, const Swatch& swatch) {
+void AppendColorRecord(std::string& bytes, const Swatch& swatch) {
   AppendU16(bytes, kRgbSpace);
   AppendU16(bytes, swatch.r * 257u);
   AppendU16(bytes, swatch.g * 257u);
@@ -37,10 +37,10 @@ std::string WriteAcoFile(const SwatchSequence& swatches) {
   RequireSixteenBitCount(swatches, "Photoshopスウォッチ (*.aco)");
   std::string bytes;
   AppendHeader(bytes, 1, swatches.size());
-  for (const Swatch& swatch : swatches) AppendColourRecord(bytes, swatch);
+  for (const Swatch& swatch : swatches) AppendColorRecord(bytes, swatch);
   AppendHeader(bytes, 2, swatches.size());
   for (const Swatch& swatch : swatches) {
-    AppendColourRecord(bytes, swatch);
+    AppendColorRecord(bytes, swatch);
     AppendName(bytes, swatch.name);
   }
   return bytes;

@@ -8,8 +8,8 @@
 namespace tintfolio {
 namespace {
 
-constexpr std::uint32_t kColourEntry = 1;
-constexpr std::uint32_t kNormalColour = 2;
+constexpr std::uint32_t kColorEntry = 1;
+constexpr std::uint32_t kNormalColor = 2;
 // Name length, colour model, three channels and colour type, besides the name's units.
 constexpr std::uint32_t kEntryFixedBytes = 2 + 4 + 3 * 4 + 2;
 
@@ -21,10 +21,10 @@ void AppendChannel(std::string& bytes, std::uint8_t level) {
   AppendU32(bytes, std::bit_cast<std::uint32_t>(static_cast<float>(level) / 255.0f));
 }
 
-void AppendColourEntry(std::string& bytes, const Swatch& swatch) {
+void AppendColorEntry(std::string& bytes, const Swatch& swatch) {
   const std::u16string units = NameUnits(swatch.name);
   const auto unitCount = static_cast<std::uint32_t>(units.size() + 1);
-  AppendU16(bytes, kColourEntry);
+  AppendU16(bytes, kColorEntry);
   AppendU32(bytes, 2 * unitCount + kEntryFixedBytes);
   AppendU16(bytes, unitCount);
   for (const char16_t unit : units) AppendU16(bytes, unit);
@@ -33,7 +33,7 @@ void AppendColourEntry(std::string& bytes, const Swatch& swatch) {
   AppendChannel(bytes, swatch.r);
   AppendChannel(bytes, swatch.g);
   AppendChannel(bytes, swatch.b);
-  AppendU16(bytes, kNormalColour);
+  AppendU16(bytes, kNormalColor);
 }
 
 }  // namespace
@@ -44,7 +44,7 @@ std::string WriteAseFile(const SwatchSequence& swatches) {
   AppendU16(bytes, 1);
   AppendU16(bytes, 0);
   AppendU32(bytes, static_cast<std::uint32_t>(swatches.size()));
-  for (const Swatch& swatch : swatches) AppendColourEntry(bytes, swatch);
+  for (const Swatch& swatch : swatches) AppendColorEntry(bytes, swatch);
   return bytes;
 }
 

@@ -5,9 +5,9 @@
 namespace tintfolio {
 namespace {
 
-Swatch SwatchOf(TColor colour, const std::string& name) {
-  return {static_cast<std::uint8_t>(RedOf(colour)), static_cast<std::uint8_t>(GreenOf(colour)),
-          static_cast<std::uint8_t>(BlueOf(colour)), name};
+Swatch SwatchOf(TColor color, const std::string& name) {
+  return {static_cast<std::uint8_t>(RedOf(color)), static_cast<std::uint8_t>(GreenOf(color)),
+          static_cast<std::uint8_t>(BlueOf(color)), name};
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "colour/tones.h"
+#include "color/tones.h"
 
 namespace tintfolio {
 

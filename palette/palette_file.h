@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "colour/tones.h"
+#include "color/tones.h"
 
 namespace tintfolio {
 

@@ -55,7 +55,7 @@ int GreyRampLevel(int column) {
   return kGreyRamp.back().level;
 }
 
-QColor HueRampColour(int column, int row) {
+QColor HueRampColor(int column, int row) {
   const double hue = kFirstHue + (column - kFirstInnerColumn) * (kLastHue - kFirstHue) /
                                      (kLastInnerColumn - kFirstInnerColumn);
   const double saturation = row == 1 || row == kHeight - 2 ? kEdgeSaturation : 1.0;
@@ -74,7 +74,7 @@ QImage GreyRamp() {
 QImage HueRamp() {
   QImage bar = OpaqueBar();
   for (int x = kFirstInnerColumn; x <= kLastInnerColumn; ++x) {
-    for (int y = 1; y < kHeight - 1; ++y) bar.setPixel(x, y, HueRampColour(x, y).rgb());
+    for (int y = 1; y < kHeight - 1; ++y) bar.setPixel(x, y, HueRampColor(x, y).rgb());
   }
   return bar;
 }
@@ -106,7 +106,7 @@ constexpr std::array<const char*, 8> kMarkerRows = {
     ".DDDDDDD.",  //
 };
 
-QRgb MarkerColour(char code) {
+QRgb MarkerColor(char code) {
   switch (code) {
     case 'L':
       return qRgb(144, 144, 144);
@@ -126,7 +126,7 @@ QRgb MarkerColour(char code) {
 QImage DrawMarker() {
   QImage marker(9, 8, QImage::Format_ARGB32);
   for (int y = 0; y < marker.height(); ++y) {
-    for (int x = 0; x < marker.width(); ++x) marker.setPixel(x, y, MarkerColour(kMarkerRows[y][x]));
+    for (int x = 0; x < marker.width(); ++x) marker.setPixel(x, y, MarkerColor(kMarkerRows[y][x]));
   }
   return marker;
 }

@@ -20,12 +20,12 @@ QImage Blank(int width, int height) {
   return picture;
 }
 
-void Row(QImage& picture, int y, int fromX, int toX, const QColor& colour) {
-  for (int x = fromX; x <= toX; ++x) picture.setPixelColor(x, y, colour);
+void Row(QImage& picture, int y, int fromX, int toX, const QColor& color) {
+  for (int x = fromX; x <= toX; ++x) picture.setPixelColor(x, y, color);
 }
 
-void Column(QImage& picture, int x, int fromY, int toY, const QColor& colour) {
-  for (int y = fromY; y <= toY; ++y) picture.setPixelColor(x, y, colour);
+void Column(QImage& picture, int x, int fromY, int toY, const QColor& color) {
+  for (int y = fromY; y <= toY; ++y) picture.setPixelColor(x, y, color);
 }
 
 }  // namespace

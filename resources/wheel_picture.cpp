@@ -53,7 +53,7 @@ double ShownHue(double angle) {
   return std::fmod(hue, 360.0);
 }
 
-QColor DiscColour(int dx, int dy, double distance) {
+QColor DiscColor(int dx, int dy, double distance) {
   const double degrees = -std::atan2(dy, dx) * 180 / std::numbers::pi;
   const double angle = degrees < 0 ? degrees + 360 : degrees;
   const double hue = distance == 0 ? kCentreHue : ShownHue(angle);
@@ -73,7 +73,7 @@ QImage WheelPicture() {
       const int dy = y - kCentre;
       const double distance = std::sqrt(dx * dx + dy * dy);
       if (distance < kDiscRadius) {
-        picture.setPixelColor(x, y, DiscColour(dx, dy, distance));
+        picture.setPixelColor(x, y, DiscColor(dx, dy, distance));
       } else if (distance <= kRingOuterRadius) {
         picture.setPixelColor(x, y, Qt::white);
       } else {

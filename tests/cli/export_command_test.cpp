@@ -77,13 +77,13 @@ TEST(ExportCommandTest, BadInputsGiveOneLineAndLeaveNoOutput) {
   const Case cases[] = {
       {"bad slot line", badSlot, "out.aco", 1,
        "tintfolio-cli: '0x00A0A0AG' は整数ではありません\n"},
-      {"bad colour-set line", ExamplePaletteFile() + "0x12,oops\r\n", "out.colors", 1,
+      {"bad color-set line", ExamplePaletteFile() + "0x12,oops\r\n", "out.colors", 1,
        "tintfolio-cli: 'oops' は整数ではありません\n"},
       {"fewer than seven lines", "12632256\r\n" + kDefaultSlotLine + "\r\n", "out.ase", 1,
        "is not a palette: it has fewer than seven lines\n"},
       {"unknown extension", ExamplePaletteFile(), "out.png", 2,
        "/out.png' names no type to write: use .tfp, .aco, .ase, .colors, .bmp or .gpl\n"},
-      {"21846 colour sets to .aco", tooMany, "out.aco", 1,
+      {"21846 color sets to .aco", tooMany, "out.aco", 1,
        "tintfolio-cli: Photoshopスウォッチ (*.aco) に書き出せるスウォッチは 65535 個 "
        "(カラーセット 21845 個) までです。このパレットは 65538 個です。\n"},
   };
@@ -117,7 +117,7 @@ TEST(ExportCommandTest, FilesThatCannotBeReadOrWrittenAreNamed) {
 
 TEST(ExportCommandTest, AFailedExportKeepsTheOldOutput) {
   const TempFolder folder;
-  WriteFileForTest(folder / "in.tfp", ExamplePaletteFile() + "not a colour set\r\n");
+  WriteFileForTest(folder / "in.tfp", ExamplePaletteFile() + "not a color set\r\n");
   WriteFileForTest(folder / "out.aco", "old");
   EXPECT_EQ(RunCli({"export", folder / "in.tfp", folder / "out.aco"}).status, 1);
   EXPECT_EQ(ReadFileForTest(folder / "out.aco"), "old");

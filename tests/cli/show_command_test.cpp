@@ -7,7 +7,7 @@
 namespace tintfolio {
 namespace {
 
-TEST(ShowCommandTest, ListsBackgroundSlotsAndColourSets) {
+TEST(ShowCommandTest, ListsBackgroundSlotsAndColorSets) {
   const TempFolder folder;
   std::string file = ExamplePaletteFile();
   file.replace(0, 8, "0xFF8000");

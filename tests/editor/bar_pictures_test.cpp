@@ -61,10 +61,10 @@ TEST(BarPicturesTest, HueRampRisesThroughTheHuesAtFullValue) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     for (int row = 1; row <= 4; ++row) {
-      const QColor colour = QColor::fromRgb(ramp.pixel(c.column, row));
-      EXPECT_NEAR(colour.hsvHueF() * 360, c.hue, 5.0) << "row " << row;
-      EXPECT_GE(colour.hsvSaturationF(), 0.86) << "row " << row;
-      EXPECT_EQ(colour.value(), 255) << "row " << row;
+      const QColor color = QColor::fromRgb(ramp.pixel(c.column, row));
+      EXPECT_NEAR(color.hsvHueF() * 360, c.hue, 5.0) << "row " << row;
+      EXPECT_GE(color.hsvSaturationF(), 0.86) << "row " << row;
+      EXPECT_EQ(color.value(), 255) << "row " << row;
     }
   }
 }
@@ -98,7 +98,7 @@ TEST(BarPicturesTest, MarkerIsAnUpwardPentagonWithItsTipAtColumnFour) {
   struct Case {
     const char* name;
     QPoint at;
-    QRgb colour;
+    QRgb color;
   };
   const Case cases[] = {
       {"dark tip", {4, 0}, qRgb(89, 89, 89)},
@@ -112,7 +112,7 @@ TEST(BarPicturesTest, MarkerIsAnUpwardPentagonWithItsTipAtColumnFour) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    EXPECT_EQ(marker.pixel(c.at), c.colour);
+    EXPECT_EQ(marker.pixel(c.at), c.color);
   }
 }
 

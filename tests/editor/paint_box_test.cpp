@@ -24,9 +24,9 @@ class PaintBoxTest : public testing::Test {
     Settle();
   }
 
-  static QImage Filled(Qt::GlobalColor colour) {
+  static QImage Filled(Qt::GlobalColor color) {
     QImage picture(20, 10, QImage::Format_RGB888);
-    picture.fill(colour);
+    picture.fill(color);
     return picture;
   }
 
@@ -60,9 +60,9 @@ TEST_F(PaintBoxTest, ComingBackIntoViewRunsTheHandler) {
   EXPECT_EQ(box.surface().pixel(5, 5), QColor(Qt::red).rgb());
 }
 
-QImage FilledArgb(int width, int height, QColor colour) {
+QImage FilledArgb(int width, int height, QColor color) {
   QImage picture(width, height, QImage::Format_ARGB32);
-  picture.fill(colour);
+  picture.fill(color);
   return picture;
 }
 

@@ -143,7 +143,7 @@ TEST_F(PaletteCommandsTest, SaveWritesTheCurrentFileAgainInItsType) {
   EXPECT_TRUE(desktop->errors.empty());
   EXPECT_EQ(desktop->saveDialogs.size(), 1u) << "Save asks for no name";
   EXPECT_EQ(ToHex(ReadFileForTest(folder / "skin.aco").substr(0, 4)), "00 01 00 06")
-      << "two colour sets make six swatches";
+      << "two color sets make six swatches";
   EXPECT_EQ(form->windowTitle(), QStringLiteral("Tintfolio - [skin.aco]"));
   EXPECT_FALSE(form->modified);
 }

@@ -26,7 +26,7 @@ void Type(QLineEdit& box, const QString& text) {
 // "肌" in code page 932.
 const std::string kSkin = "\x94\xA7";
 
-TEST_F(PaletteListTest, AddAppendsTheEditorsColourSetAndSelectsIt) {
+TEST_F(PaletteListTest, AddAppendsTheEditorsColorSetAndSelectsIt) {
   SetItems({Line("a", 10), Line("b", 20)});
   form->SelectItem(0);
   form->surfaceHue = 120;
@@ -233,7 +233,7 @@ TEST_F(PaletteListTest, RecallingALineThatDoesNotParseShowsTheErrorAndChangesNot
   EXPECT_EQ(Items(), std::vector<std::string>{bad});
 }
 
-TEST_F(PaletteListTest, DelInTheNameBoxDeletesTheSelectedColourSet) {
+TEST_F(PaletteListTest, DelInTheNameBoxDeletesTheSelectedColorSet) {
   SetItems({Line("a", 10), Line("b", 20)});
   form->SelectItem(0);
   form->eColorName->setFocus();
@@ -245,7 +245,7 @@ TEST_F(PaletteListTest, DelInTheNameBoxDeletesTheSelectedColourSet) {
   EXPECT_EQ(form->eColorName->text(), QStringLiteral("b")) << "the neighbour is recalled whole";
 }
 
-TEST_F(PaletteListTest, TheNameBoxTakesOnlyWhatAColourSetNameCanHold) {
+TEST_F(PaletteListTest, TheNameBoxTakesOnlyWhatAColorSetNameCanHold) {
   struct Case {
     const char* name;
     QString start;
@@ -359,7 +359,7 @@ TEST_F(PaletteItemDrawingTest, DrawsTheThreeSwatchesAndTheName) {
     const char* name;
     int x;
     int y;
-    TColor colour;
+    TColor color;
   };
   const Probe probes[] = {
       {"left of the swatches", 2, 10, silver},       {"above the swatches", 10, 2, silver},
@@ -371,7 +371,7 @@ TEST_F(PaletteItemDrawingTest, DrawsTheThreeSwatchesAndTheName) {
   };
   for (const Probe& p : probes) {
     SCOPED_TRACE(p.name);
-    EXPECT_EQ(PixelAt(picture, p.x, p.y), p.colour);
+    EXPECT_EQ(PixelAt(picture, p.x, p.y), p.color);
   }
   EXPECT_TRUE(DrawnIn(picture, QRect(64, 3, 60, 17), silver)) << "the name";
 }
@@ -382,13 +382,13 @@ TEST_F(PaletteItemDrawingTest, AnEmptyNameShowsOnlyTheSwatches) {
 }
 
 TEST_F(PaletteItemDrawingTest, ALineThatDoesNotParseIsDrawnAsItsTextWithoutAnError) {
-  const QImage picture = Draw("no colour set here");
+  const QImage picture = Draw("no color set here");
   EXPECT_TRUE(DrawnIn(picture, QRect(3, 3, 60, 17), GreyColor(192)));
   EXPECT_NE(PixelAt(picture, 20, 18), 0x3264C8u);
   EXPECT_TRUE(desktop->errors.empty());
 }
 
-TEST_F(PaletteItemDrawingTest, TheSelectedItemHasTheSelectionColour) {
+TEST_F(PaletteItemDrawingTest, TheSelectedItemHasTheSelectionColor) {
   const QImage picture = Draw(Line("", 0), QStyle::State_Selected);
   const QColor highlight = form->lbPalette->palette().highlight().color();
   EXPECT_EQ(PixelAt(picture, 100, 10),

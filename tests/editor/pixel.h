@@ -2,7 +2,7 @@
 
 #include <QImage>
 
-#include "colour/colour_math.h"
+#include "color/color_math.h"
 
 namespace tintfolio {
 

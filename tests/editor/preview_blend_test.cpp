@@ -149,10 +149,10 @@ int LiteralBlend(int below, int tone, int weight) {
   return ((tone - below) * weight + below * 255) / 255;
 }
 
-TEST(BlendPreviewTest, MatchesTheLiteralFormulaForEveryWeightAndManyColours) {
+TEST(BlendPreviewTest, MatchesTheLiteralFormulaForEveryWeightAndManyColors) {
   std::mt19937 random(7);
   std::uniform_int_distribution<int> level(0, 255);
-  auto randomColour = [&] { return MakeColor(level(random), level(random), level(random)); };
+  auto randomColor = [&] { return MakeColor(level(random), level(random), level(random)); };
   QImage shade(256, 8, QImage::Format_RGB888);
   QImage shadow(256, 8, QImage::Format_RGB888);
   QImage surface(256, 8, QImage::Format_RGB888);
@@ -167,8 +167,8 @@ TEST(BlendPreviewTest, MatchesTheLiteralFormulaForEveryWeightAndManyColours) {
   }
   QImage picture;
   for (int round = 0; round < 64; ++round) {
-    const TColor background = randomColour();
-    const TColor tones[3] = {randomColour(), randomColour(), randomColour()};
+    const TColor background = randomColor();
+    const TColor tones[3] = {randomColor(), randomColor(), randomColor()};
     BlendPreview(background, {tones[0], shade}, {tones[1], shadow}, {tones[2], surface}, picture);
     for (int y = 0; y < 8; ++y) {
       for (int x = 0; x < 256; ++x) {

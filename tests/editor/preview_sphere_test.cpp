@@ -34,15 +34,15 @@ TEST_F(PreviewSphereTest, LaysTheTonesOfTheChosenModeThroughTheHardMasks) {
   form->pY3->SetColor(MakeColor(101, 5, 6));
   struct Case {
     const char* name;
-    bool colour;
+    bool color;
     QPoint at;
     TColor expected;
   };
   const Case cases[] = {
-      {"colour surface", true, kSurfacePoint, MakeColor(252, 237, 237)},
-      {"colour shadow", true, kShadowPoint, MakeColor(255, 150, 150)},
-      {"colour shade", true, kShadePoint, MakeColor(252, 86, 86)},
-      {"colour background", true, kOutsidePoint, GreyColor(192)},
+      {"color surface", true, kSurfacePoint, MakeColor(252, 237, 237)},
+      {"color shadow", true, kShadowPoint, MakeColor(255, 150, 150)},
+      {"color shade", true, kShadePoint, MakeColor(252, 86, 86)},
+      {"color background", true, kOutsidePoint, GreyColor(192)},
       {"grey surface from the red of its swatch", false, kSurfacePoint, GreyColor(201)},
       {"grey shadow from the red of its swatch", false, kShadowPoint, GreyColor(151)},
       {"grey shade from the red of its swatch", false, kShadePoint, GreyColor(101)},
@@ -50,7 +50,7 @@ TEST_F(PreviewSphereTest, LaysTheTonesOfTheChosenModeThroughTheHardMasks) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    form->cbColorPreview->setChecked(c.colour);
+    form->cbColorPreview->setChecked(c.color);
     EXPECT_EQ(PreviewPixel(c.at), c.expected);
     EXPECT_EQ(form->pbPreview->surface(), form->previewBitmap);
   }
@@ -103,7 +103,7 @@ TEST_F(PreviewSphereTest, InvertingBothOptionsComposesOnceAtTheEnd) {
   EXPECT_EQ(form->pbPreview->surface(), form->previewBitmap);
 }
 
-TEST_F(PreviewSphereTest, InvertingTwiceRestoresColourAndGradient) {
+TEST_F(PreviewSphereTest, InvertingTwiceRestoresColorAndGradient) {
   const QImage before = form->previewBitmap;
   form->N15Click();
   form->N15Click();
@@ -113,13 +113,13 @@ TEST_F(PreviewSphereTest, InvertingTwiceRestoresColourAndGradient) {
 }
 
 void MakeSwatchesEqual(TForm1& form) {
-  for (ColourPanel* swatch : {form.pC1, form.pC2, form.pC3}) swatch->SetColor(0x336699);
+  for (ColorPanel* swatch : {form.pC1, form.pC2, form.pC3}) swatch->SetColor(0x336699);
 }
 
 TEST(PreviewSphereGuardTest, GuardsLeaveThePictureAsItWas) {
   struct Case {
     const char* name;
-    bool colour;
+    bool color;
     void (*guard)(TForm1&);
   };
   const Case cases[] = {
@@ -132,7 +132,7 @@ TEST(PreviewSphereGuardTest, GuardsLeaveThePictureAsItWas) {
     SCOPED_TRACE(c.name);
     TForm1 form(std::make_unique<FakeDesktop>());
     form.show();
-    form.cbColorPreview->setChecked(c.colour);
+    form.cbColorPreview->setChecked(c.color);
     const QImage before = form.previewBitmap;
     c.guard(form);
     form.previewBgR = 0;

@@ -47,7 +47,7 @@ void ExpectParams(const ToneParams& got, const ToneParams& want) {
   }
 }
 
-TEST_F(ScreenPickupTest, PickedColourBecomesToneParameters) {
+TEST_F(ScreenPickupTest, PickedColorBecomesToneParameters) {
   struct Case {
     const char* name;
     ToneParams before;
@@ -174,8 +174,8 @@ TEST_F(ScreenPickupTest, PickedColourBecomesToneParameters) {
     ExpectParams(form->CurrentParams(), c.after);
     EXPECT_EQ(form->slots[0].params, form->CurrentParams());
     EXPECT_EQ(form->pC1->color(),
-              ColorFromRgb(DeriveTones(form->CurrentParams())[kSurface].colour));
-    EXPECT_EQ(form->pC3->color(), ColorFromRgb(DeriveTones(form->CurrentParams())[kShade].colour));
+              ColorFromRgb(DeriveTones(form->CurrentParams())[kSurface].color));
+    EXPECT_EQ(form->pC3->color(), ColorFromRgb(DeriveTones(form->CurrentParams())[kShade].color));
     EXPECT_TRUE(desktop->errors.empty());
   }
 }

@@ -13,7 +13,7 @@
 namespace tintfolio {
 namespace {
 
-constexpr TColor kWindowColour = 0xD6D6D6;
+constexpr TColor kWindowColor = 0xD6D6D6;
 constexpr TColor kMarkerTip = GreyColor(89);
 constexpr int kMarkerTop = 6;
 
@@ -42,7 +42,7 @@ class SliderStripsTest : public EditorTest {
   static bool MarkerRowsAreBare(const PaintBox* strip) {
     for (int y = kMarkerTop; y < kMarkerTop + 8; ++y) {
       for (int x = 0; x < strip->width(); ++x) {
-        if (PixelAt(strip->surface(), x, y) != kWindowColour) return false;
+        if (PixelAt(strip->surface(), x, y) != kWindowColor) return false;
       }
     }
     return true;
@@ -135,7 +135,7 @@ TEST_F(SliderStripsTest, MovesWithoutAPressedButtonChangeNothing) {
   EXPECT_EQ(form->lY1->text(), QStringLiteral("95.00%"));
 }
 
-TEST_F(SliderStripsTest, DraggingTheSurfaceHueRecoloursTheSaturationBarButNotItsMarker) {
+TEST_F(SliderStripsTest, DraggingTheSurfaceHueRecolorsTheSaturationBarButNotItsMarker) {
   const QImage before = form->pbS1->surface();
   Press(form->pbH1, 50);
   for (const int x : {50, 90, 120}) {

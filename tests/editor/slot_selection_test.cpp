@@ -47,13 +47,13 @@ TEST_F(SlotSelectionTest, ClickChoosesTheSlotUnderThePointerWithAnyButton) {
   }
 }
 
-TEST_F(SlotSelectionTest, ChoosingASlotDerivesItsColoursFromItsParameters) {
+TEST_F(SlotSelectionTest, ChoosingASlotDerivesItsColorsFromItsParameters) {
   form->slots[2].params.surfaceHue = 120;
   form->slots[2].params.shadowHueOffset = 30;
   ClickPalette(60);
   const DerivedTones tones = DeriveTones(form->slots[2].params);
-  EXPECT_EQ(form->pC1->color(), ColorFromRgb(tones[kSurface].colour));
-  EXPECT_EQ(form->pC2->color(), ColorFromRgb(tones[kShadow].colour));
+  EXPECT_EQ(form->pC1->color(), ColorFromRgb(tones[kSurface].color));
+  EXPECT_EQ(form->pC2->color(), ColorFromRgb(tones[kShadow].color));
   EXPECT_EQ(form->slots[2].surfaceColor, form->pC1->color());
   EXPECT_EQ(form->slots[2].shadeColor, form->pC3->color());
   EXPECT_FALSE(form->modified);

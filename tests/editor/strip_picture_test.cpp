@@ -7,7 +7,7 @@
 namespace tintfolio {
 namespace {
 
-constexpr QRgb kWindowColour = qRgb(214, 214, 214);
+constexpr QRgb kWindowColor = qRgb(214, 214, 214);
 constexpr QRgb kSatBarFrame = qRgb(128, 128, 128);
 
 TEST(StripPictureTest, SatBarRunsFromWhiteToTheHueInsideAGreyFrame) {
@@ -15,7 +15,7 @@ TEST(StripPictureTest, SatBarRunsFromWhiteToTheHueInsideAGreyFrame) {
     const char* name;
     float hue;
     int column;
-    QRgb colour;
+    QRgb color;
   };
   const Case cases[] = {
       {"red, saturation 1/127", 0, 1, qRgb(255, 253, 253)},
@@ -27,7 +27,7 @@ TEST(StripPictureTest, SatBarRunsFromWhiteToTheHueInsideAGreyFrame) {
     SCOPED_TRACE(c.name);
     const QImage bar = SatBarPicture(c.hue);
     ASSERT_EQ(bar.size(), QSize(127, 6));
-    for (int row = 1; row <= 4; ++row) EXPECT_EQ(bar.pixel(c.column, row), c.colour) << row;
+    for (int row = 1; row <= 4; ++row) EXPECT_EQ(bar.pixel(c.column, row), c.color) << row;
     for (const QPoint frame :
          {QPoint(c.column, 0), QPoint(c.column, 5), QPoint(0, 2), QPoint(126, 3)}) {
       EXPECT_EQ(bar.pixel(frame), kSatBarFrame) << frame.x() << "," << frame.y();
@@ -55,19 +55,19 @@ TEST(StripPictureTest, StripShowsTheBarAndTheMarkerClippedToTheStrip) {
     const QImage strip = StripPicture({135, 24}, bar, marker, c.markerColumn);
     ASSERT_EQ(strip.size(), QSize(135, 24));
     EXPECT_EQ(strip.pixel(c.stripPixel), marker.pixel(c.markerPixel));
-    EXPECT_EQ(strip.pixel(0, 0), kWindowColour);
+    EXPECT_EQ(strip.pixel(0, 0), kWindowColor);
     EXPECT_EQ(strip.pixel(4, 0), bar.pixel(0, 0));
     EXPECT_EQ(strip.pixel(68, 3), bar.pixel(64, 3));
     EXPECT_EQ(strip.pixel(130, 5), bar.pixel(126, 5));
-    EXPECT_EQ(strip.pixel(70, 20), kWindowColour);
+    EXPECT_EQ(strip.pixel(70, 20), kWindowColor);
   }
 }
 
-TEST(StripPictureTest, TransparentBarPartsShowTheWindowColour) {
+TEST(StripPictureTest, TransparentBarPartsShowTheWindowColor) {
   const QImage strip = StripPicture({135, 24}, BarPicture(2), MarkerPicture(), 200);
-  EXPECT_EQ(strip.pixel(4 + 10, 0), kWindowColour);
+  EXPECT_EQ(strip.pixel(4 + 10, 0), kWindowColor);
   EXPECT_EQ(strip.pixel(4 + 10, 2), qRgb(144, 144, 144));
-  for (int x = 0; x < 135; ++x) EXPECT_EQ(strip.pixel(x, 8), kWindowColour) << x;
+  for (int x = 0; x < 135; ++x) EXPECT_EQ(strip.pixel(x, 8), kWindowColor) << x;
 }
 
 }  // namespace

@@ -24,8 +24,8 @@ TEST(WheelPictureTest, GreyCornersWhiteRingAndFullValueDisc) {
   for (int y = 0; y < 169; ++y) {
     for (int x = 0; x < 169; ++x) {
       if (DistanceFromCentre(x, y) >= 81.5) continue;
-      const QColor colour = wheel.pixelColor(x, y);
-      ASSERT_EQ(std::max({colour.red(), colour.green(), colour.blue()}), 255) << x << "," << y;
+      const QColor color = wheel.pixelColor(x, y);
+      ASSERT_EQ(std::max({color.red(), color.green(), color.blue()}), 255) << x << "," << y;
     }
   }
 }

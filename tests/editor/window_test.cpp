@@ -47,8 +47,8 @@ TEST_F(WindowTest, MenuShortcutsWinOverTheNameBox) {
     Qt::Key key;
     QAction* TForm1::*action;
   };
-  const Case cases[] = {{"Del deletes a colour set", Qt::Key_Delete, &TForm1::N6},
-                        {"Ins adds a colour set", Qt::Key_Insert, &TForm1::A2}};
+  const Case cases[] = {{"Del deletes a color set", Qt::Key_Delete, &TForm1::N6},
+                        {"Ins adds a color set", Qt::Key_Insert, &TForm1::A2}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     form->eColorName->setFocus();

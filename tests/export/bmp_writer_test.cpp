@@ -67,9 +67,9 @@ TEST(BmpWriterTest, SquaresFillRowsOfTwentyFourWithOneRowMore) {
     int height;
   };
   const Case cases[] = {
-      {"one colour set", 3, 24},
-      {"eight colour sets fill a row and leave a black one", 24, 48},
-      {"the ninth colour set starts the second row", 27, 48},
+      {"one color set", 3, 24},
+      {"eight color sets fill a row and leave a black one", 24, 48},
+      {"the ninth color set starts the second row", 27, 48},
       {"a partial row after full ones", 150, 24 * 7},
   };
   for (const Case& c : cases) {

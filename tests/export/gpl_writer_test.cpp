@@ -37,7 +37,7 @@ TEST(GplWriterTest, Files) {
        {{1, 2, 3, "\x94\xA7:B"}},
        "\xE8\x82\x8C",
        "GIMP Palette\nName: \xE8\x82\x8C\nColumns: 3\n#\n  1   2   3\t\xE8\x82\x8C:B\n"},
-      {"an empty colour-set name keeps its suffix",
+      {"an empty color-set name keeps its suffix",
        {{9, 9, 9, ":C"}},
        "p",
        "GIMP Palette\nName: p\nColumns: 3\n#\n  9   9   9\t:C\n"},

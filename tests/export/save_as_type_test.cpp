@@ -70,10 +70,10 @@ TEST(SaveAsTypeTest, WritesTheWorkedExampleInEveryType) {
   EXPECT_THAT(folder.Names(), ElementsAre("p.ASE", "p.aco", "p.bmp", "p.colors", "p.gpl", "p.tfp"));
 }
 
-TEST(SaveAsTypeTest, TheNativeFileKeepsLinesThatAreNoColourSets) {
+TEST(SaveAsTypeTest, TheNativeFileKeepsLinesThatAreNoColorSets) {
   const TempFolder folder;
   PaletteFile palette;
-  palette.lines = {"not a colour set"};
+  palette.lines = {"not a color set"};
   SaveAsType(folder / "p.tfp", palette);
   EXPECT_EQ(OpenPaletteFile(folder / "p.tfp"), palette);
 }

@@ -13,7 +13,7 @@ const std::string kNumbers =
     "0x00010203,0x00040506,0x00070809,0x3F733333,0x00000000,0x3F800000,0x3F400000,0x00000000,"
     "0x00000000,0x3F400000,0x00000000,0x00000000,";
 
-TEST(SwatchSequenceTest, ThreeNamedSwatchesPerColourSetInListOrder) {
+TEST(SwatchSequenceTest, ThreeNamedSwatchesPerColorSetInListOrder) {
   const SwatchSequence swatches = BuildSwatchSequence({kNumbers + "\x94\xA7,more", kNumbers});
   const SwatchSequence expected = {
       {3, 2, 1, "\x94\xA7:A"}, {6, 5, 4, "\x94\xA7:B"}, {9, 8, 7, "\x94\xA7:C"},
@@ -22,7 +22,7 @@ TEST(SwatchSequenceTest, ThreeNamedSwatchesPerColourSetInListOrder) {
   EXPECT_EQ(swatches, expected);
 }
 
-TEST(SwatchSequenceTest, TheTopByteOfAColourIsIgnored) {
+TEST(SwatchSequenceTest, TheTopByteOfAColorIsIgnored) {
   const SwatchSequence swatches = BuildSwatchSequence({"0xFF0000FF" + kNumbers.substr(10)});
   EXPECT_EQ(swatches[0], (Swatch{255, 0, 0, ":A"}));
 }
@@ -31,9 +31,9 @@ TEST(SwatchSequenceTest, EmptyListGivesNoSwatches) { EXPECT_TRUE(BuildSwatchSequ
 
 TEST(SwatchSequenceTest, ALineThatDoesNotParseStopsTheWholeSequence) {
   EXPECT_EQ(MessageOf<ConversionError>([] {
-              BuildSwatchSequence({kExampleLine, kExampleLine, "a colour, not"});
+              BuildSwatchSequence({kExampleLine, kExampleLine, "a color, not"});
             }),
-            "'a colour' は整数ではありません");
+            "'a color' は整数ではありません");
 }
 
 }  // namespace

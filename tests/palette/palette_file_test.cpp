@@ -57,9 +57,9 @@ TEST(PaletteFileTest, WritesBackgroundRedHighAndSlotsInOrder) {
 
 TEST(PaletteFileTest, WritesListLinesTrimmedAndLeavesOutEmptyOnes) {
   PaletteFile palette;
-  palette.lines = {"", "  \t ", " " + kExampleLine + " \t", "not a colour set"};
+  palette.lines = {"", "  \t ", " " + kExampleLine + " \t", "not a color set"};
   EXPECT_EQ(WritePaletteFile(palette),
-            Lines(DefaultHeader() + std::vector<std::string>{kExampleLine, "not a colour set"}));
+            Lines(DefaultHeader() + std::vector<std::string>{kExampleLine, "not a color set"}));
 }
 
 TEST(PaletteFileTest, ReadsEveryKindOfLineEnd) {
@@ -148,10 +148,10 @@ TEST(PaletteFileTest, ReadsSlotsAndIgnoresTheirNames) {
 TEST(PaletteFileTest, ListLinesAreTrimmedKeptUnparsedAndBlankOnesDropped) {
   const auto palette = ReadPaletteFile(
       Lines(DefaultHeader() + std::vector<std::string>{"", "   ", " \t" + kExampleLine + "  ",
-                                                       "\x01", "  not a colour set", "\x94\xA7 "}));
+                                                       "\x01", "  not a color set", "\x94\xA7 "}));
   ASSERT_TRUE(palette.has_value());
   EXPECT_EQ(palette->lines,
-            (std::vector<std::string>{kExampleLine, "not a colour set", "\x94\xA7"}));
+            (std::vector<std::string>{kExampleLine, "not a color set", "\x94\xA7"}));
 }
 
 TEST(PaletteFileTest, BadSlotLineFailsTheWholeRead) {

@@ -16,7 +16,7 @@ constexpr TColor kSurfaceRing = 0x0000FF;
 constexpr TColor kShadowRing = 0x800080;
 constexpr TColor kShadeRing = 0xFF0000;
 
-class ColourWheelTest : public EditorTest {
+class ColorWheelTest : public EditorTest {
  protected:
   void ShowWheel() {
     QTest::mouseClick(form->sbMap, Qt::LeftButton);
@@ -57,7 +57,7 @@ class ColourWheelTest : public EditorTest {
   }
 };
 
-TEST_F(ColourWheelTest, ViewButtonsSwitchBetweenStripsAndWheel) {
+TEST_F(ColorWheelTest, ViewButtonsSwitchBetweenStripsAndWheel) {
   EXPECT_TRUE(form->sbSlider->isChecked());
   EXPECT_TRUE(form->Panel1->isVisible());
   EXPECT_FALSE(form->Panel2->isVisible());
@@ -74,7 +74,7 @@ TEST_F(ColourWheelTest, ViewButtonsSwitchBetweenStripsAndWheel) {
   EXPECT_FALSE(form->Panel2->isVisible());
 }
 
-TEST_F(ColourWheelTest, PressSetsTheToneTheModifiersChoose) {
+TEST_F(ColorWheelTest, PressSetsTheToneTheModifiersChoose) {
   const float full = static_cast<float>(80 / 79.5);
   const float corner = static_cast<float>(std::sqrt(2 * 84 * 84) / 79.5);
   struct Case {
@@ -137,7 +137,7 @@ TEST_F(ColourWheelTest, PressSetsTheToneTheModifiersChoose) {
   }
 }
 
-TEST_F(ColourWheelTest, ShadowOffsetIsNotWrappedButTheDerivedHueIsThePointersAngle) {
+TEST_F(ColorWheelTest, ShadowOffsetIsNotWrappedButTheDerivedHueIsThePointersAngle) {
   ShowWheel();
   form->surfaceHue = 350;
   const QPoint tenDegrees(143, 74);  // 9.62 degrees from east
@@ -153,7 +153,7 @@ TEST_F(ColourWheelTest, ShadowOffsetIsNotWrappedButTheDerivedHueIsThePointersAng
   EXPECT_EQ(form->lH2->text(), QStringLiteral("-340.38"));
 }
 
-TEST_F(ColourWheelTest, ShiftPressOnTheSurfaceMarkerGivesNoShadowOffsets) {
+TEST_F(ColorWheelTest, ShiftPressOnTheSurfaceMarkerGivesNoShadowOffsets) {
   ShowWheel();
   Click({124, 44});
   Click({124, 44}, Qt::ShiftModifier);
@@ -161,7 +161,7 @@ TEST_F(ColourWheelTest, ShiftPressOnTheSurfaceMarkerGivesNoShadowOffsets) {
   EXPECT_EQ(form->shadowSatOffset, 0);
 }
 
-TEST_F(ColourWheelTest, DragFollowsThePointerAndItsModifiersUntilRelease) {
+TEST_F(ColorWheelTest, DragFollowsThePointerAndItsModifiersUntilRelease) {
   ShowWheel();
   Press({164, 84});
   EXPECT_TRUE(form->dragging);
@@ -178,24 +178,24 @@ TEST_F(ColourWheelTest, DragFollowsThePointerAndItsModifiersUntilRelease) {
   EXPECT_FLOAT_EQ(form->surfaceHue, 270);
 }
 
-TEST_F(ColourWheelTest, PressDerivesTheTonesAndRedrawsTheMarker) {
+TEST_F(ColorWheelTest, PressDerivesTheTonesAndRedrawsTheMarker) {
   ShowWheel();
   Click({84, 4});
   EXPECT_EQ(form->slots[0].params.surfaceHue, 90.0f);
   const TColor surface = form->pC1->color();
-  EXPECT_EQ(surface, ColorFromRgb(DeriveTones(form->CurrentParams())[kSurface].colour));
+  EXPECT_EQ(surface, ColorFromRgb(DeriveTones(form->CurrentParams())[kSurface].color));
   ExpectMarker(form->wheelBitmap, {84, 4}, surface, kSurfaceRing);
   ExpectMarker(form->PaintBox1->surface(), {84, 4}, surface, kSurfaceRing);
 }
 
-TEST_F(ColourWheelTest, ShiftPressMovesTheShadowMarkerAndLeavesTheSurfaceMarker) {
+TEST_F(ColorWheelTest, ShiftPressMovesTheShadowMarkerAndLeavesTheSurfaceMarker) {
   ShowWheel();
   Click({84, 4}, Qt::ShiftModifier);
   ExpectMarker(form->PaintBox1->surface(), {164, 84}, form->pC1->color(), kSurfaceRing);
   ExpectMarker(form->PaintBox1->surface(), {84, 4}, form->pC2->color(), kShadowRing);
 }
 
-TEST_F(ColourWheelTest, MarkersSitAtEachTonesHueAndSaturation) {
+TEST_F(ColorWheelTest, MarkersSitAtEachTonesHueAndSaturation) {
   struct Case {
     const char* name;
     ToneParams params;
@@ -246,7 +246,7 @@ TEST_F(ColourWheelTest, MarkersSitAtEachTonesHueAndSaturation) {
   }
 }
 
-TEST_F(ColourWheelTest, SurfaceMarkerIsDrawnOnTop) {
+TEST_F(ColorWheelTest, SurfaceMarkerIsDrawnOnTop) {
   ShowWheel();
   ToneParams p;
   p.surfaceHue = 90;
@@ -257,7 +257,7 @@ TEST_F(ColourWheelTest, SurfaceMarkerIsDrawnOnTop) {
   ExpectMarker(form->wheelBitmap, {84, 44}, form->pC1->color(), kSurfaceRing);
 }
 
-TEST_F(ColourWheelTest, StripsComeBackAfterTheWheel) {
+TEST_F(ColorWheelTest, StripsComeBackAfterTheWheel) {
   ShowWheel();
   Click({84, 4});
   QTest::mouseClick(form->sbSlider, Qt::LeftButton);

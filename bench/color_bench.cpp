@@ -3,8 +3,8 @@
 #include <cstddef>
 #include <vector>
 
-#include "colour/luminance_search.h"
-#include "colour/tones.h"
+#include "color/luminance_search.h"
+#include "color/tones.h"
 
 namespace tintfolio {
 namespace {

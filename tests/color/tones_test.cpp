@@ -1,4 +1,4 @@
-#include "colour/tones.h"
+#include "color/tones.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@ namespace {
 
 struct ExpectedTone {
   float y, h, s;
-  TColor colour;
+  TColor color;
   int grey;
 };
 
@@ -15,7 +15,7 @@ void ExpectTone(const DerivedTone& tone, const ExpectedTone& expected) {
   EXPECT_FLOAT_EQ(tone.y, expected.y);
   EXPECT_FLOAT_EQ(tone.h, expected.h);
   EXPECT_FLOAT_EQ(tone.s, expected.s);
-  EXPECT_EQ(ColorFromRgb(tone.colour), expected.colour);
+  EXPECT_EQ(ColorFromRgb(tone.color), expected.color);
   EXPECT_EQ(UnitToLevel(tone.y), expected.grey);
 }
 
@@ -80,12 +80,12 @@ TEST(DeriveTonesTest, WrapsHuesAndBoundsSaturationsBelowOnly) {
   }
 }
 
-TEST(DeriveTonesTest, SurfaceHue360IsSearchedAsIsWithTheColoursOfHue0) {
+TEST(DeriveTonesTest, SurfaceHue360IsSearchedAsIsWithTheColorsOfHue0) {
   ToneParams at360;
   at360.surfaceHue = 360;
   const DerivedTones tones = DeriveTones(at360);
   EXPECT_EQ(tones[kSurface].h, 360.0f);
-  EXPECT_EQ(ColorFromRgb(tones[kSurface].colour), 0xEDEDFCu);
+  EXPECT_EQ(ColorFromRgb(tones[kSurface].color), 0xEDEDFCu);
 }
 
 TEST(DeriveTonesTest, ZeroShadowRatioSearchesShadowAndShadeAtLevel0) {
@@ -94,8 +94,8 @@ TEST(DeriveTonesTest, ZeroShadowRatioSearchesShadowAndShadeAtLevel0) {
   const DerivedTones tones = DeriveTones(p);
   EXPECT_EQ(tones[kShadow].y, 0.0f);
   EXPECT_EQ(tones[kShade].y, 0.0f);
-  EXPECT_EQ(ColorFromRgb(tones[kShadow].colour), 0u);
-  EXPECT_EQ(ColorFromRgb(tones[kShade].colour), 0u);
+  EXPECT_EQ(ColorFromRgb(tones[kShadow].color), 0u);
+  EXPECT_EQ(ColorFromRgb(tones[kShade].color), 0u);
 }
 
 TEST(ResetSlotsTest, FillsAllSixWithThePlaceholderSlot) {

@@ -1,11 +1,11 @@
-#include "editor/colour_set_name.h"
+#include "editor/color_set_name.h"
 
 #include <gtest/gtest.h>
 
 namespace tintfolio {
 namespace {
 
-TEST(ColourSetNameTest, AcceptsWhatAPaletteLineCanKeep) {
+TEST(ColorSetNameTest, AcceptsWhatAPaletteLineCanKeep) {
   struct Case {
     const char* name;
     QString text;
@@ -28,7 +28,7 @@ TEST(ColourSetNameTest, AcceptsWhatAPaletteLineCanKeep) {
   }
 }
 
-TEST(ColourSetNameTest, KeepsNamesInCodePage932AndMarksWhatItCannotHold) {
+TEST(ColorSetNameTest, KeepsNamesInCodePage932AndMarksWhatItCannotHold) {
   EXPECT_EQ(NameBytes(QString::fromUtf8("肌")), "\x94\xA7");
   EXPECT_EQ(NameBytes(QString::fromUtf8("a\xEF\xBF\xBD\nb😀")), "a??b?");
   EXPECT_EQ(NameText("\x94\xA7"), QString::fromUtf8("肌"));

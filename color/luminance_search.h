@@ -1,6 +1,6 @@
 #pragma once
 
-#include "colour/colour_math.h"
+#include "color/color_math.h"
 
 namespace tintfolio {
 

@@ -1,4 +1,4 @@
-#include "colour/luminance_search.h"
+#include "color/luminance_search.h"
 
 #include <gtest/gtest.h>
 
@@ -58,7 +58,7 @@ TEST_P(FindColorByLuminanceTest, WorkedExamplesAndEdges) {
 }
 
 // The grid point (i, j) as the search forms it: each index times the float 0.01, stored.
-Rgb GridColour(float h, int i, int j) {
+Rgb GridColor(float h, int i, int j) {
   return HsvToRgb(h, static_cast<float>(i * static_cast<double>(0.01f)),
                   static_cast<float>(j * static_cast<double>(0.01f)));
 }
@@ -80,7 +80,7 @@ TEST_P(FindColorByLuminanceTest, ReturnsTheChosenGridPointExactly) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    EXPECT_EQ(Find(c.h, c.s, c.y), GridColour(c.h, c.i, c.j));
+    EXPECT_EQ(Find(c.h, c.s, c.y), GridColor(c.h, c.i, c.j));
   }
 }
 
@@ -93,7 +93,7 @@ TEST_P(FindColorByLuminanceTest, SaturationAboveOneStaysInsideTheGrid) {
   EXPECT_EQ(UnitToLevel(Luminance(c.r, c.g, c.b)), UnitToLevel(0.5f));
 }
 
-TEST_P(FindColorByLuminanceTest, HitsTheTargetLevelWheneverItAnswersWithAColour) {
+TEST_P(FindColorByLuminanceTest, HitsTheTargetLevelWheneverItAnswersWithAColor) {
   for (float h : {0.0f, 45.5f, 120.0f, 200.0f, 300.0f, 359.9f}) {
     for (int level = 0; level <= 255; level += 3) {
       const float y = static_cast<float>(level / 255.0);

@@ -3,7 +3,7 @@
 #include <QDBusConnection>
 #include <optional>
 
-#include "colour/colour_math.h"
+#include "color/color_math.h"
 
 namespace tintfolio {
 
@@ -11,6 +11,6 @@ namespace tintfolio {
 // in which a program may not read the screen itself. Waits for the answer while the window keeps
 // painting but takes no input. Nothing when the bus has no portal, the portal has no picker or
 // answers out of turn, or the user cancels.
-std::optional<TColor> PickColourThroughPortal(const QDBusConnection& bus);
+std::optional<TColor> PickColorThroughPortal(const QDBusConnection& bus);
 
 }  // namespace tintfolio

@@ -1,4 +1,4 @@
-#include "colour/luminance_search.h"
+#include "color/luminance_search.h"
 
 namespace tintfolio {
 namespace {
@@ -8,7 +8,7 @@ constexpr int kWorseThanAnyDistance = 195075;  // 3 * 255 * 255
 
 float GridFraction(int index) { return static_cast<float>(index * static_cast<double>(0.01f)); }
 
-int LevelOf(Rgb colour) { return UnitToLevel(Luminance(colour.r, colour.g, colour.b)); }
+int LevelOf(Rgb color) { return UnitToLevel(Luminance(color.r, color.g, color.b)); }
 
 int DistanceFrom(Rgb reference, Rgb candidate) {
   return ColorDistance(UnitToLevel(static_cast<double>(reference.r) - candidate.r),

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "colour/colour_math.h"
+#include "color/color_math.h"
 
 namespace tintfolio {
 
@@ -39,7 +39,7 @@ struct DerivedTone {
   float y = 0;
   float h = 0;
   float s = 0;
-  Rgb colour;
+  Rgb color;
 };
 
 enum ToneIndex { kSurface = 0, kShadow = 1, kShade = 2 };

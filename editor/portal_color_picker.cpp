@@ -1,4 +1,4 @@
-#include "editor/portal_colour_picker.h"
+#include "editor/portal_color_picker.h"
 
 #include <QDBusArgument>
 #include <QDBusMessage>
@@ -49,10 +49,10 @@ std::optional<int> Level(double channel) {
 }
 
 // The picked colour of a successful answer: three channels 0..1 as a structure of doubles.
-std::optional<TColor> ColourOf(const QVariantMap& results) {
-  const QVariant colour = results.value(QStringLiteral("color"));
-  if (!colour.canConvert<QDBusArgument>()) return std::nullopt;
-  const QDBusArgument argument = colour.value<QDBusArgument>();
+std::optional<TColor> ColorOf(const QVariantMap& results) {
+  const QVariant color = results.value(QStringLiteral("color"));
+  if (!color.canConvert<QDBusArgument>()) return std::nullopt;
+  const QDBusArgument argument = color.value<QDBusArgument>();
   if (argument.currentSignature() != QLatin1String("(ddd)")) return std::nullopt;
   double r = 0;
   double g = 0;
@@ -70,11 +70,11 @@ std::optional<TColor> ColourOf(const QVariantMap& results) {
 }  // namespace
 
 // One request to the portal's colour picker and the wait for its answer.
-class PortalColourRequest : public QObject {
+class PortalColorRequest : public QObject {
   Q_OBJECT
 
  public:
-  explicit PortalColourRequest(const QDBusConnection& bus) : bus_(bus) {}
+  explicit PortalColorRequest(const QDBusConnection& bus) : bus_(bus) {}
 
   std::optional<TColor> Run() {
     if (!bus_.isConnected()) return std::nullopt;
@@ -99,26 +99,26 @@ class PortalColourRequest : public QObject {
 
     bus_.disconnect(kPortalService, handle, kRequestInterface, QStringLiteral("Response"), this,
                     SLOT(Respond(uint, QVariantMap)));
-    return colour_;
+    return color_;
   }
 
  private Q_SLOTS:
   void Respond(uint response, const QVariantMap& results) {
-    if (response == kResponseSuccess) colour_ = ColourOf(results);
+    if (response == kResponseSuccess) color_ = ColorOf(results);
     wait_.quit();
   }
 
  private:
   QDBusConnection bus_;
   QEventLoop wait_;
-  std::optional<TColor> colour_;
+  std::optional<TColor> color_;
 };
 
-std::optional<TColor> PickColourThroughPortal(const QDBusConnection& bus) {
-  PortalColourRequest request(bus);
+std::optional<TColor> PickColorThroughPortal(const QDBusConnection& bus) {
+  PortalColorRequest request(bus);
   return request.Run();
 }
 
 }  // namespace tintfolio
 
-#include "portal_colour_picker.moc"
+#include "portal_color_picker.moc"

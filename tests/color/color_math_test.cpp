@@ -1,4 +1,4 @@
-#include "colour/colour_math.h"
+#include "color/color_math.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 namespace tintfolio {
 namespace {
 
-TEST(RgbToHsvTest, KnownColours) {
+TEST(RgbToHsvTest, KnownColors) {
   struct Case {
     const char* name;
     Rgb in;

@@ -2,25 +2,25 @@
 
 #include <QWidget>
 
-#include "colour/colour_math.h"
+#include "color/color_math.h"
 
 namespace tintfolio {
 
 // A flat panel filled with one colour that can be set and read back.
-class ColourPanel : public QWidget {
+class ColorPanel : public QWidget {
  public:
-  ColourPanel(QWidget* parent, TColor colour);
+  ColorPanel(QWidget* parent, TColor color);
 
-  TColor color() const { return colour_; }
-  void SetColor(TColor colour);
+  TColor color() const { return color_; }
+  void SetColor(TColor color);
 
  protected:
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  TColor colour_;
+  TColor color_;
 };
 
-QColor ToQColor(TColor colour);
+QColor ToQColor(TColor color);
 
 }  // namespace tintfolio

@@ -1,4 +1,4 @@
-#include "editor/portal_colour_picker.h"
+#include "editor/portal_color_picker.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +17,7 @@ namespace tintfolio {
 namespace {
 
 // The colour of a portal answer: a structure of three doubles.
-struct PortalColour {
+struct PortalColor {
   double r = 0;
   double g = 0;
   double b = 0;
@@ -26,21 +26,21 @@ struct PortalColour {
 }  // namespace
 }  // namespace tintfolio
 
-Q_DECLARE_METATYPE(tintfolio::PortalColour)
+Q_DECLARE_METATYPE(tintfolio::PortalColor)
 
 namespace tintfolio {
 namespace {
 
-QDBusArgument& operator<<(QDBusArgument& argument, const PortalColour& colour) {
+QDBusArgument& operator<<(QDBusArgument& argument, const PortalColor& color) {
   argument.beginStructure();
-  argument << colour.r << colour.g << colour.b;
+  argument << color.r << color.g << color.b;
   argument.endStructure();
   return argument;
 }
 
-const QDBusArgument& operator>>(const QDBusArgument& argument, PortalColour& colour) {
+const QDBusArgument& operator>>(const QDBusArgument& argument, PortalColor& color) {
   argument.beginStructure();
-  argument >> colour.r >> colour.g >> colour.b;
+  argument >> color.r >> color.g >> color.b;
   argument.endStructure();
   return argument;
 }
@@ -69,7 +69,7 @@ class FakePortal : public QDBusVirtualObject {
   enum class Behaviour { kPick, kCancel, kRefuse, kAnswerElsewhere, kVanish };
 
   Behaviour behaviour = Behaviour::kPick;
-  QVariant colour;
+  QVariant color;
   QStringList parentWindows;
   QStringList tokens;
 
@@ -102,7 +102,7 @@ class FakePortal : public QDBusVirtualObject {
     QDBusMessage response = QDBusMessage::createSignal(
         handle, QStringLiteral("org.freedesktop.portal.Request"), QStringLiteral("Response"));
     const uint code = behaviour == Behaviour::kCancel ? 1 : 0;
-    response << code << QVariantMap{{QStringLiteral("color"), colour}};
+    response << code << QVariantMap{{QStringLiteral("color"), color}};
     bus.send(response);
     return true;
   }
@@ -115,10 +115,10 @@ class FakePortal : public QDBusVirtualObject {
 };
 
 // A private bus started for each test, a client connection to it and a place for the portal.
-class PortalColourPickerTest : public testing::Test {
+class PortalColorPickerTest : public testing::Test {
  protected:
   void SetUp() override {
-    qDBusRegisterMetaType<PortalColour>();
+    qDBusRegisterMetaType<PortalColor>();
     ASSERT_TRUE(dir_.isValid());
     QFile config(dir_.filePath(QStringLiteral("bus.conf")));
     ASSERT_TRUE(config.open(QIODevice::WriteOnly));
@@ -150,7 +150,7 @@ class PortalColourPickerTest : public testing::Test {
     ASSERT_TRUE(service_->registerService(kPortalService));
   }
 
-  std::optional<TColor> Pick() { return PickColourThroughPortal(*client_); }
+  std::optional<TColor> Pick() { return PickColorThroughPortal(*client_); }
 
   FakePortal portal;
 
@@ -161,30 +161,30 @@ class PortalColourPickerTest : public testing::Test {
   std::unique_ptr<QDBusConnection> service_;
 };
 
-TEST_F(PortalColourPickerTest, PortalAnswersWithThePickedColour) {
+TEST_F(PortalColorPickerTest, PortalAnswersWithThePickedColor) {
   struct Case {
     const char* name;
     FakePortal::Behaviour behaviour;
-    QVariant colour;
+    QVariant color;
     std::optional<TColor> picked;
   };
   const Case cases[] = {
-      {"picked", FakePortal::Behaviour::kPick, QVariant::fromValue(PortalColour{1, 0.5, 0}),
+      {"picked", FakePortal::Behaviour::kPick, QVariant::fromValue(PortalColor{1, 0.5, 0}),
        MakeColor(255, 128, 0)},
       {"channels outside 0..1 are limited", FakePortal::Behaviour::kPick,
-       QVariant::fromValue(PortalColour{1.5, -0.2, 0.2}), MakeColor(255, 0, 51)},
-      {"not a colour", FakePortal::Behaviour::kPick, QVariant(QStringLiteral("red")), std::nullopt},
-      {"cancelled", FakePortal::Behaviour::kCancel, QVariant::fromValue(PortalColour{1, 1, 1}),
+       QVariant::fromValue(PortalColor{1.5, -0.2, 0.2}), MakeColor(255, 0, 51)},
+      {"not a color", FakePortal::Behaviour::kPick, QVariant(QStringLiteral("red")), std::nullopt},
+      {"cancelled", FakePortal::Behaviour::kCancel, QVariant::fromValue(PortalColor{1, 1, 1}),
        std::nullopt},
       {"no picker", FakePortal::Behaviour::kRefuse, {}, std::nullopt},
       {"answer on another request object", FakePortal::Behaviour::kAnswerElsewhere,
-       QVariant::fromValue(PortalColour{1, 1, 1}), std::nullopt},
+       QVariant::fromValue(PortalColor{1, 1, 1}), std::nullopt},
   };
   StartPortal();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     portal.behaviour = c.behaviour;
-    portal.colour = c.colour;
+    portal.color = c.color;
     EXPECT_EQ(Pick(), c.picked);
   }
   EXPECT_EQ(portal.parentWindows.size(), std::size(cases));
@@ -193,9 +193,9 @@ TEST_F(PortalColourPickerTest, PortalAnswersWithThePickedColour) {
   EXPECT_NE(portal.tokens.value(0), portal.tokens.value(1));
 }
 
-TEST_F(PortalColourPickerTest, NoPortalOnTheBusGivesNothing) { EXPECT_EQ(Pick(), std::nullopt); }
+TEST_F(PortalColorPickerTest, NoPortalOnTheBusGivesNothing) { EXPECT_EQ(Pick(), std::nullopt); }
 
-TEST_F(PortalColourPickerTest, PortalThatGoesAwayWithoutAnsweringGivesNothing) {
+TEST_F(PortalColorPickerTest, PortalThatGoesAwayWithoutAnsweringGivesNothing) {
   StartPortal();
   portal.behaviour = FakePortal::Behaviour::kVanish;
   EXPECT_EQ(Pick(), std::nullopt);

@@ -1,6 +1,6 @@
-#include "colour/tones.h"
+#include "color/tones.h"
 
-#include "colour/luminance_search.h"
+#include "color/luminance_search.h"
 
 namespace tintfolio {
 namespace {
@@ -31,7 +31,7 @@ DerivedTones DeriveTones(const ToneParams& p) {
   tones[kShadow] =
       RelativeTone(tones[kSurface], p.shadowYRatio, p.shadowHueOffset, p.shadowSatOffset);
   tones[kShade] = RelativeTone(tones[kShadow], p.shadeYRatio, p.shadeHueOffset, p.shadeSatOffset);
-  for (DerivedTone& tone : tones) tone.colour = FindColorByLuminance(tone.h, tone.s, tone.y);
+  for (DerivedTone& tone : tones) tone.color = FindColorByLuminance(tone.h, tone.s, tone.y);
   return tones;
 }
 

@@ -7,7 +7,7 @@
 #include <random>
 #include <vector>
 
-#include "colour/luminance_search.h"
+#include "color/luminance_search.h"
 
 namespace tintfolio {
 namespace {
@@ -21,7 +21,7 @@ bool SameBits(Rgb a, Rgb b) {
          std::bit_cast<std::array<std::uint32_t, 3>>(b);
 }
 
-testing::AssertionResult FindsTheReferenceColour(float h, float s, float y) {
+testing::AssertionResult FindsTheReferenceColor(float h, float s, float y) {
   const Rgb fast = FindColorByLuminance(h, s, y);
   const Rgb reference = FindColorByLuminanceReference(h, s, y);
   if (SameBits(fast, reference)) return testing::AssertionSuccess();
@@ -97,7 +97,7 @@ TEST(FindColorByLuminanceEquivalenceTest, MatchesTheReferenceOnRandomInputs) {
       for (int draw = 0; draw < 6; ++draw) {
         const float h = draw % 3 == 0 ? edgeHues[anyEdgeHue(random)] : anyHue(random);
         const float s = draw % 2 == 0 ? GridFraction(anyGridIndex(random)) : anySaturation(random);
-        ASSERT_TRUE(FindsTheReferenceColour(h, s, y));
+        ASSERT_TRUE(FindsTheReferenceColor(h, s, y));
       }
     }
   }
@@ -110,7 +110,7 @@ TEST(FindColorByLuminanceEquivalenceTest, MatchesTheReferenceOnACoarseSweep) {
     for (float s : {0.0f, 0.5f, 1.0f, 1.5f}) {
       for (int level = 0; level <= 255; ++level) {
         const float y = static_cast<float>(level / 255.0);
-        testing::AssertionResult same = FindsTheReferenceColour(static_cast<float>(hue), s, y);
+        testing::AssertionResult same = FindsTheReferenceColor(static_cast<float>(hue), s, y);
         if (!same && differences++ == 0) firstDifference = same;
       }
     }

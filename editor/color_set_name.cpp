@@ -1,4 +1,4 @@
-#include "editor/colour_set_name.h"
+#include "editor/color_set_name.h"
 
 #include <algorithm>
 #include <optional>

@@ -1,4 +1,4 @@
-#include "colour/colour_math.h"
+#include "color/color_math.h"
 
 #include <algorithm>
 
