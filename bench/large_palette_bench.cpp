@@ -128,14 +128,15 @@ void SaveAs(benchmark::State& state, const char* extension) {
 // Opening the file in the window, as far as the first screen of the list painted.
 void OpenInEditor(benchmark::State& state) {
   const LargePalette& large = TheLargePalette();
-  const std::unique_ptr<TForm1> form = ShownWindow();
+  const std::unique_ptr<MainWindow> window = ShownWindow();
   const QString path = QString::fromStdString(large.File(".tfp").string());
+  auto* list = window->findChild<QListView*>("paletteList");
   for (auto _ : state) {
-    form->OpenAtStart(path);
+    window->OpenAtStart(path);
     QApplication::processEvents();
-    benchmark::DoNotOptimize(form->lbPalette->grab());
+    benchmark::DoNotOptimize(list->grab());
   }
-  if (form->lbPaletteItems->count() != kColorSets) state.SkipWithError("the list is incomplete");
+  if (window->document().count() != kColorSets) state.SkipWithError("the list is incomplete");
 }
 
 void Register(const std::string& name, auto function, auto... arguments) {

@@ -3,15 +3,23 @@
 #include <QApplication>
 
 #include "bench/window_driver.h"
+#include "editor/widgets/tone_slider.h"
 
 namespace tintfolio {
 namespace {
 
+// The strips by tag: each tone's luminance, hue and saturation, surface first.
+constexpr const char* kStripNames[] = {
+    "surfaceLuminanceSlider", "surfaceHueSlider", "surfaceSaturationSlider",
+    "shadowLuminanceSlider",  "shadowHueSlider",  "shadowSaturationSlider",
+    "shadeLuminanceSlider",   "shadeHueSlider",   "shadeSaturationSlider",
+};
+
 // One pointer move with the button held on the strip of the given tag, as far as the screen:
-// the move's PaintSlider, UpdateTones and PaintPreview, then the repaints it asked for.
+// the new value, the derivation, and the repaints of every widget that shows a change.
 void BM_StripDragStep(benchmark::State& state) {
-  const std::unique_ptr<TForm1> form = ShownWindow();
-  PaintBox* strip = form->strips[static_cast<std::size_t>(state.range(0))];
+  const std::unique_ptr<MainWindow> window = ShownWindow();
+  auto* strip = window->findChild<ToneSlider*>(kStripNames[state.range(0)]);
   int x = 4;
   SendMouse(strip, QEvent::MouseButtonPress, {x, 5});
   QApplication::processEvents();

@@ -3,31 +3,14 @@
 #include <QApplication>
 #include <QMouseEvent>
 
+#include "editor/platform/scripted_desktop.h"
+
 namespace tintfolio {
-namespace {
-
-class IdleDesktop : public Desktop {
- public:
-  std::optional<ChosenPath> AskOpenFileName(QWidget*, const QString&, const QStringList&) override {
-    return std::nullopt;
-  }
-  std::optional<ChosenPath> AskSaveFileName(QWidget*, const QString&, const QStringList&) override {
-    return std::nullopt;
-  }
-  Answer AskYesNoCancel(QWidget*, const QString&, const QString&) override {
-    return Answer::kCancel;
-  }
-  void ShowError(QWidget*, const QString&) override {}
-  std::optional<TColor> ReadScreenPixel() override { return std::nullopt; }
-};
-
-}  // namespace
-
-std::unique_ptr<TForm1> ShownWindow() {
-  auto form = std::make_unique<TForm1>(std::make_unique<IdleDesktop>());
-  form->show();
+std::unique_ptr<MainWindow> ShownWindow() {
+  auto window = std::make_unique<MainWindow>(std::make_unique<ScriptedDesktop>());
+  window->show();
   QApplication::processEvents();
-  return form;
+  return window;
 }
 
 void SendMouse(QWidget* widget, QEvent::Type type, QPoint at, Qt::KeyboardModifiers modifiers) {

@@ -39,8 +39,8 @@ void RunShow(const std::string& input) {
   const PaletteFile palette = ReadInputPalette(input);
   std::cout << "background " << RedOf(palette.background) << ' ' << GreenOf(palette.background)
             << ' ' << BlueOf(palette.background) << '\n';
-  for (std::size_t i = 0; i < palette.slots.size(); ++i) {
-    const SchemeSlot& slot = palette.slots[i];
+  for (std::size_t i = 0; i < palette.schemeSlots.size(); ++i) {
+    const SchemeSlot& slot = palette.schemeSlots[i];
     std::cout << "slot " << i << ' ' << Hex(slot.surfaceColor) << ' ' << Hex(slot.shadowColor)
               << ' ' << Hex(slot.shadeColor) << '\n';
   }

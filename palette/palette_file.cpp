@@ -68,7 +68,7 @@ SchemeSlot SlotFrom(std::string_view line) {
 std::string WritePaletteFile(const PaletteFile& palette) {
   std::string bytes = std::to_string(BackgroundNumber(palette.background));
   bytes += kLineEnd;
-  for (const SchemeSlot& slot : palette.slots) {
+  for (const SchemeSlot& slot : palette.schemeSlots) {
     bytes += SlotLine(slot);
     bytes += kLineEnd;
   }
@@ -89,8 +89,8 @@ std::optional<PaletteFile> ReadPaletteFile(std::string_view bytes) {
   if (lines.size() < kHeaderLines) return std::nullopt;
   PaletteFile palette;
   palette.background = BackgroundFrom(lines[0]);
-  for (std::size_t slot = 0; slot < palette.slots.size(); ++slot) {
-    palette.slots[slot] = SlotFrom(lines[1 + slot]);
+  for (std::size_t slot = 0; slot < palette.schemeSlots.size(); ++slot) {
+    palette.schemeSlots[slot] = SlotFrom(lines[1 + slot]);
   }
   for (std::size_t i = kHeaderLines; i < lines.size(); ++i) {
     const std::string_view item = TrimBlanks(lines[i]);

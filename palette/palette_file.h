@@ -13,7 +13,7 @@ namespace tintfolio {
 // Everything a native palette file (".tfp") keeps.
 struct PaletteFile {
   TColor background = GreyColor(192);
-  SchemeSlots slots;
+  SchemeSlots schemeSlots;
   std::vector<std::string> lines;  // colour-set lines in code page 932, in list order
   friend bool operator==(const PaletteFile&, const PaletteFile&) = default;
 };

@@ -46,10 +46,10 @@ TEST(PaletteFileTest, NewPaletteIsSevenLines) {
 TEST(PaletteFileTest, WritesBackgroundRedHighAndSlotsInOrder) {
   PaletteFile palette;
   palette.background = MakeColor(255, 0, 1);
-  palette.slots[0].surfaceColor = MakeColor(255, 0, 0);
-  palette.slots[0].shadowColor = MakeColor(128, 0, 0);
-  palette.slots[0].shadeColor = MakeColor(64, 0, 0);
-  palette.slots[0].params = {0.5f, 0.75f, 0.75f, 10.0f, -10.0f, 0, 0.5f, -0.5f, 0};
+  palette.schemeSlots[0].surfaceColor = MakeColor(255, 0, 0);
+  palette.schemeSlots[0].shadowColor = MakeColor(128, 0, 0);
+  palette.schemeSlots[0].shadeColor = MakeColor(64, 0, 0);
+  palette.schemeSlots[0].params = {0.5f, 0.75f, 0.75f, 10.0f, -10.0f, 0, 0.5f, -0.5f, 0};
   palette.lines = {kExampleLine};
   EXPECT_EQ(WritePaletteFile(palette), Lines(HeaderWith("16711681", kRedSlotLine + kSlotName) +
                                              std::vector<std::string>{kExampleLine}));
@@ -136,12 +136,12 @@ TEST(PaletteFileTest, ReadsSlotsAndIgnoresTheirNames) {
     SCOPED_TRACE(slotLine);
     const auto palette = ReadPaletteFile(Lines(HeaderWith("0", slotLine)));
     ASSERT_TRUE(palette.has_value());
-    const SchemeSlot& slot = palette->slots[0];
+    const SchemeSlot& slot = palette->schemeSlots[0];
     EXPECT_EQ(slot.surfaceColor, MakeColor(255, 0, 0));
     EXPECT_EQ(slot.shadowColor, MakeColor(128, 0, 0));
     EXPECT_EQ(slot.shadeColor, MakeColor(64, 0, 0));
     EXPECT_EQ(slot.params, (ToneParams{0.5f, 0.75f, 0.75f, 10.0f, -10.0f, 0, 0.5f, -0.5f, 0}));
-    EXPECT_EQ(palette->slots[1], SchemeSlot{});
+    EXPECT_EQ(palette->schemeSlots[1], SchemeSlot{});
   }
 }
 
@@ -174,7 +174,7 @@ TEST(PaletteFileTest, RandomPalettesSurviveAWriteAndARead) {
   for (int round = 0; round < 200; ++round) {
     PaletteFile palette;
     palette.background = word(random) & 0xFFFFFF;
-    for (SchemeSlot& slot : palette.slots) {
+    for (SchemeSlot& slot : palette.schemeSlots) {
       slot.surfaceColor = word(random);
       slot.shadowColor = word(random);
       slot.shadeColor = word(random);

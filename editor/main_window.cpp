@@ -1,0 +1,567 @@
+#include "editor/main_window.h"
+
+#include <QAction>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QIcon>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPixmap>
+#include <QStyle>
+#include <QToolButton>
+#include <QWindow>
+#include <algorithm>
+
+#include "base/errors.h"
+#include "editor/pictures/strip_picture.h"
+#include "editor/pictures/window_colors.h"
+#include "editor/widgets/color_set_name_edit.h"
+#include "editor/widgets/color_swatch.h"
+#include "editor/widgets/hue_saturation_wheel.h"
+#include "editor/widgets/palette_list_view.h"
+#include "editor/widgets/scheme_palette_view.h"
+#include "editor/widgets/tone_preview.h"
+#include "editor/widgets/tone_slider.h"
+#include "editor/widgets/weight_preset_box.h"
+#include "palette/color_set_line.h"
+#include "resources/pictures.h"
+
+namespace tintfolio {
+namespace {
+
+constexpr TColor kDimCaptionColor = 0x4D4D4D;
+constexpr TColor kSchemeCaptionColor = 0x676767;
+constexpr TColor kSwatchDesignColor = 0x8080FF;
+constexpr int kCaptionPixelSize = 11;
+constexpr int kSmallestPixelSize = 8;
+
+// What each tone parameter's strip shows: its range, its bar picture (-1: the saturations of
+// the surface hue, drawn anew as the hue changes) and how its label reads.
+struct SliderSpec {
+  const char* name;
+  StripRange range;
+  int bar;
+  LabelForm form;
+};
+
+constexpr std::array<SliderSpec, kToneParameterCount> kSliderSpecs = {{
+    {"surfaceLuminanceSlider", {0, 1}, 0, LabelForm::kPercent},
+    {"surfaceHueSlider", {0, 360}, 1, LabelForm::kDegrees},
+    {"surfaceSaturationSlider", {0, 1}, -1, LabelForm::kPercent},
+    {"shadowLuminanceSlider", {0, 1}, 3, LabelForm::kDarkening},
+    {"shadowHueSlider", {-180, 180}, 2, LabelForm::kSignedDegrees},
+    {"shadowSaturationSlider", {-1, 1}, 2, LabelForm::kSignedPercent},
+    {"shadeLuminanceSlider", {0, 1}, 3, LabelForm::kDarkening},
+    {"shadeHueSlider", {-180, 180}, 2, LabelForm::kSignedDegrees},
+    {"shadeSaturationSlider", {-1, 1}, 2, LabelForm::kSignedPercent},
+}};
+
+QString Text(const char* utf8) { return QString::fromUtf8(utf8); }
+
+template <typename Widget>
+Widget* Named(Widget* widget, const char* name) {
+  widget->setObjectName(QString::fromLatin1(name));
+  return widget;
+}
+
+void SetTextColor(QWidget* widget, QColor color) {
+  QPalette palette = widget->palette();
+  palette.setColor(QPalette::WindowText, color);
+  widget->setPalette(palette);
+}
+
+// The style sheet hands the window's font down only when the window is shown; until then a
+// caption's font is the one of the nearest holder that has its own, in the caption's weight.
+QFont ShownFont(const QWidget& widget) {
+  const QWidget* holder = widget.parentWidget();
+  while (!holder->testAttribute(Qt::WA_SetFont)) holder = holder->parentWidget();
+  QFont font = holder->font();
+  font.setBold(widget.font().bold());
+  return font;
+}
+
+// Where the window's fonts are wider than the ones it was laid out for, a caption takes a
+// smaller pixel size rather than running into its neighbour or frame.
+void FitToWidth(QWidget* widget, int width) {
+  QFont font = ShownFont(*widget);
+  widget->setFont(font);
+  while (widget->sizeHint().width() > width && font.pixelSize() > kSmallestPixelSize) {
+    font.setPixelSize(font.pixelSize() - 1);
+    widget->setFont(font);
+  }
+  widget->resize(std::min(widget->sizeHint().width(), width), widget->height());
+}
+
+QLabel* AddLabel(QWidget* parent, int left, int top, const char* caption) {
+  auto* label = new QLabel(Text(caption), parent);
+  label->move(left, top);
+  label->adjustSize();
+  return label;
+}
+
+QLabel* AddDimLabel(QWidget* parent, int left, int top, const char* caption) {
+  QLabel* label = AddLabel(parent, left, top, caption);
+  SetTextColor(label, ToQColor(kDimCaptionColor));
+  return label;
+}
+
+QLabel* AddVerdanaLabel(QWidget* parent, int left, int top, const char* caption) {
+  QLabel* label = AddLabel(parent, left, top, caption);
+  QFont font = label->font();
+  font.setFamilies({QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans")});
+  label->setFont(font);
+  label->adjustSize();
+  return label;
+}
+
+// Wide enough for the longest value text, "-100.00%". The label fills its own background, so a
+// new value repaints the label alone rather than the group box and window beneath it as well.
+QLabel* AddValueLabel(QWidget* parent, QPoint at) {
+  QLabel* label = AddVerdanaLabel(parent, at.x(), at.y(), "255");
+  label->resize(60, label->height());
+  QPalette palette = label->palette();
+  palette.setColor(QPalette::Window, ToQColor(kWindowColor));
+  label->setPalette(palette);
+  label->setAutoFillBackground(true);
+  return label;
+}
+
+// The wheel's gesture legends, kept clear of the group box's right edge.
+QLabel* AddGestureLabel(QWidget* parent, int left, int top, const char* caption, int right) {
+  QLabel* label = AddLabel(parent, left, top, caption);
+  QFont font = label->font();
+  font.setBold(true);
+  label->setFont(font);
+  SetTextColor(label, Qt::gray);
+  label->adjustSize();
+  FitToWidth(label, right - left);
+  return label;
+}
+
+QGroupBox* AddGroupBox(QWidget* parent, const char* name, const char* caption, QRect geometry) {
+  auto* box = Named(new QGroupBox(Text(caption), parent), name);
+  box->setGeometry(geometry);
+  return box;
+}
+
+ColorSwatch* AddSwatch(QWidget* parent, QRect geometry, TColor color) {
+  auto* swatch = new ColorSwatch(parent, color);
+  swatch->setGeometry(geometry);
+  return swatch;
+}
+
+QWidget* AddPage(QWidget* parent, const char* name, QRect geometry) {
+  auto* page = Named(new QWidget(parent), name);
+  page->setGeometry(geometry);
+  return page;
+}
+
+QToolButton* AddGlyphButton(QWidget* parent, const char* name, QRect geometry,
+                            const QImage& glyph) {
+  auto* button = Named(new QToolButton(parent), name);
+  button->setGeometry(geometry);
+  button->setAutoRaise(true);
+  button->setFocusPolicy(Qt::NoFocus);
+  button->setIcon(QIcon(QPixmap::fromImage(glyph)));
+  button->setIconSize(glyph.size());
+  return button;
+}
+
+QCheckBox* AddCheckBox(QWidget* parent, const char* name, QRect geometry, const char* caption,
+                       int right) {
+  auto* box = Named(new QCheckBox(Text(caption), parent), name);
+  box->setGeometry(geometry);
+  box->setChecked(true);
+  FitToWidth(box, right - geometry.left());
+  box->resize(std::max(geometry.width(), box->width()), geometry.height());
+  return box;
+}
+
+// The window's colours are fixed: light grey panels and black text, whatever the desktop's
+// theme, which could otherwise put light text on them.
+QPalette FixedPalette(const QStyle& style) {
+  QPalette palette = style.standardPalette();
+  palette.setColor(QPalette::Window, ToQColor(kWindowColor));
+  return palette;
+}
+
+}  // namespace
+
+MainWindow::MainWindow(std::unique_ptr<Desktop> desktop)
+    : desktop_(std::move(desktop)), files_(document_, toneEditor_, *desktop_, this) {
+  setWindowTitle(QStringLiteral("Tintfolio"));
+  setPalette(FixedPalette(*style()));
+  setCentralWidget(BuildClientArea());
+  BuildActions();
+  ConnectSliders();
+  ConnectToneEditor();
+  ConnectDocument();
+  ShowParams();
+  ShowTones();
+  ShowScheme();
+}
+
+// The frame, title bar included, goes to the screen's top-left corner; placing the window itself
+// there would put the title bar above the screen's edge. Only a shown window knows its frame.
+void MainWindow::showEvent(QShowEvent* event) {
+  QMainWindow::showEvent(event);
+  if (placed_) return;
+  placed_ = true;
+  QMetaObject::invokeMethod(
+      this,
+      [this] {
+        windowHandle()->setFramePosition({0, 0});
+      },
+      Qt::QueuedConnection);
+}
+
+MainWindow::~MainWindow() = default;
+
+QWidget* MainWindow::BuildClientArea() {
+  auto* client = Named(new QWidget(this), "clientArea");
+  client->setFixedSize(730, 387);
+  client->setAutoFillBackground(true);
+  client->setPalette(palette());
+  QFont font(QStringLiteral("Tahoma"));
+  font.setFamilies({QStringLiteral("Tahoma"), QStringLiteral("Noto Sans CJK JP")});
+  font.setPixelSize(kCaptionPixelSize);
+  client->setFont(font);
+  // Group boxes show the window colour inside, as the strips' backgrounds expect.
+  client->setStyleSheet(
+      QStringLiteral("QGroupBox { border: 1px solid #a4a4a4; border-radius: 3px; margin-top: 6px; }"
+                     "QGroupBox::title { subcontrol-origin: margin; left: 6px; padding: 0 2px; }"));
+  BuildLuminanceGroup(client);
+  BuildColorGroup(client);
+  BuildPreviewGroup(client);
+  BuildPaletteGroup(client);
+  BuildSchemeGroup(client);
+  return client;
+}
+
+ToneSlider* MainWindow::AddSlider(QWidget* parent, ToneParameter parameter, QRect strip,
+                                  QPoint label) {
+  const SliderSpec& spec = kSliderSpecs[static_cast<std::size_t>(parameter)];
+  const QImage bar = spec.bar < 0 ? SatBarPicture(0) : BarPicture(spec.bar);
+  auto* slider = Named(
+      new ToneSlider(parent, spec.range, spec.form, bar, AddValueLabel(parent, label)), spec.name);
+  slider->setGeometry(strip);
+  sliders_[static_cast<std::size_t>(parameter)] = slider;
+  return slider;
+}
+
+void MainWindow::BuildLuminanceGroup(QWidget* client) {
+  QGroupBox* group = AddGroupBox(client, "luminanceGroup", "輝度値の設定", {8, 8, 297, 155});
+  presetBox_ = Named(new WeightPresetBox(group), "weightPresetBox");
+  presetBox_->setGeometry(96, 19, 185, 24);
+  presetBox_->setFocusPolicy(Qt::ClickFocus);
+  FitToWidth(AddLabel(group, 17, 27, "重みプリセット :"), presetBox_->x() - 17 - 2);
+
+  AddSwatch(group, {12, 56, 36, 86}, 0x000000);
+  greySwatches_ = {AddSwatch(group, {18, 63, 24, 24}, kSilver),
+                   AddSwatch(group, {18, 87, 24, 24}, kSilver),
+                   AddSwatch(group, {18, 111, 24, 24}, kSilver)};
+  AddLabel(group, 52, 67, "表面");
+  AddDimLabel(group, 57, 91, "+影");
+  AddDimLabel(group, 57, 113, "+陰");
+  AddLabel(group, 86, 67, "Y");
+  AddLabel(group, 86, 90, "Y");
+  AddLabel(group, 86, 115, "Y");
+  AddSlider(group, ToneParameter::kSurfaceY, {98, 70, 135, 24}, {235, 67});
+  AddSlider(group, ToneParameter::kShadowYRatio, {97, 94, 135, 24}, {235, 90});
+  AddSlider(group, ToneParameter::kShadeYRatio, {97, 118, 135, 24}, {235, 115});
+}
+
+void MainWindow::BuildColorGroup(QWidget* client) {
+  QGroupBox* group = AddGroupBox(client, "colorGroup", "カラー設定", {8, 169, 297, 210});
+  wheelViewButton_ = AddGlyphButton(group, "wheelViewButton", {235, 10, 24, 18}, WheelGlyph());
+  sliderViewButton_ = AddGlyphButton(group, "sliderViewButton", {264, 10, 24, 18}, SliderGlyph());
+  wheelViewButton_->setCheckable(true);
+  sliderViewButton_->setCheckable(true);
+  sliderViewButton_->setChecked(true);
+  auto* views = new QButtonGroup(this);
+  views->addButton(wheelViewButton_);
+  views->addButton(sliderViewButton_);
+
+  AddSwatch(group, {11, 26, 36, 175}, 0x000000);
+  colorSwatches_ = {AddSwatch(group, {17, 33, 24, 61}, kSwatchDesignColor),
+                    AddSwatch(group, {17, 94, 24, 56}, kSwatchDesignColor),
+                    AddSwatch(group, {17, 150, 24, 43}, kSwatchDesignColor)};
+
+  slidersPage_ = AddPage(group, "slidersPage", {53, 26, 241, 181});
+  AddLabel(slidersPage_, 0, 15, "表面");
+  AddDimLabel(slidersPage_, 4, 77, "+影");
+  AddDimLabel(slidersPage_, 4, 137, "+陰");
+  for (const QPoint at : {QPoint(31, 4), QPoint(30, 64), QPoint(31, 124)}) {
+    AddVerdanaLabel(slidersPage_, at.x(), at.y(), "H");
+  }
+  for (const QPoint at : {QPoint(31, 28), QPoint(30, 88), QPoint(31, 148)}) {
+    AddVerdanaLabel(slidersPage_, at.x(), at.y(), "S");
+  }
+  AddSlider(slidersPage_, ToneParameter::kSurfaceHue, {45, 8, 135, 24}, {182, 4});
+  AddSlider(slidersPage_, ToneParameter::kSurfaceSat, {45, 32, 135, 24}, {182, 28});
+  AddSlider(slidersPage_, ToneParameter::kShadowHueOffset, {44, 68, 135, 24}, {182, 64});
+  AddSlider(slidersPage_, ToneParameter::kShadowSatOffset, {44, 92, 135, 24}, {182, 88});
+  AddSlider(slidersPage_, ToneParameter::kShadeHueOffset, {45, 128, 135, 24}, {182, 124});
+  AddSlider(slidersPage_, ToneParameter::kShadeSatOffset, {45, 152, 135, 24}, {182, 148});
+
+  wheelPage_ = AddPage(group, "wheelPage", {56, 29, 241, 181});
+  wheelPage_->hide();
+  wheel_ = Named(new HueSaturationWheel(wheelPage_), "hueSaturationWheel");
+  wheel_->setGeometry(2, 1, 169, 169);
+  // The group box's frame runs 2 pixels inside its right edge.
+  const int legendRight = group->width() - wheelPage_->x() - 3;
+  AddLabel(wheelPage_, 193, 28, "表面");
+  AddGestureLabel(wheelPage_, 192, 43, "Click", legendRight);
+  AddLabel(wheelPage_, 199, 65, "影");
+  AddGestureLabel(wheelPage_, 175, 80, "Shift+Click", legendRight);
+  AddLabel(wheelPage_, 199, 105, "陰");
+  AddGestureLabel(wheelPage_, 178, 120, "Ctrl+Click", legendRight);
+}
+
+void MainWindow::BuildPreviewGroup(QWidget* client) {
+  QGroupBox* group = AddGroupBox(client, "previewGroup", "プレビュー", {311, 169, 178, 210});
+  const int right = group->width() - 4;
+  colorPreviewCheck_ = AddCheckBox(group, "colorPreviewCheck", {10, 16, 47, 17}, "カラー", 70);
+  gradientCheck_ = AddCheckBox(group, "gradientCheck", {74, 16, 79, 17}, "グラデーション", right);
+  gradientCheck_->setFocusPolicy(Qt::ClickFocus);
+  preview_ = Named(new TonePreview(group), "tonePreview");
+  preview_->setGeometry(9, 39, 160, 160);
+  connect(colorPreviewCheck_, &QCheckBox::clicked, this, &MainWindow::ApplyPreviewOptions);
+  connect(gradientCheck_, &QCheckBox::clicked, this, &MainWindow::ApplyPreviewOptions);
+}
+
+void MainWindow::BuildPaletteGroup(QWidget* client) {
+  QGroupBox* group = AddGroupBox(client, "paletteGroup", "パレット", {495, 8, 226, 371});
+  AddLabel(group, 8, 19, "名前:");
+  nameEdit_ = Named(new ColorSetNameEdit(group), "colorSetNameEdit");
+  nameEdit_->setGeometry(42, 16, 174, 21);
+  nameEdit_->setFocusPolicy(Qt::ClickFocus);
+  paletteList_ = Named(new PaletteListView(group), "paletteList");
+  paletteList_->setGeometry(8, 43, 209, 296);
+  paletteList_->setModel(document_.colorSets());
+  QPalette listPalette = paletteList_->palette();
+  listPalette.setColor(QPalette::Base, ToQColor(kSilver));
+  paletteList_->setPalette(listPalette);
+  deleteButton_ = AddGlyphButton(group, "deleteButton", {171, 345, 24, 16}, WasteBinGlyph());
+  addButton_ = AddGlyphButton(group, "addButton", {193, 345, 24, 16}, SheetGlyph());
+}
+
+void MainWindow::BuildSchemeGroup(QWidget* client) {
+  QGroupBox* group = AddGroupBox(client, "schemeGroup", "配色パレット", {311, 8, 178, 155});
+  SetTextColor(group, ToQColor(kSchemeCaptionColor));
+  schemePalette_ = Named(new SchemePaletteView(group), "schemePalette");
+  schemePalette_->setGeometry(9, 19, 160, 128);
+}
+
+QAction* MainWindow::AddAction(QMenu* menu, const char* name, const char* caption,
+                               QKeySequence shortcut, void (MainWindow::*command)()) {
+  QAction* action = Named(menu->addAction(Text(caption)), name);
+  action->setShortcut(shortcut);
+  action->setShortcutContext(Qt::WindowShortcut);
+  connect(action, &QAction::triggered, this,
+          [this, command] { RunCommand([this, command] { (this->*command)(); }); });
+  return action;
+}
+
+void MainWindow::BuildActions() {
+  QMenu* palette = menuBar()->addMenu(Text("パレット(&F)"));
+  AddAction(palette, "newAction", "新規作成(&N)", {}, &MainWindow::NewPalette);
+  AddAction(palette, "openAction", "開く(&O)...", QKeySequence(Qt::CTRL | Qt::Key_O),
+            &MainWindow::OpenPalette);
+  AddAction(palette, "saveAction", "上書き保存(&S)", QKeySequence(Qt::CTRL | Qt::Key_S),
+            &MainWindow::SavePalette);
+  AddAction(palette, "saveAsAction", "名前を付けて保存(&A)...", {}, &MainWindow::SavePaletteAs);
+  palette->addSeparator();
+  addColorSetAction_ = AddAction(palette, "addColorSetAction", "カラーセットの追加(&A)",
+                                 QKeySequence(Qt::Key_Insert), &MainWindow::AddColorSet);
+  deleteColorSetAction_ = AddAction(palette, "deleteColorSetAction", "カラーセットの削除(&D)",
+                                    QKeySequence(Qt::Key_Delete), &MainWindow::DeleteColorSet);
+  QMenu* tidy = palette->addMenu(Text("カラーセットの整頓(&M)"));
+  AddAction(tidy, "moveColorSetUpAction", "上へ移動(&U)", QKeySequence(Qt::CTRL | Qt::Key_Up),
+            &MainWindow::MoveColorSetUp);
+  AddAction(tidy, "moveColorSetDownAction", "下へ移動(&D)", QKeySequence(Qt::CTRL | Qt::Key_Down),
+            &MainWindow::MoveColorSetDown);
+  palette->addSeparator();
+  AddAction(palette, "exitAction", "終了(&X)", {}, &MainWindow::Exit);
+
+  QMenu* other = menuBar()->addMenu(Text("その他(&E)"));
+  AddAction(other, "pickBackgroundAction", "マウスカーソル下の色をプレビュー背景色に",
+            QKeySequence(Qt::Key_F5), &MainWindow::PickBackgroundFromScreen);
+  AddAction(other, "whiteBackgroundAction", "プレビュー背景を白に戻す", {},
+            &MainWindow::MakeBackgroundWhite);
+  AddAction(other, "invertPreviewOptionsAction", "プレビューオプションの反転",
+            QKeySequence(Qt::Key_F6), &MainWindow::InvertPreviewOptions);
+  other->addSeparator();
+  AddAction(other, "pickSurfaceAction", "マウスカーソル下の色を表面に設定",
+            QKeySequence(Qt::Key_F1), &MainWindow::PickSurfaceFromScreen);
+  AddAction(other, "pickShadowAction", "マウスカーソル下の色を影に設定", QKeySequence(Qt::Key_F2),
+            &MainWindow::PickShadowFromScreen);
+  AddAction(other, "pickShadeAction", "マウスカーソル下の色を陰に設定", QKeySequence(Qt::Key_F3),
+            &MainWindow::PickShadeFromScreen);
+
+  connect(addButton_, &QToolButton::clicked, addColorSetAction_, &QAction::trigger);
+  connect(deleteButton_, &QToolButton::clicked, deleteColorSetAction_, &QAction::trigger);
+}
+
+void MainWindow::ConnectSliders() {
+  for (int i = 0; i < kToneParameterCount; ++i) {
+    const auto parameter = static_cast<ToneParameter>(i);
+    connect(sliders_[static_cast<std::size_t>(i)], &ToneSlider::valueChosen, &toneEditor_,
+            [this, parameter](float value) { toneEditor_.SetParameter(parameter, value); });
+  }
+  // A ratio set by hand matches no preset.
+  for (const ToneParameter ratio : {ToneParameter::kShadowYRatio, ToneParameter::kShadeYRatio}) {
+    connect(sliders_[static_cast<std::size_t>(ratio)], &ToneSlider::pressed, presetBox_,
+            &WeightPresetBox::ShowCustom);
+  }
+  connect(presetBox_, &WeightPresetBox::ratiosChosen, &toneEditor_,
+          &ToneEditor::SetLuminanceRatios);
+  connect(wheel_, &HueSaturationWheel::pointChosen, &toneEditor_, &ToneEditor::SetWheelPoint);
+  connect(schemePalette_, &SchemePaletteView::slotChosen, &toneEditor_, &ToneEditor::ChooseSlot);
+  connect(wheelViewButton_, &QToolButton::clicked, this, [this] { ShowSlidersPage(false); });
+  connect(sliderViewButton_, &QToolButton::clicked, this, [this] { ShowSlidersPage(true); });
+  connect(paletteList_, &PaletteListView::colorSetRecalled, this,
+          [this](int row) { RunCommand([this, row] { RecallColorSet(row); }); });
+}
+
+void MainWindow::ConnectToneEditor() {
+  connect(&toneEditor_, &ToneEditor::paramsChanged, this, &MainWindow::ShowParams);
+  connect(&toneEditor_, &ToneEditor::tonesChanged, this, &MainWindow::ShowTones);
+  connect(&toneEditor_, &ToneEditor::slotsChanged, this, &MainWindow::ShowScheme);
+  connect(&toneEditor_, &ToneEditor::backgroundChanged, this, [this] {
+    ShowScheme();
+    preview_->SetBackground(toneEditor_.background());
+  });
+}
+
+void MainWindow::ConnectDocument() {
+  connect(&document_, &PaletteDocument::named, this, &MainWindow::UpdateTitle);
+}
+
+void MainWindow::ShowParams() {
+  const ToneParams& params = toneEditor_.params();
+  for (int i = 0; i < kToneParameterCount; ++i) {
+    sliders_[static_cast<std::size_t>(i)]->SetValue(
+        ParameterOf(params, static_cast<ToneParameter>(i)));
+  }
+  sliders_[static_cast<std::size_t>(ToneParameter::kSurfaceSat)]->SetBar(
+      SatBarPicture(params.surfaceHue));
+  wheel_->ShowTones(params, toneEditor_.tones().colors);
+}
+
+void MainWindow::ShowTones() {
+  const ToneColors& tones = toneEditor_.tones();
+  for (std::size_t tone = 0; tone < 3; ++tone) {
+    greySwatches_[tone]->SetColor(tones.greys[tone]);
+    colorSwatches_[tone]->SetColor(tones.colors[tone]);
+  }
+  preview_->SetTones(tones);
+  wheel_->ShowTones(toneEditor_.params(), tones.colors);
+}
+
+void MainWindow::ShowScheme() {
+  schemePalette_->ShowScheme(toneEditor_.schemeSlots(), toneEditor_.currentSlot(),
+                             toneEditor_.background());
+}
+
+void MainWindow::ShowSlidersPage(bool sliders) {
+  slidersPage_->setVisible(sliders);
+  wheelPage_->setVisible(!sliders);
+}
+
+void MainWindow::ApplyPreviewOptions() {
+  preview_->SetOptions(colorPreviewCheck_->isChecked(), gradientCheck_->isChecked());
+}
+
+void MainWindow::UpdateTitle() {
+  const QString& fileName = document_.fileName();
+  const QString name =
+      fileName.isEmpty() ? QStringLiteral("Untitled") : QFileInfo(fileName).fileName();
+  setWindowTitle(QStringLiteral("Tintfolio - [") + name + QStringLiteral("]"));
+}
+
+void MainWindow::OpenAtStart(const QString& path) {
+  RunCommand([this, &path] { files_.OpenFile(path); });
+}
+
+void MainWindow::NewPalette() { files_.New(); }
+
+void MainWindow::OpenPalette() { files_.Open(); }
+
+void MainWindow::SavePalette() { files_.Save(); }
+
+void MainWindow::SavePaletteAs() { files_.SaveAs(); }
+
+void MainWindow::Exit() { close(); }
+
+void MainWindow::AddColorSet() {
+  const ToneColors& tones = toneEditor_.tones();
+  const ColorSet set{tones.colors[kSurface], tones.colors[kShadow], tones.colors[kShade],
+                     toneEditor_.params(), nameEdit_->nameBytes()};
+  paletteList_->SelectRow(document_.Append(FormatColorSet(set)));
+}
+
+void MainWindow::DeleteColorSet() {
+  const int row = paletteList_->selectedRow();
+  if (row < 0) return;
+  document_.Remove(row);
+  if (document_.count() == 0) return;
+  const int next = std::min(row, document_.count() - 1);
+  paletteList_->SelectRow(next);
+  RecallColorSet(next);
+}
+
+void MainWindow::MoveColorSetUp() {
+  const int row = paletteList_->selectedRow();
+  if (row <= 0) return;
+  document_.MoveUp(row);
+  paletteList_->SelectRow(row - 1);
+}
+
+void MainWindow::MoveColorSetDown() {
+  const int row = paletteList_->selectedRow();
+  if (row < 0 || row >= document_.count() - 1) return;
+  document_.MoveDown(row);
+  paletteList_->SelectRow(row + 1);
+}
+
+// The line is read whole before anything changes.
+void MainWindow::RecallColorSet(int row) {
+  const ColorSet set = ParseColorSet(document_.line(row));
+  toneEditor_.SetParams(set.params);
+  nameEdit_->SetNameBytes(set.name);
+}
+
+TColor MainWindow::PickScreenColor() {
+  const std::optional<TColor> color = desktop_->ReadScreenPixel();
+  if (!color) throw Error("画面の色を読み取れません。");
+  return *color;
+}
+
+void MainWindow::PickSurfaceFromScreen() { toneEditor_.PickTone(kSurface, PickScreenColor()); }
+
+void MainWindow::PickShadowFromScreen() { toneEditor_.PickTone(kShadow, PickScreenColor()); }
+
+void MainWindow::PickShadeFromScreen() { toneEditor_.PickTone(kShade, PickScreenColor()); }
+
+void MainWindow::PickBackgroundFromScreen() { toneEditor_.SetBackground(PickScreenColor()); }
+
+void MainWindow::MakeBackgroundWhite() { toneEditor_.SetBackground(GreyColor(255)); }
+
+void MainWindow::InvertPreviewOptions() {
+  colorPreviewCheck_->setChecked(!colorPreviewCheck_->isChecked());
+  gradientCheck_->setChecked(!gradientCheck_->isChecked());
+  ApplyPreviewOptions();
+}
+
+void MainWindow::RunCommand(const std::function<void()>& command) {
+  try {
+    command();
+  } catch (const Error& error) {
+    desktop_->ShowError(this, QString::fromUtf8(error.what()));
+  }
+}
+
+}  // namespace tintfolio

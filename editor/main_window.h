@@ -1,0 +1,124 @@
+#pragma once
+
+#include <QMainWindow>
+#include <array>
+#include <functional>
+#include <memory>
+
+#include "editor/model/palette_document.h"
+#include "editor/model/tone_editor.h"
+#include "editor/palette_file_commands.h"
+#include "editor/platform/desktop.h"
+
+class QAction;
+class QCheckBox;
+class QGroupBox;
+class QMenu;
+class QToolButton;
+
+namespace tintfolio {
+
+class ColorSetNameEdit;
+class ColorSwatch;
+class HueSaturationWheel;
+class PaletteListView;
+class SchemePaletteView;
+class ToneSlider;
+class TonePreview;
+class WeightPresetBox;
+
+// The editor's one window. It places the widgets at their fixed positions, builds the commands
+// and connects the widgets to the two models: what the user does goes to a model, and what a
+// model reports goes to the widgets that show it. Widgets and actions are named after what they
+// are for (objectName too), so tests find them by name.
+class MainWindow : public QMainWindow {
+  Q_OBJECT
+
+ public:
+  explicit MainWindow(std::unique_ptr<Desktop> desktop);
+  ~MainWindow() override;
+
+  ToneEditor& toneEditor() { return toneEditor_; }
+  PaletteDocument& document() { return document_; }
+
+  // Opens the palette the program was started with, as Open does but without dialog or question.
+  void OpenAtStart(const QString& path);
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  QWidget* BuildClientArea();
+  void BuildLuminanceGroup(QWidget* client);
+  void BuildColorGroup(QWidget* client);
+  void BuildPreviewGroup(QWidget* client);
+  void BuildPaletteGroup(QWidget* client);
+  void BuildSchemeGroup(QWidget* client);
+  ToneSlider* AddSlider(QWidget* parent, ToneParameter parameter, QRect strip, QPoint label);
+  void BuildActions();
+  QAction* AddAction(QMenu* menu, const char* name, const char* caption, QKeySequence shortcut,
+                     void (MainWindow::*command)());
+
+  void ConnectSliders();
+  void ConnectToneEditor();
+  void ConnectDocument();
+
+  void ShowParams();
+  void ShowTones();
+  void ShowScheme();
+  void ShowSlidersPage(bool sliders);
+  void ApplyPreviewOptions();
+  void UpdateTitle();
+
+  // Commands.
+  void NewPalette();
+  void OpenPalette();
+  void SavePalette();
+  void SavePaletteAs();
+  void Exit();
+  void AddColorSet();
+  void DeleteColorSet();
+  void MoveColorSetUp();
+  void MoveColorSetDown();
+  void RecallColorSet(int row);
+  void PickSurfaceFromScreen();
+  void PickShadowFromScreen();
+  void PickShadeFromScreen();
+  void PickBackgroundFromScreen();
+  void MakeBackgroundWhite();
+  void InvertPreviewOptions();
+
+  // The colour of the screen pixel under the cursor; raises Error when the screen cannot be read.
+  TColor PickScreenColor();
+  // Runs a command; an error it raises is shown in the error box and the program goes on.
+  void RunCommand(const std::function<void()>& command);
+
+  std::unique_ptr<Desktop> desktop_;
+  ToneEditor toneEditor_;
+  PaletteDocument document_;
+  PaletteFileCommands files_;
+
+  std::array<ToneSlider*, kToneParameterCount> sliders_{};
+  std::array<ColorSwatch*, 3> greySwatches_{};
+  std::array<ColorSwatch*, 3> colorSwatches_{};
+  WeightPresetBox* presetBox_ = nullptr;
+  QWidget* slidersPage_ = nullptr;
+  QWidget* wheelPage_ = nullptr;
+  QToolButton* wheelViewButton_ = nullptr;
+  QToolButton* sliderViewButton_ = nullptr;
+  HueSaturationWheel* wheel_ = nullptr;
+  QCheckBox* colorPreviewCheck_ = nullptr;
+  QCheckBox* gradientCheck_ = nullptr;
+  TonePreview* preview_ = nullptr;
+  ColorSetNameEdit* nameEdit_ = nullptr;
+  PaletteListView* paletteList_ = nullptr;
+  QToolButton* addButton_ = nullptr;
+  QToolButton* deleteButton_ = nullptr;
+  SchemePaletteView* schemePalette_ = nullptr;
+
+  bool placed_ = false;  // the frame was put in its place
+  QAction* addColorSetAction_ = nullptr;
+  QAction* deleteColorSetAction_ = nullptr;
+};
+
+}  // namespace tintfolio

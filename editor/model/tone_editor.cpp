@@ -1,0 +1,145 @@
+#include "editor/model/tone_editor.h"
+
+#include <cstring>
+
+#include "color/tone_pickup.h"
+
+namespace tintfolio {
+namespace {
+
+constexpr std::array<float ToneParams::*, kToneParameterCount> kParameterFields = {
+    &ToneParams::surfaceY,     &ToneParams::surfaceHue,      &ToneParams::surfaceSat,
+    &ToneParams::shadowYRatio, &ToneParams::shadowHueOffset, &ToneParams::shadowSatOffset,
+    &ToneParams::shadeYRatio,  &ToneParams::shadeHueOffset,  &ToneParams::shadeSatOffset,
+};
+
+// Bit for bit, so that a NaN read from a file counts as unchanged and -0 as a change.
+bool SameParams(const ToneParams& a, const ToneParams& b) {
+  return std::memcmp(&a, &b, sizeof(ToneParams)) == 0;
+}
+
+ToneColors ColorsOf(const DerivedTones& tones) {
+  ToneColors colors;
+  for (int tone = kSurface; tone <= kShade; ++tone) {
+    colors.colors[tone] = ColorFromRgb(tones[tone].color);
+    colors.greys[tone] = GreyColor(UnitToLevel(tones[tone].y));
+  }
+  return colors;
+}
+
+}  // namespace
+
+float& ParameterOf(ToneParams& params, ToneParameter parameter) {
+  return params.*kParameterFields[static_cast<std::size_t>(parameter)];
+}
+
+float ParameterOf(const ToneParams& params, ToneParameter parameter) {
+  return params.*kParameterFields[static_cast<std::size_t>(parameter)];
+}
+
+ToneEditor::ToneEditor(QObject* parent) : QObject(parent) {
+  ResetSlots(slots_);
+  tones_ = ColorsOf(DeriveTones(params_));
+  SchemeSlot& slot = slots_[0];
+  slot.surfaceColor = tones_.colors[kSurface];
+  slot.shadowColor = tones_.colors[kShadow];
+  slot.shadeColor = tones_.colors[kShade];
+  slot.params = params_;
+}
+
+void ToneEditor::SetParameter(ToneParameter parameter, float value) {
+  ToneParams params = params_;
+  ParameterOf(params, parameter) = value;
+  Apply(params, currentSlot_);
+}
+
+void ToneEditor::SetLuminanceRatios(float shadowRatio, float shadeRatio) {
+  ToneParams params = params_;
+  params.shadowYRatio = shadowRatio;
+  params.shadeYRatio = shadeRatio;
+  Apply(params, currentSlot_);
+}
+
+void ToneEditor::SetParams(const ToneParams& params) { Apply(params, currentSlot_); }
+
+// A shadow or shade goes exactly where the point is, whatever the tones before it, so its offsets
+// are whatever difference that takes; they are not brought into the strips' ranges.
+void ToneEditor::SetWheelPoint(ToneIndex tone, float hue, float saturation) {
+  ToneParams p = params_;
+  switch (tone) {
+    case kSurface:
+      p.surfaceHue = hue;
+      p.surfaceSat = saturation;
+      break;
+    case kShadow:
+      p.shadowHueOffset = static_cast<float>(static_cast<double>(hue) - p.surfaceHue);
+      p.shadowSatOffset = static_cast<float>(static_cast<double>(saturation) - p.surfaceSat);
+      break;
+    case kShade:
+      p.shadeHueOffset = static_cast<float>(
+          static_cast<double>(hue) - (static_cast<double>(p.surfaceHue) + p.shadowHueOffset));
+      p.shadeSatOffset =
+          static_cast<float>(static_cast<double>(saturation) -
+                             (static_cast<double>(p.surfaceSat) + p.shadowSatOffset));
+      break;
+  }
+  Apply(p, currentSlot_);
+}
+
+void ToneEditor::PickTone(ToneIndex tone, TColor color) {
+  switch (tone) {
+    case kSurface:
+      return Apply(PickSurface(params_, color), currentSlot_);
+    case kShadow:
+      return Apply(PickShadow(params_, color), currentSlot_);
+    case kShade:
+      return Apply(PickShade(params_, color), currentSlot_);
+  }
+}
+
+void ToneEditor::ChooseSlot(int slot) {
+  Apply(slots_[static_cast<std::size_t>(slot)].params, slot);
+}
+
+void ToneEditor::SetBackground(TColor background) {
+  if (background == background_) return;
+  background_ = background;
+  Q_EMIT backgroundChanged();
+}
+
+void ToneEditor::LoadScheme(const SchemeSlots& scheme, TColor background) {
+  const bool slotsDiffer = !(scheme == slots_);
+  slots_ = scheme;
+  SetBackground(background);
+  if (slotsDiffer) Q_EMIT slotsChanged();
+  ChooseSlot(0);
+}
+
+void ToneEditor::ResetScheme() {
+  SchemeSlots fresh;
+  ResetSlots(fresh);
+  if (fresh == slots_) return;
+  slots_ = fresh;
+  Q_EMIT slotsChanged();
+}
+
+void ToneEditor::Apply(const ToneParams& params, int currentSlot) {
+  const bool paramsDiffer = !SameParams(params, params_);
+  params_ = params;
+  const ToneColors tones = ColorsOf(DeriveTones(params_));
+  const bool tonesDiffer = tones != tones_;
+  tones_ = tones;
+
+  SchemeSlot slot{tones_.colors[kSurface], tones_.colors[kShadow], tones_.colors[kShade], params_};
+  SchemeSlot& current = slots_[static_cast<std::size_t>(currentSlot)];
+  const bool slotsDiffer =
+      currentSlot != currentSlot_ || !(slot == current) || !SameParams(slot.params, current.params);
+  current = slot;
+  currentSlot_ = currentSlot;
+
+  if (paramsDiffer) Q_EMIT paramsChanged();
+  if (tonesDiffer) Q_EMIT tonesChanged();
+  if (slotsDiffer) Q_EMIT slotsChanged();
+}
+
+}  // namespace tintfolio

@@ -1,0 +1,87 @@
+#pragma once
+
+#include <QObject>
+#include <array>
+
+#include "color/tones.h"
+
+namespace tintfolio {
+
+// The nine tone parameters, in the order of the strips: each tone's luminance, hue and
+// saturation, surface first.
+enum class ToneParameter {
+  kSurfaceY,
+  kSurfaceHue,
+  kSurfaceSat,
+  kShadowYRatio,
+  kShadowHueOffset,
+  kShadowSatOffset,
+  kShadeYRatio,
+  kShadeHueOffset,
+  kShadeSatOffset,
+};
+inline constexpr int kToneParameterCount = 9;
+
+float& ParameterOf(ToneParams& params, ToneParameter parameter);
+float ParameterOf(const ToneParams& params, ToneParameter parameter);
+
+// What the editor shows of the three derived tones: each tone's colour and the grey of its
+// luminance.
+struct ToneColors {
+  std::array<TColor, 3> colors{};  // surface, shadow, shade
+  std::array<TColor, 3> greys{};
+  friend bool operator==(const ToneColors&, const ToneColors&) = default;
+};
+
+// The colour set being edited: the nine parameters, the tones derived from them, the six scheme
+// slots with the current one, and the background the preview and the scheme palette share.
+// Every mutator changes its state in one step, derives the tones at most once, writes the
+// current slot and then tells what changed; a call that changes nothing tells nothing.
+class ToneEditor : public QObject {
+  Q_OBJECT
+
+ public:
+  explicit ToneEditor(QObject* parent = nullptr);
+
+  const ToneParams& params() const { return params_; }
+  const ToneColors& tones() const { return tones_; }
+  const SchemeSlots& schemeSlots() const { return slots_; }
+  int currentSlot() const { return currentSlot_; }
+  TColor background() const { return background_; }
+
+  void SetParameter(ToneParameter parameter, float value);
+  // The shadow's and the shade's luminance ratios together, as a weight preset gives them.
+  void SetLuminanceRatios(float shadowRatio, float shadeRatio);
+  void SetParams(const ToneParams& params);
+  // Puts one tone at a point of the hue/saturation wheel.
+  void SetWheelPoint(ToneIndex tone, float hue, float saturation);
+  // Takes one tone from a colour seen on screen: its parameters become those that name the
+  // colour, relative to the tones before it.
+  void PickTone(ToneIndex tone, TColor color);
+  // Makes `slot` the current slot and loads its parameters; its colours are derived again.
+  void ChooseSlot(int slot);
+  void SetBackground(TColor background);
+  // The slots and background of an opened palette, with slot 0 chosen.
+  void LoadScheme(const SchemeSlots& scheme, TColor background);
+  // Every slot back to its placeholder colours; the editor keeps its values until the next
+  // change, which writes them into the current slot again.
+  void ResetScheme();
+
+ Q_SIGNALS:
+  void paramsChanged();
+  void tonesChanged();
+  void slotsChanged();
+  void backgroundChanged();
+
+ private:
+  // Takes the new parameters, derives once and writes the current slot; emits what changed.
+  void Apply(const ToneParams& params, int currentSlot);
+
+  ToneParams params_;
+  ToneColors tones_;
+  SchemeSlots slots_;
+  int currentSlot_ = 0;
+  TColor background_ = GreyColor(192);
+};
+
+}  // namespace tintfolio

@@ -1,0 +1,125 @@
+#include "editor/palette_file_commands.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <array>
+#include <filesystem>
+#include <optional>
+
+#include "base/errors.h"
+#include "editor/model/palette_document.h"
+#include "editor/model/tone_editor.h"
+#include "editor/platform/desktop.h"
+#include "export/save_as_type.h"
+#include "palette/palette_file.h"
+
+namespace tintfolio {
+namespace {
+
+struct SaveFileType {
+  const char* text;  // as the save dialog lists it
+  const char* extension;
+};
+
+constexpr std::array<SaveFileType, 6> kSaveFileTypes = {{
+    {"Tintfolioパレット(*.tfp)", ".tfp"},
+    {"Photoshopスウォッチ (*.aco)", ".aco"},
+    {"Adobeスウォッチ交換 (*.ase)", ".ase"},
+    {"Painterカラー設定 (*.colors)", ".colors"},
+    {"ビットマップイメージ (*.bmp)", ".bmp"},
+    {"GIMPパレット (*.gpl)", ".gpl"},
+}};
+
+constexpr const char* kOpenFileType = "Tintfolioパレット(*.tfp)";
+
+QString Text(const char* utf8) { return QString::fromUtf8(utf8); }
+
+QStringList SaveFileTypes() {
+  QStringList texts;
+  for (const SaveFileType& type : kSaveFileTypes) texts << Text(type.text);
+  return texts;
+}
+
+// A name typed without an extension takes the one of the file type selected in the dialog.
+QString WithTypeExtension(const QString& path, int fileType) {
+  if (QFileInfo(path).fileName().contains(u'.')) return path;
+  const bool known = fileType >= 0 && fileType < static_cast<int>(kSaveFileTypes.size());
+  return path + Text(kSaveFileTypes[known ? static_cast<std::size_t>(fileType) : 0].extension);
+}
+
+std::filesystem::path FilePath(const QString& path) {
+  return QFile::encodeName(path).toStdString();
+}
+
+Error UnknownFileType(const QString& path) {
+  QStringList extensions;
+  for (const SaveFileType& type : kSaveFileTypes) extensions << Text(type.extension);
+  const QString message = Text("ファイル \"") + QFileInfo(path).absoluteFilePath() +
+                          Text("\" は保存できません。拡張子が ") + extensions.join(u'、') +
+                          Text(" のどれでもありません。");
+  return Error(message.toStdString());
+}
+
+}  // namespace
+
+PaletteFileCommands::PaletteFileCommands(PaletteDocument& document, ToneEditor& editor,
+                                         Desktop& desktop, QWidget* owner)
+    : document_(document), editor_(editor), desktop_(desktop), owner_(owner) {}
+
+void PaletteFileCommands::New() {
+  if (!ConfirmSaveChanges()) return;
+  document_.Clear();
+  editor_.ResetScheme();
+}
+
+void PaletteFileCommands::Open() {
+  if (!ConfirmSaveChanges()) return;
+  const std::optional<Desktop::ChosenPath> chosen =
+      desktop_.AskOpenFileName(owner_, Text("ファイルを開く"), {Text(kOpenFileType)});
+  if (!chosen || chosen->path.isEmpty()) return;
+  OpenFile(chosen->path);
+}
+
+// The whole file is read and checked before anything changes.
+void PaletteFileCommands::OpenFile(const QString& path) {
+  std::optional<PaletteFile> file = OpenPaletteFile(FilePath(path));
+  if (!file) return;
+  document_.Load(std::move(file->lines), path);
+  editor_.LoadScheme(file->schemeSlots, file->background);
+}
+
+void PaletteFileCommands::Save() {
+  if (document_.fileName().isEmpty()) return SaveAs();
+  SaveTo(document_.fileName());
+}
+
+void PaletteFileCommands::SaveAs() {
+  const std::optional<Desktop::ChosenPath> chosen =
+      desktop_.AskSaveFileName(owner_, Text("名前を付けて保存"), SaveFileTypes());
+  if (!chosen || chosen->path.isEmpty()) return;
+  SaveTo(WithTypeExtension(chosen->path, chosen->fileType));
+}
+
+void PaletteFileCommands::SaveTo(const QString& path) {
+  const std::filesystem::path target = FilePath(path);
+  if (SaveTypeOf(target) == SaveType::kNone) throw UnknownFileType(path);
+  SaveAsType(target, document_.ToFile(editor_.background(), editor_.schemeSlots()));
+  document_.MarkSaved(path);
+}
+
+bool PaletteFileCommands::ConfirmSaveChanges() {
+  if (!document_.modified()) return true;
+  switch (desktop_.AskYesNoCancel(
+      owner_, Text("パレットの内容は変更されています。変更を保存しますか？"), Text("保存確認"))) {
+    case Desktop::Answer::kYes:
+      Save();
+      return !document_.modified();
+    case Desktop::Answer::kNo:
+      return true;
+    case Desktop::Answer::kCancel:
+      break;
+  }
+  return false;
+}
+
+}  // namespace tintfolio

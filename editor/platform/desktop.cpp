@@ -1,0 +1,99 @@
+#include "editor/platform/desktop.h"
+
+#include <QCursor>
+#include <QDBusConnection>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QPixmap>
+#include <QRegularExpression>
+#include <QScreen>
+
+#include "editor/platform/portal_color_picker.h"
+
+namespace tintfolio {
+namespace {
+
+std::optional<Desktop::ChosenPath> RunFileDialog(QFileDialog& dialog,
+                                                 const QStringList& fileTypes) {
+  dialog.setNameFilters(fileTypes);
+  dialog.selectNameFilter(fileTypes.value(0));
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+  return Desktop::ChosenPath{dialog.selectedFiles().first(),
+                             static_cast<int>(fileTypes.indexOf(dialog.selectedNameFilter()))};
+}
+
+// A program of a Wayland session cannot read the screen, also not through X11: there the grab
+// gives black for every window that is not an X11 one.
+bool IsWaylandSession() {
+  return QGuiApplication::platformName().startsWith(QLatin1String("wayland")) ||
+         qEnvironmentVariable("XDG_SESSION_TYPE") == QLatin1String("wayland");
+}
+
+std::optional<TColor> GrabPixelUnderCursor() {
+  const QPoint at = QCursor::pos();
+  QScreen* screen = QGuiApplication::screenAt(at);
+  if (screen == nullptr) return std::nullopt;
+  const QPoint local = at - screen->geometry().topLeft();
+  const QImage pixel = screen->grabWindow(0, local.x(), local.y(), 1, 1).toImage();
+  if (pixel.isNull() || pixel.width() < 1 || pixel.height() < 1) return std::nullopt;
+  const QRgb rgb = pixel.pixel(0, 0);
+  return MakeColor(qRed(rgb), qGreen(rgb), qBlue(rgb));
+}
+
+// "Photoshopスウォッチ (*.aco)" gives "aco".
+QString ExtensionOf(const QString& fileType) {
+  static const QRegularExpression pattern(QStringLiteral(R"(\*\.([^)\s;]+))"));
+  return pattern.match(fileType).captured(1);
+}
+
+}  // namespace
+
+std::optional<Desktop::ChosenPath> QtDesktop::AskOpenFileName(QWidget* owner, const QString& title,
+                                                              const QStringList& fileTypes) {
+  QFileDialog dialog(owner, title);
+  dialog.setAcceptMode(QFileDialog::AcceptOpen);
+  dialog.setFileMode(QFileDialog::ExistingFile);
+  return RunFileDialog(dialog, fileTypes);
+}
+
+std::optional<Desktop::ChosenPath> QtDesktop::AskSaveFileName(QWidget* owner, const QString& title,
+                                                              const QStringList& fileTypes) {
+  QFileDialog dialog(owner, title);
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setFileMode(QFileDialog::AnyFile);
+  // The dialog adds the selected type's extension to a bare name before it asks about
+  // overwriting, so it asks about the file that will be written.
+  dialog.setDefaultSuffix(ExtensionOf(fileTypes.value(0)));
+  QObject::connect(
+      &dialog, &QFileDialog::filterSelected, &dialog,
+      [&dialog](const QString& fileType) { dialog.setDefaultSuffix(ExtensionOf(fileType)); });
+  return RunFileDialog(dialog, fileTypes);
+}
+
+Desktop::Answer QtDesktop::AskYesNoCancel(QWidget* owner, const QString& text,
+                                          const QString& caption) {
+  switch (QMessageBox::warning(owner, caption, text,
+                               QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
+                               QMessageBox::Yes)) {
+    case QMessageBox::Yes:
+      return Answer::kYes;
+    case QMessageBox::No:
+      return Answer::kNo;
+    default:
+      return Answer::kCancel;
+  }
+}
+
+void QtDesktop::ShowError(QWidget* owner, const QString& message) {
+  QMessageBox::critical(owner, QStringLiteral("Tintfolio"), message, QMessageBox::Ok);
+}
+
+std::optional<TColor> QtDesktop::ReadScreenPixel() {
+  if (!IsWaylandSession()) {
+    if (const std::optional<TColor> pixel = GrabPixelUnderCursor()) return pixel;
+  }
+  return PickColorThroughPortal(QDBusConnection::sessionBus());
+}
+
+}  // namespace tintfolio

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <deque>
+#include <optional>
+#include <vector>
+
+#include "editor/platform/desktop.h"
+
+namespace tintfolio {
+
+// A desktop whose answers are scripted beforehand and whose questions can be read afterwards,
+// for tests and benchmarks. An unscripted dialog is cancelled, an unscripted question answered
+// Cancel, and the screen cannot be read until a pixel is scripted.
+class ScriptedDesktop : public Desktop {
+ public:
+  struct Question {
+    QString text;
+    QString caption;
+  };
+  struct FileDialog {
+    QString title;
+    QStringList fileTypes;
+  };
+
+  std::deque<std::optional<ChosenPath>> openAnswers;
+  std::deque<std::optional<ChosenPath>> saveAnswers;
+  std::deque<Answer> questionAnswers;
+  std::optional<TColor> screenPixel;
+
+  std::vector<FileDialog> openDialogs;
+  std::vector<FileDialog> saveDialogs;
+  std::vector<Question> questions;
+  std::vector<QString> errors;
+
+  std::optional<ChosenPath> AskOpenFileName(QWidget*, const QString& title,
+                                            const QStringList& fileTypes) override {
+    openDialogs.push_back({title, fileTypes});
+    return Next(openAnswers);
+  }
+
+  std::optional<ChosenPath> AskSaveFileName(QWidget*, const QString& title,
+                                            const QStringList& fileTypes) override {
+    saveDialogs.push_back({title, fileTypes});
+    return Next(saveAnswers);
+  }
+
+  Answer AskYesNoCancel(QWidget*, const QString& text, const QString& caption) override {
+    questions.push_back({text, caption});
+    if (questionAnswers.empty()) return Answer::kCancel;
+    const Answer answer = questionAnswers.front();
+    questionAnswers.pop_front();
+    return answer;
+  }
+
+  void ShowError(QWidget*, const QString& message) override { errors.push_back(message); }
+
+  std::optional<TColor> ReadScreenPixel() override { return screenPixel; }
+
+ private:
+  static std::optional<ChosenPath> Next(std::deque<std::optional<ChosenPath>>& answers) {
+    if (answers.empty()) return std::nullopt;
+    std::optional<ChosenPath> answer = answers.front();
+    answers.pop_front();
+    return answer;
+  }
+};
+
+}  // namespace tintfolio

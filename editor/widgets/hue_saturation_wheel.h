@@ -1,0 +1,43 @@
+#pragma once
+
+#include <array>
+
+#include "color/tones.h"
+#include "editor/pictures/wheel_markers.h"
+#include "editor/widgets/picture_widget.h"
+
+namespace tintfolio {
+
+// The hue/saturation wheel: a backdrop with a marker for each tone. A press and each move while
+// the button is held choose the point under the pointer for the surface; with Shift for the
+// shadow, with Ctrl for the shade (Shift wins when both are held).
+class HueSaturationWheel : public PictureWidget {
+  Q_OBJECT
+
+ public:
+  explicit HueSaturationWheel(QWidget* parent);
+
+  // Places the markers where the parameters put the three tones, filled with their colours.
+  void ShowTones(const ToneParams& params, const std::array<TColor, 3>& colors);
+
+ Q_SIGNALS:
+  void pressed();
+  // The point's hue and saturation; neither is limited to the wheel.
+  void pointChosen(ToneIndex tone, float hue, float saturation);
+  void released();
+
+ protected:
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  void ChoosePointOf(const QMouseEvent& event);
+  void Compose();
+
+  std::array<WheelMarker, 3> markers_{};
+  bool dragging_ = false;
+};
+
+}  // namespace tintfolio

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QImage>
+#include <QWidget>
+
+namespace tintfolio {
+
+// A widget that shows a picture composed off screen. Subclasses compose when their state
+// changes and hand the result over; painting only copies it.
+class PictureWidget : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit PictureWidget(QWidget* parent);
+
+  // What the widget shows, its own size; black until the first picture arrives.
+  const QImage& picture() const { return picture_; }
+
+ protected:
+  // Shows `picture` from the next paint on. A picture equal to the one shown asks for no repaint.
+  void ShowPicture(const QImage& picture);
+
+  void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  QImage picture_;  // 24-bit, as composed
+  QImage screen_;   // the same in the window's 32-bit pixels, which Qt copies without blending
+};
+
+}  // namespace tintfolio

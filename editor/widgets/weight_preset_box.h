@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QComboBox>
+#include <QString>
+
+namespace tintfolio {
+
+// A weight preset read from its item text "shadow %,shade %,name".
+struct Preset {
+  float first = 0;   // the shadow's luminance ratio
+  float second = 0;  // the shade's luminance ratio
+  QString name;
+};
+
+// Fields are separated by commas; commas in a row count as one and leading commas are skipped.
+// Each number field is read as a decimal integer (leading blanks, an optional sign, digits up to
+// the first non-digit; 0 when there are none) and scaled by 0.01. A missing field reads as 0 or
+// an empty name.
+Preset ParsePreset(const QString& text);
+
+// Ready-made pairs of shadow and shade luminance ratios. The first item, "カスタム", stands for
+// ratios set by hand and chooses nothing. Each item shows the two resulting greys beside its
+// name.
+class WeightPresetBox : public QComboBox {
+  Q_OBJECT
+
+ public:
+  static constexpr int kCustomPreset = 0;
+
+  explicit WeightPresetBox(QWidget* parent);
+
+  // Shows the custom item, as after ratios set by hand; chooses nothing.
+  void ShowCustom() { setCurrentIndex(kCustomPreset); }
+
+  // Draws one item: the painter, the item's row and its rectangle.
+  void DrawItem(QPainter& painter, int index, const QRect& rect) const;
+
+ Q_SIGNALS:
+  void ratiosChosen(float shadowRatio, float shadeRatio);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  void ChoosePreset(int index);
+};
+
+}  // namespace tintfolio

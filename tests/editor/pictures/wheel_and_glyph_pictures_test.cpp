@@ -1,0 +1,103 @@
+#include <gtest/gtest.h>
+
+#include <QColor>
+#include <QToolButton>
+#include <cmath>
+
+#include "resources/pictures.h"
+#include "tests/editor/window/editor_fixture.h"
+
+namespace tintfolio {
+namespace {
+
+double DistanceFromCentre(int x, int y) { return std::hypot(x - 84, y - 84); }
+
+TEST(WheelPictureTest, GreyCornersWhiteRingAndFullValueDisc) {
+  const QImage wheel = WheelPicture();
+  ASSERT_EQ(wheel.size(), QSize(169, 169));
+  for (const QPoint corner : {QPoint(0, 0), QPoint(168, 0), QPoint(0, 168), QPoint(168, 168)}) {
+    EXPECT_EQ(wheel.pixelColor(corner), QColor(191, 191, 191)) << corner.x() << "," << corner.y();
+  }
+  for (const QPoint ring : {QPoint(84, 1), QPoint(84, 2), QPoint(1, 84), QPoint(167, 84)}) {
+    EXPECT_EQ(wheel.pixelColor(ring), QColor(Qt::white)) << ring.x() << "," << ring.y();
+  }
+  for (int y = 0; y < 169; ++y) {
+    for (int x = 0; x < 169; ++x) {
+      if (DistanceFromCentre(x, y) >= 81.5) continue;
+      const QColor color = wheel.pixelColor(x, y);
+      ASSERT_EQ(std::max({color.red(), color.green(), color.blue()}), 255) << x << "," << y;
+    }
+  }
+}
+
+TEST(WheelPictureTest, SaturationGrowsFromAWarmWhiteCentreToTheRim) {
+  const QImage wheel = WheelPicture();
+  const QColor centre = wheel.pixelColor(84, 84);
+  EXPECT_NEAR(centre.red(), 255, 2);
+  EXPECT_NEAR(centre.green(), 251, 2);
+  EXPECT_NEAR(centre.blue(), 243, 2);
+  EXPECT_NEAR(wheel.pixelColor(124, 84).hsvSaturationF(), 0.5, 0.03);
+  EXPECT_NEAR(wheel.pixelColor(165, 84).hsvSaturationF(), 0.96, 0.02);
+}
+
+TEST(WheelPictureTest, HuesAreSpreadUnevenlyOverTheAngles) {
+  struct Case {
+    double angle;
+    double hue;
+  };
+  const Case cases[] = {{0, 1},     {30, 18},   {60, 34},   {90, 46},   {120, 59},
+                        {150, 99},  {180, 133}, {210, 168}, {240, 202}, {270, 235},
+                        {300, 268}, {330, 303}, {350, 345}};
+  const QImage wheel = WheelPicture();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.angle);
+    const double radians = c.angle * M_PI / 180;
+    const int x = 84 + static_cast<int>(std::lround(60 * std::cos(radians)));
+    const int y = 84 - static_cast<int>(std::lround(60 * std::sin(radians)));
+    EXPECT_NEAR(wheel.pixelColor(x, y).hsvHueF() * 360, c.hue, 2.5);
+  }
+}
+
+TEST(GlyphPictureTest, GlyphsHaveTheirSizesAndTransparentCorners) {
+  struct Case {
+    const char* name;
+    QImage glyph;
+    QSize size;
+  };
+  const Case cases[] = {{"wheel", WheelGlyph(), {12, 12}},
+                        {"slider", SliderGlyph(), {12, 12}},
+                        {"waste bin", WasteBinGlyph(), {10, 12}},
+                        {"sheet", SheetGlyph(), {10, 10}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(c.glyph.size(), c.size);
+    EXPECT_EQ(c.glyph.pixelColor(0, c.size.height() - 1).alpha(), 0);
+    EXPECT_TRUE(c.glyph.hasAlphaChannel());
+  }
+}
+
+TEST(GlyphPictureTest, SliderGlyphIsAGreyBarWithAMarkerBelowItsMiddle) {
+  const QImage glyph = SliderGlyph();
+  for (int x = 0; x < 12; ++x) EXPECT_EQ(glyph.pixelColor(x, 5), QColor(128, 128, 128)) << x;
+  EXPECT_GT(glyph.pixelColor(5, 8).alpha(), 0);
+  EXPECT_EQ(glyph.pixelColor(5, 6).alpha(), 0);
+}
+
+TEST(GlyphPictureTest, WheelGlyphIsHuesAroundAWhiteCentre) {
+  const QImage glyph = WheelGlyph();
+  EXPECT_LT(glyph.pixelColor(5, 5).hsvSaturationF(), 0.3);
+  EXPECT_NEAR(glyph.pixelColor(9, 5).hsvHueF() * 360, 0, 25);
+  EXPECT_NEAR(glyph.pixelColor(5, 2).hsvHueF() * 360, 90, 25);
+}
+
+using ButtonGlyphTest = EditorTest;
+
+TEST_F(ButtonGlyphTest, ViewAndListButtonsShowTheirGlyphs) {
+  for (QToolButton* button :
+       {form->sbMap, form->sbSlider, form->SpeedButton1, form->SpeedButton2}) {
+    EXPECT_FALSE(button->icon().isNull());
+  }
+}
+
+}  // namespace
+}  // namespace tintfolio

@@ -1,0 +1,536 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QLineEdit>
+#include <functional>
+
+#include "editor/palette_list_model.h"
+#include "palette/palette_file.h"
+#include "tests/editor/window/palette_fixture.h"
+#include "tests/support/hex.h"
+#include "tests/support/worked_examples.h"
+
+namespace tintfolio {
+namespace {
+
+const char* const kQuestion = "パレットの内容は変更されています。変更を保存しますか？";
+
+class PaletteCommandsTest : public PaletteTest {
+ protected:
+  // A palette that differs from the start-up one in every part the native file keeps.
+  static PaletteFile FilePalette() {
+    PaletteFile palette;
+    palette.background = MakeColor(255, 0, 0);
+    ResetSlots(palette.schemeSlots);
+    for (int i = 0; i < kSlotCount; ++i) {
+      palette.schemeSlots[i].surfaceColor = MakeColor(10 * i, 20, 30);
+      palette.schemeSlots[i].params.surfaceHue = 30.0f * static_cast<float>(i);
+    }
+    palette.lines = {Line("a", 10), Line("b", 20)};
+    return palette;
+  }
+
+  // What the native file keeps, as the window holds it now.
+  PaletteFile WindowPalette() const {
+    return {MakeColor(form->previewBgR, form->previewBgG, form->previewBgB), form->slots, Items()};
+  }
+
+  // An untitled, unmodified, empty palette.
+  void StartAfresh() {
+    form->modified = false;
+    form->N1Click();
+  }
+
+  // The first `count` lines of a file's bytes, each with its line end.
+  static std::string FirstLines(const std::string& bytes, int count) {
+    std::size_t end = 0;
+    for (int i = 0; i < count; ++i) end = bytes.find('\n', end) + 1;
+    return bytes.substr(0, end);
+  }
+
+  // One colour set more; the palette is modified.
+  void AddOne() {
+    form->bAddClick();
+    ASSERT_TRUE(form->modified);
+  }
+
+  // Saves the palette under `name` in the folder, as Save As does.
+  void SaveAs(const std::string& name, int fileType = 0) {
+    AnswerSave(folder / name, fileType);
+    form->A1->trigger();
+    ASSERT_TRUE(desktop->errors.empty()) << desktop->errors.front().toStdString();
+  }
+
+  // The state a failed command must leave alone.
+  struct Document {
+    PaletteFile palette;
+    QString fileName;
+    QString title;
+    bool modified;
+    friend bool operator==(const Document&, const Document&) = default;
+  };
+  Document Snapshot() const {
+    return {WindowPalette(), form->fileName, form->windowTitle(), form->modified};
+  }
+};
+
+TEST_F(PaletteCommandsTest, SaveAsWritesEveryFileType) {
+  struct Case {
+    const char* fileName;
+    int fileType;
+    std::function<std::string()> expected;
+  };
+  const Case cases[] = {
+      {"palette.tfp", 0, ExamplePaletteFile},
+      {"palette.aco", 1, ExampleAcoFile},
+      {"palette.ase", 2, ExampleAseFile},
+      {"palette.colors", 3, ExampleColorsFile},
+      {"palette.bmp", 4, ExampleBitmap},
+      {"PALETTE.ACO", 0, ExampleAcoFile},
+      {"palette.gpl", 5, [] { return ExampleGplFile("palette"); }},
+  };
+  form->N1Click();
+  SetItems({kExampleLine});
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.fileName);
+    form->modified = true;
+
+    SaveAs(c.fileName, c.fileType);
+
+    EXPECT_EQ(ToHex(ReadFileForTest(folder / c.fileName)), ToHex(c.expected()));
+    EXPECT_EQ(form->fileName, PathText(folder / c.fileName));
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("Tintfolio - [%1]").arg(c.fileName));
+    EXPECT_FALSE(form->modified);
+  }
+}
+
+TEST_F(PaletteCommandsTest, TheSaveDialogOffersTheFileTypesInOrder) {
+  form->A1Click();
+  ASSERT_EQ(desktop->saveDialogs.size(), 1u);
+  EXPECT_EQ(desktop->saveDialogs[0].title, QString::fromUtf8("名前を付けて保存"));
+  EXPECT_EQ(desktop->saveDialogs[0].fileTypes,
+            QStringList({QString::fromUtf8("Tintfolioパレット(*.tfp)"),
+                         QString::fromUtf8("Photoshopスウォッチ (*.aco)"),
+                         QString::fromUtf8("Adobeスウォッチ交換 (*.ase)"),
+                         QString::fromUtf8("Painterカラー設定 (*.colors)"),
+                         QString::fromUtf8("ビットマップイメージ (*.bmp)"),
+                         QString::fromUtf8("GIMPパレット (*.gpl)")}));
+}
+
+TEST_F(PaletteCommandsTest, ANameWithoutExtensionTakesTheSelectedTypes) {
+  struct Case {
+    int fileType;
+    const char* written;
+  };
+  const Case cases[] = {
+      {0, "palette.tfp"}, {2, "palette.ase"}, {4, "palette.bmp"}, {5, "palette.gpl"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.written);
+    SaveAs("palette", c.fileType);
+    EXPECT_TRUE(std::filesystem::exists(folder / c.written));
+    EXPECT_EQ(form->fileName, PathText(folder / c.written));
+  }
+  EXPECT_FALSE(std::filesystem::exists(folder / "palette"));
+}
+
+TEST_F(PaletteCommandsTest, SaveWritesTheCurrentFileAgainInItsType) {
+  SetItems({kExampleLine});
+  SaveAs("skin.aco", 0);
+  AddOne();
+
+  form->S1->trigger();
+
+  EXPECT_TRUE(desktop->errors.empty());
+  EXPECT_EQ(desktop->saveDialogs.size(), 1u) << "Save asks for no name";
+  EXPECT_EQ(ToHex(ReadFileForTest(folder / "skin.aco").substr(0, 4)), "00 01 00 06")
+      << "two color sets make six swatches";
+  EXPECT_EQ(form->windowTitle(), QStringLiteral("Tintfolio - [skin.aco]"));
+  EXPECT_FALSE(form->modified);
+}
+
+TEST_F(PaletteCommandsTest, SaveOfAnUntitledPaletteAsksForANameAndCancellingChangesNothing) {
+  AddOne();
+  const Document before = Snapshot();
+
+  form->S1Click();
+
+  EXPECT_EQ(desktop->saveDialogs.size(), 1u);
+  EXPECT_EQ(Snapshot(), before);
+  EXPECT_EQ(form->windowTitle(), QStringLiteral("Tintfolio"));
+  EXPECT_TRUE(folder.Names().empty());
+}
+
+TEST_F(PaletteCommandsTest, AFailedSaveChangesNothingAndSaysWhy) {
+  struct Case {
+    const char* name;
+    std::function<void()> prepare;
+    std::filesystem::path relativePath;
+    std::function<QString(const std::filesystem::path&)> message;
+  };
+  const Case cases[] = {
+      {"a folder that does not exist", [] {}, "missing/palette.tfp",
+       [](const std::filesystem::path& path) {
+         return QString::fromUtf8("ファイル \"") + PathText(path) +
+                QString::fromUtf8("\" を作成できません。No such file or directory");
+       }},
+      {"a line that does not parse", [this] { SetItems({"0x1,zz"}); }, "good.aco",
+       [](const std::filesystem::path&) { return QString::fromUtf8("'zz' は整数ではありません"); }},
+      {"an extension of no known type", [] {}, "palette.txt",
+       [](const std::filesystem::path& path) {
+         return QString::fromUtf8("ファイル \"") + PathText(path) +
+                QString::fromUtf8(
+                    "\" は保存できません。拡張子が .tfp、.aco、.ase、.colors、.bmp、.gpl "
+                    "のどれでもありません。");
+       }},
+      {"more swatches than the format can count",
+       [this] { SetItems(std::vector<std::string>(65535 / 3 + 1, kExampleLine)); }, "good.aco",
+       [](const std::filesystem::path&) {
+         return QString::fromUtf8("Photoshopスウォッチ (*.aco)");
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    desktop->errors.clear();
+    SetItems({kExampleLine});
+    SaveAs("good.aco", 0);
+    const std::string saved = ReadFileForTest(folder / "good.aco");
+    AddOne();
+    c.prepare();
+    const Document before = Snapshot();
+
+    AnswerSave(folder / c.relativePath, 0);
+    form->A1->trigger();
+
+    ASSERT_EQ(desktop->errors.size(), 1u);
+    EXPECT_TRUE(desktop->errors[0].startsWith(c.message(folder / c.relativePath)))
+        << desktop->errors[0].toStdString();
+    EXPECT_EQ(Snapshot(), before);
+    EXPECT_EQ(ReadFileForTest(folder / "good.aco"), saved);
+    EXPECT_EQ(folder.Names(), std::vector<std::string>{"good.aco"});
+  }
+}
+
+TEST_F(PaletteCommandsTest, ModifiedFollowsEveryEventOfItsTable) {
+  struct Case {
+    const char* name;
+    bool before;
+    std::function<void()> event;
+    bool after;
+  };
+  const Case cases[] = {
+      {"add", false, [this] { form->bAddClick(); }, true},
+      {"delete leaving one", false,
+       [this] {
+         form->SelectItem(0);
+         form->N6Click();
+       },
+       true},
+      {"delete the only one", false,
+       [this] {
+         SetItems({Line("a", 10)});
+         form->SelectItem(0);
+         form->N6Click();
+       },
+       true},
+      {"new", true, [this] { form->N1Click(); }, false},
+      {"open", true,
+       [this] {
+         WriteFileForTest(folder / "open.tfp", ExamplePaletteFile());
+         AnswerOpen(folder / "open.tfp");
+         form->O1Click();
+       },
+       false},
+      {"save as", true, [this] { SaveAs("saved.tfp"); }, false},
+      {"save", true,
+       [this] {
+         form->fileName = PathText(folder / "saved.colors");
+         form->S1Click();
+       },
+       false},
+      {"editing the tones", true,
+       [this] {
+         form->surfaceHue = 200;
+         form->UpdateTones();
+       },
+       true},
+      {"recall", false, [this] { ClickItem(1); }, false},
+      {"move", false,
+       [this] {
+         form->SelectItem(1);
+         form->U1Click();
+       },
+       false},
+      {"choosing a scheme slot", false,
+       [this] { form->pbPaletteMouseDown(Qt::LeftButton, {}, 30, 10); }, false},
+      {"resetting the preview background", false, [this] { form->N10Click(); }, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetItems({Line("a", 10), Line("b", 20)});
+    form->modified = c.before;
+    desktop->questionAnswers = {Desktop::Answer::kNo};
+
+    c.event();
+
+    EXPECT_TRUE(desktop->errors.empty());
+    EXPECT_EQ(form->modified, c.after);
+  }
+}
+
+TEST_F(PaletteCommandsTest, NewAsksAboutUnsavedChanges) {
+  struct Case {
+    const char* name;
+    std::vector<Desktop::Answer> answers;
+    std::vector<std::optional<Desktop::ChosenPath>> saveAnswers;
+    bool replaced;
+  };
+  const Case cases[] = {
+      {"yes, then the save dialog is cancelled", {Desktop::Answer::kYes}, {std::nullopt}, false},
+      {"yes, then a name", {Desktop::Answer::kYes}, {Desktop::ChosenPath{"kept.tfp", 0}}, true},
+      {"yes, then a folder that does not exist",
+       {Desktop::Answer::kYes},
+       {Desktop::ChosenPath{"missing/kept.tfp", 0}},
+       false},
+      {"no", {Desktop::Answer::kNo}, {}, true},
+      {"cancel", {Desktop::Answer::kCancel}, {}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    StartAfresh();
+    AddOne();
+    for (std::optional<Desktop::ChosenPath> answer : c.saveAnswers) {
+      if (answer) answer->path = PathText(folder / answer->path.toStdString());
+      desktop->saveAnswers.push_back(answer);
+    }
+    desktop->questionAnswers.assign(c.answers.begin(), c.answers.end());
+    desktop->questions.clear();
+    const Document before = Snapshot();
+
+    form->N1->trigger();
+
+    ASSERT_EQ(desktop->questions.size(), 1u);
+    EXPECT_EQ(desktop->questions[0].text, QString::fromUtf8(kQuestion));
+    EXPECT_EQ(desktop->questions[0].caption, QString::fromUtf8("保存確認"));
+    if (c.replaced) {
+      EXPECT_TRUE(Items().empty());
+      EXPECT_FALSE(form->modified);
+      EXPECT_EQ(form->windowTitle(), QStringLiteral("Tintfolio - [Untitled]"));
+    } else {
+      EXPECT_EQ(Snapshot(), before);
+    }
+  }
+  EXPECT_EQ(ReadFileForTest(folder / "kept.tfp").substr(0, 10), "12632256\r\n");
+}
+
+TEST_F(PaletteCommandsTest, NewEmptiesTheListAndResetsTheSlots) {
+  SetItems({Line("a", 10)});
+  form->fileName = QStringLiteral("old.tfp");
+  form->previewBgR = 10;
+
+  form->N1Click();
+
+  EXPECT_TRUE(desktop->questions.empty()) << "nothing was modified";
+  EXPECT_TRUE(Items().empty());
+  EXPECT_TRUE(form->fileName.isEmpty());
+  for (int i = 0; i < kSlotCount; ++i) EXPECT_EQ(form->slots[i], SchemeSlot{}) << i;
+  EXPECT_EQ(PixelAt(form->paletteBitmap, 8, 8), GreyColor(128)) << "slot 0 shows its default";
+  EXPECT_EQ(form->previewBgR, 10) << "the background stays";
+  EXPECT_EQ(form->windowTitle(), QStringLiteral("Tintfolio - [Untitled]"));
+}
+
+TEST_F(PaletteCommandsTest, OpenCancelledAtTheQuestionShowsNoDialog) {
+  AddOne();
+  desktop->questionAnswers = {Desktop::Answer::kCancel};
+  form->O1Click();
+  EXPECT_TRUE(desktop->openDialogs.empty());
+}
+
+TEST_F(PaletteCommandsTest, OpenReadsTheWholePalette) {
+  struct Case {
+    const char* name;
+    std::function<std::string(std::string)> lineEnds;
+  };
+  const Case cases[] = {
+      {"CR LF", [](std::string bytes) { return bytes; }},
+      {"LF",
+       [](std::string bytes) {
+         std::erase(bytes, '\r');
+         return bytes;
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    StartAfresh();
+    const PaletteFile palette = FilePalette();
+    WriteFileForTest(folder / "skin.tfp", c.lineEnds(WritePaletteFile(palette)));
+    AnswerOpen(folder / "skin.tfp");
+    form->currentSlot = 3;
+
+    form->O1->trigger();
+
+    EXPECT_TRUE(desktop->errors.empty());
+    EXPECT_EQ(desktop->openDialogs.back().title, QString::fromUtf8("ファイルを開く"));
+    EXPECT_EQ(desktop->openDialogs.back().fileTypes,
+              QStringList{QString::fromUtf8("Tintfolioパレット(*.tfp)")});
+    EXPECT_EQ(form->previewBgR, 255);
+    EXPECT_EQ(form->previewBgG, 0);
+    EXPECT_EQ(form->previewBgB, 0);
+    for (int i = 1; i < kSlotCount; ++i) EXPECT_EQ(form->slots[i], palette.schemeSlots[i]) << i;
+    EXPECT_EQ(form->currentSlot, 0);
+    EXPECT_EQ(form->CurrentParams(), palette.schemeSlots[0].params) << "the editor shows slot 0";
+    EXPECT_EQ(form->slots[0].params, palette.schemeSlots[0].params);
+    EXPECT_EQ(form->slots[0].surfaceColor, form->pC1->color()) << "derived again";
+    EXPECT_EQ(PixelAt(form->paletteBitmap, 4, 4), MakeColor(255, 0, 0))
+        << "the scheme palette on the file's background";
+    EXPECT_EQ(Items(), palette.lines);
+    EXPECT_EQ(form->SelectedItem(), -1);
+    EXPECT_EQ(form->fileName, PathText(folder / "skin.tfp"));
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("Tintfolio - [skin.tfp]"));
+    EXPECT_FALSE(form->modified);
+  }
+}
+
+TEST_F(PaletteCommandsTest, OpenOfASevenLineFileGivesAnEmptyList) {
+  SetItems({Line("a", 10)});
+  WriteFileForTest(folder / "seven.tfp", FirstLines(ExamplePaletteFile(), 7));
+  PaletteFile seven = *ReadPaletteFile(ReadFileForTest(folder / "seven.tfp"));
+  ASSERT_TRUE(seven.lines.empty());
+  AnswerOpen(folder / "seven.tfp");
+
+  form->O1Click();
+
+  EXPECT_TRUE(Items().empty());
+  EXPECT_EQ(form->slots[3], seven.slots[3]);
+  EXPECT_EQ(form->windowTitle(), QStringLiteral("Tintfolio - [seven.tfp]"));
+}
+
+TEST_F(PaletteCommandsTest, AnOpenThatFailsChangesNothing) {
+  struct Case {
+    const char* name;
+    std::optional<std::string> bytes;                            // none: the file does not exist
+    std::function<QString(const std::filesystem::path&)> error;  // none: ignored silently
+  };
+  std::string badSlot = ExamplePaletteFile();
+  badSlot.replace(badSlot.find("0x00A0A0A0"), 10, "0x00A0A0AG");
+  const Case cases[] = {
+      {"six lines", FirstLines(ExamplePaletteFile(), 6), nullptr},
+      {"an empty file", "", nullptr},
+      {"a slot line that does not parse", badSlot,
+       [](const std::filesystem::path&) {
+         return QString::fromUtf8("'0x00A0A0AG' は整数ではありません");
+       }},
+      {"a file that does not exist", std::nullopt,
+       [](const std::filesystem::path& path) {
+         return QString::fromUtf8("ファイル ") + PathText(path) +
+                QString::fromUtf8(" は開けません。 No such file or directory ");
+       }},
+  };
+  SetItems({Line("a", 10)});
+  SaveAs("before.tfp");
+  form->previewBgG = 7;
+  form->modified = true;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::filesystem::path path = folder / (std::string(c.name) + ".tfp");
+    if (c.bytes) WriteFileForTest(path, *c.bytes);
+    desktop->errors.clear();
+    desktop->questionAnswers = {Desktop::Answer::kNo};
+    AnswerOpen(path);
+    const Document before = Snapshot();
+
+    form->O1->trigger();
+
+    EXPECT_EQ(Snapshot(), before);
+    const std::vector<QString> errors =
+        c.error ? std::vector<QString>{c.error(path)} : std::vector<QString>{};
+    EXPECT_EQ(desktop->errors, errors);
+  }
+}
+
+TEST_F(PaletteCommandsTest, SavingAndOpeningAgainRestoresThePalette) {
+  form->previewBgR = 12;
+  form->previewBgG = 34;
+  form->previewBgB = 56;
+  form->currentSlot = 2;
+  form->surfaceHue = 200;
+  form->UpdateTones();
+  form->eColorName->setText(QString::fromUtf8("肌"));
+  form->bAddClick();
+  form->eColorName->setText(QStringLiteral("blanks after  "));
+  form->bAddClick();
+  form->eColorName->clear();
+  form->bAddClick();
+  form->SelectItem(0);
+  form->D1Click();
+  std::vector<std::string> lines = Items();
+  lines[0].erase(lines[0].find_last_not_of(' ') + 1);
+  const SchemeSlots slots = form->slots;
+  SaveAs("round.tfp");
+  form->N1Click();
+  AnswerOpen(folder / "round.tfp");
+
+  form->O1Click();
+
+  EXPECT_EQ(form->previewBgR, 12);
+  EXPECT_EQ(form->previewBgG, 34);
+  EXPECT_EQ(form->previewBgB, 56);
+  for (int i = 0; i < kSlotCount; ++i) EXPECT_EQ(form->slots[i], slots[i]) << i;
+  EXPECT_EQ(Items(), lines);
+}
+
+TEST_F(PaletteCommandsTest, MovingInAPaletteJustOpenedLeavesNothingToSave) {
+  WriteFileForTest(folder / "open.tfp", WritePaletteFile(FilePalette()));
+  AnswerOpen(folder / "open.tfp");
+  form->O1Click();
+  form->SelectItem(1);
+  form->U1Click();
+
+  form->N1Click();
+
+  EXPECT_TRUE(desktop->questions.empty());
+  EXPECT_TRUE(Items().empty());
+}
+
+TEST_F(PaletteCommandsTest, OpeningAtStartIsOpenWithoutDialogOrQuestion) {
+  struct Case {
+    const char* name;
+    std::optional<std::string> bytes;  // none: the file does not exist
+    QString title;
+    std::size_t items;
+    std::size_t errors;
+  };
+  const Case cases[] = {
+      {"a palette file", ExamplePaletteFile(), QStringLiteral("Tintfolio - [a palette file.tfp]"),
+       1, 0},
+      {"six lines", FirstLines(ExamplePaletteFile(), 6), QStringLiteral("Tintfolio"), 0, 0},
+      {"a missing file", std::nullopt, QStringLiteral("Tintfolio"), 0, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::filesystem::path path = folder / (std::string(c.name) + ".tfp");
+    if (c.bytes) WriteFileForTest(path, *c.bytes);
+    auto scripted = std::make_unique<FakeDesktop>();
+    const FakeDesktop& started = *scripted;
+    TForm1 window(std::move(scripted));
+    window.show();
+
+    window.OpenAtStart(PathText(path));
+
+    EXPECT_EQ(window.windowTitle(), c.title);
+    EXPECT_EQ(window.lbPaletteItems->lines().size(), c.items);
+    EXPECT_EQ(window.fileName.isEmpty(), c.items == 0);
+    EXPECT_EQ(started.errors.size(), c.errors);
+    EXPECT_TRUE(started.questions.empty());
+    EXPECT_TRUE(started.openDialogs.empty());
+  }
+}
+
+TEST_F(PaletteCommandsTest, ExitClosesWithoutAQuestion) {
+  AddOne();
+  form->X1->trigger();
+  EXPECT_FALSE(form->isVisible());
+  EXPECT_TRUE(desktop->questions.empty());
+}
+
+}  // namespace
+}  // namespace tintfolio

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QString>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "palette/color_set_line.h"
+#include "tests/editor/window/editor_fixture.h"
+#include "tests/support/temp_folder.h"
+
+namespace tintfolio {
+
+// The editor window with a throw-away folder for the palette files it reads and writes.
+class PaletteTest : public EditorTest {
+ protected:
+  // A colour-set line whose surface hue tells it apart; `name` in code page 932.
+  static std::string Line(const std::string& name, float surfaceHue);
+
+  static QString PathText(const std::filesystem::path& path);
+
+  std::vector<std::string> Items() const;
+  void SetItems(std::vector<std::string> lines);
+
+  // Clicks the list item with the mouse, as the user does.
+  void ClickItem(int row);
+
+  // Scripts the next save and open dialogs.
+  void AnswerSave(const std::filesystem::path& path, int fileType = 0);
+  void AnswerOpen(const std::filesystem::path& path);
+
+  TempFolder folder;
+};
+
+}  // namespace tintfolio
