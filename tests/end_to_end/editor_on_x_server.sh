@@ -1,0 +1,79 @@
+#!/usr/bin/env bash
+# Starts the editor on a private Xvfb display under openbox with a palette given on the command
+# line, then checks the window title, that the whole frame is on screen, the tones shown, and
+# that Insert and Ctrl+S pressed as real keys add a colour set and save it to that file.
+set -euo pipefail
+editor=$1
+
+work=$(mktemp -d)
+pids=()
+cleanup() {
+  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  wait 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+# A palette of the default slots and no colour sets: the background, then six slot lines.
+slot='0x00808080,0x00A0A0A0,0x00C0C0C0,0x3F733333,0x3F400000,0x3F400000,0x00000000,0x00000000,0x00000000,0x3F800000,0x00000000,0x00000000,'
+slot+=$(printf 'パレットカラーセット' | iconv -f UTF-8 -t CP932)
+palette="$work/skin.tfp"
+{
+  printf '12632256\r\n'
+  for _ in 1 2 3 4 5 6; do printf '%s\r\n' "$slot"; done
+} >"$palette"
+
+display=""
+for n in $(seq 70 99); do
+  [[ -e /tmp/.X$n-lock ]] && continue
+  Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+  pids+=($!)
+  display=":$n"
+  break
+done
+[[ -n $display ]] || fail "no free display"
+export DISPLAY=$display
+for _ in $(seq 1 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+openbox >/dev/null 2>&1 &
+pids+=($!)
+sleep 1
+
+"$editor" "$palette" >"$work/editor.log" 2>&1 &
+editor_pid=$!
+pids+=("$editor_pid")
+window=""
+for _ in $(seq 1 100); do
+  window=$(xdotool search --onlyvisible --pid "$editor_pid" --name 'Tintfolio' 2>/dev/null | head -n 1 || true)
+  [[ -n $window ]] && break
+  sleep 0.1
+done
+[[ -n $window ]] || fail "no editor window appeared"
+sleep 1
+
+title=$(xdotool getwindowname "$window")
+[[ $title == "Tintfolio - [skin.tfp]" ]] || fail "title is '$title'"
+
+# The frame's corners, from the window's place and the frame extents the window manager set.
+read -r left right top bottom < <(xprop -id "$window" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
+x=$(xwininfo -id "$window" | awk '/Absolute upper-left X/ {print $4}')
+y=$(xwininfo -id "$window" | awk '/Absolute upper-left Y/ {print $4}')
+width=$(xwininfo -id "$window" | awk '/Width:/ {print $2}')
+height=$(xwininfo -id "$window" | awk '/Height:/ {print $2}')
+((x - left >= 0 && y - top >= 0)) || fail "frame starts at $((x - left)),$((y - top))"
+((x + width + right <= 1024 && y + height + bottom <= 768)) || fail "frame leaves the screen"
+
+# The surface swatch shows the default surface tone (252, 237, 237).
+swatch=$(import -window root -crop "1x1+$((x + 8 + 17 + 10))+$((y + 20 + 169 + 33 + 10))" -depth 8 txt:- | tail -n 1)
+[[ $swatch == *"(252,237,237)"* ]] || fail "surface swatch shows $swatch"
+
+xdotool windowactivate --sync "$window"
+xdotool key --clearmodifiers Insert
+sleep 0.5
+xdotool key --clearmodifiers ctrl+s
+sleep 1
+
+lines=$(tr -cd '\n' <"$palette" | wc -c)
+((lines == 8)) || fail "the saved palette has $lines lines, not 8"
+tail -n 1 "$palette" | grep -q '^0x00EDEDFC,' || fail "the added colour set is not the surface tone"
+echo "editor on the X server: title, frame, swatch, Insert and Ctrl+S as expected"
