@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QIcon>
@@ -41,21 +42,22 @@ constexpr int kSmallestPixelSize = 8;
 // the surface hue, drawn anew as the hue changes) and how its label reads.
 struct SliderSpec {
   const char* name;
+  const char* step;  // the undo step of a change
   StripRange range;
   int bar;
   LabelForm form;
 };
 
 constexpr std::array<SliderSpec, kToneParameterCount> kSliderSpecs = {{
-    {"surfaceLuminanceSlider", {0, 1}, 0, LabelForm::kPercent},
-    {"surfaceHueSlider", {0, 360}, 1, LabelForm::kDegrees},
-    {"surfaceSaturationSlider", {0, 1}, -1, LabelForm::kPercent},
-    {"shadowLuminanceSlider", {0, 1}, 3, LabelForm::kDarkening},
-    {"shadowHueSlider", {-180, 180}, 2, LabelForm::kSignedDegrees},
-    {"shadowSaturationSlider", {-1, 1}, 2, LabelForm::kSignedPercent},
-    {"shadeLuminanceSlider", {0, 1}, 3, LabelForm::kDarkening},
-    {"shadeHueSlider", {-180, 180}, 2, LabelForm::kSignedDegrees},
-    {"shadeSaturationSlider", {-1, 1}, 2, LabelForm::kSignedPercent},
+    {"surfaceLuminanceSlider", "表面の輝度の変更", {0, 1}, 0, LabelForm::kPercent},
+    {"surfaceHueSlider", "表面の色相の変更", {0, 360}, 1, LabelForm::kDegrees},
+    {"surfaceSaturationSlider", "表面の彩度の変更", {0, 1}, -1, LabelForm::kPercent},
+    {"shadowLuminanceSlider", "影の輝度の変更", {0, 1}, 3, LabelForm::kDarkening},
+    {"shadowHueSlider", "影の色相の変更", {-180, 180}, 2, LabelForm::kSignedDegrees},
+    {"shadowSaturationSlider", "影の彩度の変更", {-1, 1}, 2, LabelForm::kSignedPercent},
+    {"shadeLuminanceSlider", "陰の輝度の変更", {0, 1}, 3, LabelForm::kDarkening},
+    {"shadeHueSlider", "陰の色相の変更", {-180, 180}, 2, LabelForm::kSignedDegrees},
+    {"shadeSaturationSlider", "陰の彩度の変更", {-1, 1}, 2, LabelForm::kSignedPercent},
 }};
 
 QString Text(const char* utf8) { return QString::fromUtf8(utf8); }
@@ -190,7 +192,9 @@ QPalette FixedPalette(const QStyle& style) {
 }  // namespace
 
 MainWindow::MainWindow(std::unique_ptr<Desktop> desktop)
-    : desktop_(std::move(desktop)), files_(document_, toneEditor_, *desktop_, this) {
+    : desktop_(std::move(desktop)),
+      files_(document_, toneEditor_, *desktop_, this),
+      history_(toneEditor_, document_) {
   setWindowTitle(QStringLiteral("Tintfolio"));
   setPalette(FixedPalette(*style()));
   setCentralWidget(BuildClientArea());
@@ -198,6 +202,7 @@ MainWindow::MainWindow(std::unique_ptr<Desktop> desktop)
   ConnectSliders();
   ConnectToneEditor();
   ConnectDocument();
+  ConnectHistory();
   ShowParams();
   ShowTones();
   ShowScheme();
@@ -373,6 +378,13 @@ void MainWindow::BuildActions() {
   AddAction(palette, "saveAction", "上書き保存(&S)", QKeySequence(Qt::CTRL | Qt::Key_S),
             &MainWindow::SavePalette);
   AddAction(palette, "saveAsAction", "名前を付けて保存(&A)...", {}, &MainWindow::SavePaletteAs);
+  AddAction(palette, "exportAction", "エクスポート(&E)...", QKeySequence(Qt::CTRL | Qt::Key_E),
+            &MainWindow::ExportPalette);
+  restoreAction_ =
+      AddAction(palette, "restoreAction", "前回の作業を復元(&R)", {}, &MainWindow::RestoreLastWork);
+  restoreAction_->setEnabled(recovery_.exists());
+  connect(palette, &QMenu::aboutToShow, this,
+          [this] { restoreAction_->setEnabled(recovery_.exists()); });
   palette->addSeparator();
   addColorSetAction_ = AddAction(palette, "addColorSetAction", "カラーセットの追加(&A)",
                                  QKeySequence(Qt::Key_Insert), &MainWindow::AddColorSet);
@@ -385,6 +397,14 @@ void MainWindow::BuildActions() {
             &MainWindow::MoveColorSetDown);
   palette->addSeparator();
   AddAction(palette, "exitAction", "終了(&X)", {}, &MainWindow::Exit);
+
+  QMenu* edit = menuBar()->addMenu(Text("編集(&D)"));
+  undoAction_ = AddAction(edit, "undoAction", "元に戻す(&U)", QKeySequence(Qt::CTRL | Qt::Key_Z),
+                          &MainWindow::Undo);
+  redoAction_ = AddAction(edit, "redoAction", "やり直し(&R)",
+                          QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), &MainWindow::Redo);
+  redoAction_->setShortcuts(
+      {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
 
   QMenu* other = menuBar()->addMenu(Text("その他(&E)"));
   AddAction(other, "pickBackgroundAction", "マウスカーソル下の色をプレビュー背景色に",
@@ -408,18 +428,34 @@ void MainWindow::BuildActions() {
 void MainWindow::ConnectSliders() {
   for (int i = 0; i < kToneParameterCount; ++i) {
     const auto parameter = static_cast<ToneParameter>(i);
-    connect(sliders_[static_cast<std::size_t>(i)], &ToneSlider::valueChosen, &toneEditor_,
-            [this, parameter](float value) { toneEditor_.SetParameter(parameter, value); });
+    ToneSlider* slider = sliders_[static_cast<std::size_t>(i)];
+    const QString step = Text(kSliderSpecs[static_cast<std::size_t>(i)].step);
+    connect(slider, &ToneSlider::pressed, &history_, &EditHistory::BeginDrag);
+    connect(slider, &ToneSlider::released, &history_, &EditHistory::EndDrag);
+    connect(slider, &ToneSlider::valueChosen, this, [this, parameter, step](float value) {
+      EditTones(step, [this, parameter, value] { toneEditor_.SetParameter(parameter, value); });
+    });
   }
   // A ratio set by hand matches no preset.
   for (const ToneParameter ratio : {ToneParameter::kShadowYRatio, ToneParameter::kShadeYRatio}) {
     connect(sliders_[static_cast<std::size_t>(ratio)], &ToneSlider::pressed, presetBox_,
             &WeightPresetBox::ShowCustom);
   }
-  connect(presetBox_, &WeightPresetBox::ratiosChosen, &toneEditor_,
-          &ToneEditor::SetLuminanceRatios);
-  connect(wheel_, &HueSaturationWheel::pointChosen, &toneEditor_, &ToneEditor::SetWheelPoint);
-  connect(schemePalette_, &SchemePaletteView::slotChosen, &toneEditor_, &ToneEditor::ChooseSlot);
+  connect(presetBox_, &WeightPresetBox::ratiosChosen, this, [this](float shadow, float shade) {
+    EditTones(Text("重みプリセットの適用"),
+              [this, shadow, shade] { toneEditor_.SetLuminanceRatios(shadow, shade); });
+  });
+  connect(wheel_, &HueSaturationWheel::pressed, &history_, &EditHistory::BeginDrag);
+  connect(wheel_, &HueSaturationWheel::released, &history_, &EditHistory::EndDrag);
+  connect(wheel_, &HueSaturationWheel::pointChosen, this,
+          [this](ToneIndex tone, float hue, float saturation) {
+            EditTones(Text("ホイールでの色の変更"), [this, tone, hue, saturation] {
+              toneEditor_.SetWheelPoint(tone, hue, saturation);
+            });
+          });
+  connect(schemePalette_, &SchemePaletteView::slotChosen, this, [this](int slot) {
+    EditTones(Text("配色スロットの選択"), [this, slot] { toneEditor_.ChooseSlot(slot); });
+  });
   connect(wheelViewButton_, &QToolButton::clicked, this, [this] { ShowSlidersPage(false); });
   connect(sliderViewButton_, &QToolButton::clicked, this, [this] { ShowSlidersPage(true); });
   connect(paletteList_, &PaletteListView::colorSetRecalled, this,
@@ -438,6 +474,28 @@ void MainWindow::ConnectToneEditor() {
 
 void MainWindow::ConnectDocument() {
   connect(&document_, &PaletteDocument::named, this, &MainWindow::UpdateTitle);
+  connect(&document_, &PaletteDocument::saved, this, [this] { recovery_.Remove(); });
+}
+
+void MainWindow::ConnectHistory() {
+  QUndoStack& stack = history_.stack();
+  const auto caption = [](const char* command, const QString& step) {
+    return step.isEmpty() ? Text(command) : Text(command) + QStringLiteral(": ") + step;
+  };
+  const auto showSteps = [this, &stack, caption] {
+    undoAction_->setEnabled(stack.canUndo());
+    undoAction_->setText(caption("元に戻す(&U)", stack.undoText()));
+    redoAction_->setEnabled(stack.canRedo());
+    redoAction_->setText(caption("やり直し(&R)", stack.redoText()));
+  };
+  connect(&stack, &QUndoStack::indexChanged, this, showSteps);
+  connect(&stack, &QUndoStack::cleanChanged, this, showSteps);
+  showSteps();
+  connect(&history_, &EditHistory::rowSelected, paletteList_, &PaletteListView::SelectRow);
+}
+
+void MainWindow::EditTones(const QString& text, const std::function<void()>& edit) {
+  history_.EditTones(text, edit);
 }
 
 void MainWindow::ShowParams() {
@@ -494,43 +552,63 @@ void MainWindow::SavePalette() { files_.Save(); }
 
 void MainWindow::SavePaletteAs() { files_.SaveAs(); }
 
+void MainWindow::ExportPalette() { files_.Export(); }
+
+void MainWindow::Undo() { history_.stack().undo(); }
+
+void MainWindow::Redo() { history_.stack().redo(); }
+
+// The recovered palette keeps the name of its file and counts as changed, so that a save
+// writes it there and a New asks first.
+void MainWindow::RestoreLastWork() {
+  if (!files_.ConfirmSaveChanges()) return;
+  const Recovery recovery = recovery_.Load();
+  document_.Load(recovery.palette.lines, recovery.fileName);
+  document_.MarkModified();
+  toneEditor_.Restore({recovery.params, recovery.palette.schemeSlots, recovery.currentSlot,
+                       recovery.palette.background});
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+  RunCommand([this] {
+    if (!document_.modified()) return recovery_.Remove();
+    recovery_.Save({document_.fileName(), toneEditor_.params(), toneEditor_.currentSlot(),
+                    document_.ToFile(toneEditor_.background(), toneEditor_.schemeSlots())});
+  });
+  QMainWindow::closeEvent(event);
+}
+
 void MainWindow::Exit() { close(); }
 
 void MainWindow::AddColorSet() {
   const ToneColors& tones = toneEditor_.tones();
   const ColorSet set{tones.colors[kSurface], tones.colors[kShadow], tones.colors[kShade],
                      toneEditor_.params(), nameEdit_->nameBytes()};
-  paletteList_->SelectRow(document_.Append(FormatColorSet(set)));
+  history_.AddColorSet(FormatColorSet(set), paletteList_->selectedRow());
 }
 
 void MainWindow::DeleteColorSet() {
   const int row = paletteList_->selectedRow();
   if (row < 0) return;
-  document_.Remove(row);
-  if (document_.count() == 0) return;
-  const int next = std::min(row, document_.count() - 1);
-  paletteList_->SelectRow(next);
-  RecallColorSet(next);
+  history_.DeleteColorSet(row, [this](int next) { RecallColorSet(next); });
 }
 
 void MainWindow::MoveColorSetUp() {
   const int row = paletteList_->selectedRow();
   if (row <= 0) return;
-  document_.MoveUp(row);
-  paletteList_->SelectRow(row - 1);
+  history_.MoveColorSet(row, row - 1);
 }
 
 void MainWindow::MoveColorSetDown() {
   const int row = paletteList_->selectedRow();
   if (row < 0 || row >= document_.count() - 1) return;
-  document_.MoveDown(row);
-  paletteList_->SelectRow(row + 1);
+  history_.MoveColorSet(row, row + 1);
 }
 
 // The line is read whole before anything changes.
 void MainWindow::RecallColorSet(int row) {
   const ColorSet set = ParseColorSet(document_.line(row));
-  toneEditor_.SetParams(set.params);
+  EditTones(Text("カラーセットの呼び出し"), [this, &set] { toneEditor_.SetParams(set.params); });
   nameEdit_->SetNameBytes(set.name);
 }
 
@@ -540,15 +618,26 @@ TColor MainWindow::PickScreenColor() {
   return *color;
 }
 
-void MainWindow::PickSurfaceFromScreen() { toneEditor_.PickTone(kSurface, PickScreenColor()); }
+void MainWindow::PickToneFromScreen(ToneIndex tone, const QString& step) {
+  const TColor color = PickScreenColor();
+  EditTones(step, [this, tone, color] { toneEditor_.PickTone(tone, color); });
+}
 
-void MainWindow::PickShadowFromScreen() { toneEditor_.PickTone(kShadow, PickScreenColor()); }
+void MainWindow::PickSurfaceFromScreen() { PickToneFromScreen(kSurface, Text("表面の色の取得")); }
 
-void MainWindow::PickShadeFromScreen() { toneEditor_.PickTone(kShade, PickScreenColor()); }
+void MainWindow::PickShadowFromScreen() { PickToneFromScreen(kShadow, Text("影の色の取得")); }
 
-void MainWindow::PickBackgroundFromScreen() { toneEditor_.SetBackground(PickScreenColor()); }
+void MainWindow::PickShadeFromScreen() { PickToneFromScreen(kShade, Text("陰の色の取得")); }
 
-void MainWindow::MakeBackgroundWhite() { toneEditor_.SetBackground(GreyColor(255)); }
+void MainWindow::PickBackgroundFromScreen() {
+  const TColor color = PickScreenColor();
+  EditTones(Text("プレビュー背景色の取得"), [this, color] { toneEditor_.SetBackground(color); });
+}
+
+void MainWindow::MakeBackgroundWhite() {
+  EditTones(Text("プレビュー背景を白に戻す"),
+            [this] { toneEditor_.SetBackground(GreyColor(255)); });
+}
 
 void MainWindow::InvertPreviewOptions() {
   colorPreviewCheck_->setChecked(!colorPreviewCheck_->isChecked());

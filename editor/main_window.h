@@ -5,7 +5,9 @@
 #include <functional>
 #include <memory>
 
+#include "editor/model/edit_history.h"
 #include "editor/model/palette_document.h"
+#include "editor/model/recovery_file.h"
 #include "editor/model/tone_editor.h"
 #include "editor/palette_file_commands.h"
 #include "editor/platform/desktop.h"
@@ -40,12 +42,15 @@ class MainWindow : public QMainWindow {
 
   ToneEditor& toneEditor() { return toneEditor_; }
   PaletteDocument& document() { return document_; }
+  EditHistory& history() { return history_; }
 
   // Opens the palette the program was started with, as Open does but without dialog or question.
   void OpenAtStart(const QString& path);
 
  protected:
   void showEvent(QShowEvent* event) override;
+  // Closing asks nothing; unsaved work is kept for the next start to restore.
+  void closeEvent(QCloseEvent* event) override;
 
  private:
   QWidget* BuildClientArea();
@@ -62,6 +67,9 @@ class MainWindow : public QMainWindow {
   void ConnectSliders();
   void ConnectToneEditor();
   void ConnectDocument();
+  void ConnectHistory();
+  // Runs a tone edit as one step of the history, named `text`.
+  void EditTones(const QString& text, const std::function<void()>& edit);
 
   void ShowParams();
   void ShowTones();
@@ -75,12 +83,17 @@ class MainWindow : public QMainWindow {
   void OpenPalette();
   void SavePalette();
   void SavePaletteAs();
+  void ExportPalette();
+  void RestoreLastWork();
   void Exit();
   void AddColorSet();
   void DeleteColorSet();
   void MoveColorSetUp();
   void MoveColorSetDown();
   void RecallColorSet(int row);
+  void Undo();
+  void Redo();
+  void PickToneFromScreen(ToneIndex tone, const QString& step);
   void PickSurfaceFromScreen();
   void PickShadowFromScreen();
   void PickShadeFromScreen();
@@ -97,6 +110,8 @@ class MainWindow : public QMainWindow {
   ToneEditor toneEditor_;
   PaletteDocument document_;
   PaletteFileCommands files_;
+  EditHistory history_;
+  RecoveryStore recovery_;
 
   std::array<ToneSlider*, kToneParameterCount> sliders_{};
   std::array<ColorSwatch*, 3> greySwatches_{};
@@ -117,6 +132,9 @@ class MainWindow : public QMainWindow {
   SchemePaletteView* schemePalette_ = nullptr;
 
   bool placed_ = false;  // the frame was put in its place
+  QAction* restoreAction_ = nullptr;
+  QAction* undoAction_ = nullptr;
+  QAction* redoAction_ = nullptr;
   QAction* addColorSetAction_ = nullptr;
   QAction* deleteColorSetAction_ = nullptr;
 };

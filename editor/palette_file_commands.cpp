@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QSettings>
 #include <array>
 #include <filesystem>
 #include <optional>
@@ -31,12 +32,15 @@ constexpr std::array<SaveFileType, 6> kSaveFileTypes = {{
 }};
 
 constexpr const char* kOpenFileType = "Tintfolioパレット(*.tfp)";
+constexpr const char* kLastFolderKey = "files/lastFolder";
 
 QString Text(const char* utf8) { return QString::fromUtf8(utf8); }
 
-QStringList SaveFileTypes() {
+// Every type, or the export types only: all but the native one, which comes first.
+QStringList SaveFileTypes(bool exportOnly = false) {
   QStringList texts;
   for (const SaveFileType& type : kSaveFileTypes) texts << Text(type.text);
+  if (exportOnly) texts.removeFirst();
   return texts;
 }
 
@@ -75,8 +79,9 @@ void PaletteFileCommands::New() {
 void PaletteFileCommands::Open() {
   if (!ConfirmSaveChanges()) return;
   const std::optional<Desktop::ChosenPath> chosen =
-      desktop_.AskOpenFileName(owner_, Text("ファイルを開く"), {Text(kOpenFileType)});
+      desktop_.AskOpenFileName(owner_, Text("ファイルを開く"), {Text(kOpenFileType)}, StartPath());
   if (!chosen || chosen->path.isEmpty()) return;
+  RememberFolderOf(chosen->path);
   OpenFile(chosen->path);
 }
 
@@ -95,9 +100,37 @@ void PaletteFileCommands::Save() {
 
 void PaletteFileCommands::SaveAs() {
   const std::optional<Desktop::ChosenPath> chosen =
-      desktop_.AskSaveFileName(owner_, Text("名前を付けて保存"), SaveFileTypes());
+      desktop_.AskSaveFileName(owner_, Text("名前を付けて保存"), SaveFileTypes(), StartPath());
   if (!chosen || chosen->path.isEmpty()) return;
+  RememberFolderOf(chosen->path);
   SaveTo(WithTypeExtension(chosen->path, chosen->fileType));
+}
+
+void PaletteFileCommands::Export() {
+  const std::optional<Desktop::ChosenPath> chosen =
+      desktop_.AskSaveFileName(owner_, Text("エクスポート"), SaveFileTypes(true), StartPath(false));
+  if (!chosen || chosen->path.isEmpty()) return;
+  RememberFolderOf(chosen->path);
+  // The dialog lists the types without the native one, which comes first in the table.
+  const QString path = WithTypeExtension(chosen->path, chosen->fileType + 1);
+  const std::filesystem::path target = FilePath(path);
+  if (SaveTypeOf(target) == SaveType::kNone || SaveTypeOf(target) == SaveType::kPalette) {
+    throw UnknownFileType(path);
+  }
+  SaveAsType(target, document_.ToFile(editor_.background(), editor_.schemeSlots()));
+}
+
+QString PaletteFileCommands::StartPath(bool withExtension) const {
+  const QFileInfo file(document_.fileName());
+  const QString name = withExtension ? file.fileName() : file.completeBaseName();
+  QString folder = QSettings().value(QLatin1String(kLastFolderKey)).toString();
+  if (folder.isEmpty() && !name.isEmpty()) folder = file.absolutePath();
+  if (name.isEmpty()) return folder;
+  return folder.isEmpty() ? name : folder + u'/' + name;
+}
+
+void PaletteFileCommands::RememberFolderOf(const QString& path) const {
+  QSettings().setValue(QLatin1String(kLastFolderKey), QFileInfo(path).absolutePath());
 }
 
 void PaletteFileCommands::SaveTo(const QString& path) {

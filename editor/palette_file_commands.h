@@ -24,11 +24,17 @@ class PaletteFileCommands {
   void OpenFile(const QString& path);
   void Save();
   void SaveAs();
+  // Writes the palette as one of the export types, as Save As does, but the palette keeps its
+  // file name and stays modified or not as it was.
+  void Export();
   // Asks whether to save a modified palette; false when the user cancels or the save failed.
   bool ConfirmSaveChanges();
 
  private:
   void SaveTo(const QString& path);
+  // Where a dialog starts: the folder last used, with the palette's own name proposed.
+  QString StartPath(bool withExtension = true) const;
+  void RememberFolderOf(const QString& path) const;
 
   PaletteDocument& document_;
   ToneEditor& editor_;

@@ -14,6 +14,12 @@ void ColorSetListModel::Append(std::string line) {
   endInsertRows();
 }
 
+void ColorSetListModel::Insert(int row, std::string line) {
+  beginInsertRows({}, row, row);
+  lines_.insert(lines_.begin() + row, std::move(line));
+  endInsertRows();
+}
+
 void ColorSetListModel::Remove(int row) {
   beginRemoveRows({}, row, row);
   lines_.erase(lines_.begin() + row);

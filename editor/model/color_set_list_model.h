@@ -21,6 +21,7 @@ class ColorSetListModel : public QAbstractListModel {
   int count() const { return static_cast<int>(lines_.size()); }
 
   void Append(std::string line);
+  void Insert(int row, std::string line);
   void Remove(int row);
   // Exchanges two neighbouring rows in one change, so the list repaints once.
   void SwapWithNext(int row);

@@ -12,6 +12,11 @@ int PaletteDocument::Append(std::string line) {
   return count() - 1;
 }
 
+void PaletteDocument::Insert(int row, std::string line) {
+  colorSets_.Insert(row, std::move(line));
+  SetModified(true);
+}
+
 void PaletteDocument::Remove(int row) {
   colorSets_.Remove(row);
   SetModified(true);
@@ -27,6 +32,7 @@ void PaletteDocument::Load(std::vector<std::string> lines, const QString& fileNa
   colorSets_.SetLines(std::move(lines));
   Name(fileName);
   SetModified(false);
+  Q_EMIT loaded();
 }
 
 PaletteFile PaletteDocument::ToFile(TColor background, const SchemeSlots& scheme) const {
@@ -36,6 +42,7 @@ PaletteFile PaletteDocument::ToFile(TColor background, const SchemeSlots& scheme
 void PaletteDocument::MarkSaved(const QString& fileName) {
   Name(fileName);
   SetModified(false);
+  Q_EMIT saved();
 }
 
 void PaletteDocument::SetModified(bool modified) {

@@ -27,6 +27,8 @@ class PaletteDocument : public QObject {
 
   // Adds the line at the end and gives its row.
   int Append(std::string line);
+  // Puts a line back at `row`, as undoing its deletion does.
+  void Insert(int row, std::string line);
   // Deleting marks the palette modified, also when it takes the last line away.
   void Remove(int row);
   // Moving changes the order only; the palette does not count as modified.
@@ -40,11 +42,19 @@ class PaletteDocument : public QObject {
   PaletteFile ToFile(TColor background, const SchemeSlots& scheme) const;
   // After the palette was written whole to `fileName`.
   void MarkSaved(const QString& fileName);
+  // The list is back as it was when last opened or saved.
+  void MarkUnmodified() { SetModified(false); }
+  // Keeps the file name but counts the palette as changed, as a recovered one is.
+  void MarkModified() { SetModified(true); }
 
  Q_SIGNALS:
   void modifiedChanged(bool modified);
   // New, Open and Save give the palette its file name, also the one it had; empty: untitled.
   void named(const QString& fileName);
+  // The lines were replaced by another palette's: New, Open, a recovery.
+  void loaded();
+  // The palette was written whole to its file.
+  void saved();
 
  private:
   void SetModified(bool modified);

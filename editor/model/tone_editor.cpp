@@ -18,6 +18,13 @@ bool SameParams(const ToneParams& a, const ToneParams& b) {
   return std::memcmp(&a, &b, sizeof(ToneParams)) == 0;
 }
 
+bool SameScheme(const SchemeSlots& a, const SchemeSlots& b) {
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    if (!(a[i] == b[i]) || !SameParams(a[i].params, b[i].params)) return false;
+  }
+  return true;
+}
+
 ToneColors ColorsOf(const DerivedTones& tones) {
   ToneColors colors;
   for (int tone = kSurface; tone <= kShade; ++tone) {
@@ -28,6 +35,11 @@ ToneColors ColorsOf(const DerivedTones& tones) {
 }
 
 }  // namespace
+
+bool SameState(const ToneEditorState& a, const ToneEditorState& b) {
+  return SameParams(a.params, b.params) && SameScheme(a.scheme, b.scheme) &&
+         a.currentSlot == b.currentSlot && a.background == b.background;
+}
 
 float& ParameterOf(ToneParams& params, ToneParameter parameter) {
   return params.*kParameterFields[static_cast<std::size_t>(parameter)];
@@ -121,6 +133,21 @@ void ToneEditor::ResetScheme() {
   if (fresh == slots_) return;
   slots_ = fresh;
   Q_EMIT slotsChanged();
+}
+
+void ToneEditor::Restore(const ToneEditorState& state) {
+  const bool paramsDiffer = !SameParams(state.params, params_);
+  params_ = state.params;
+  const ToneColors tones = ColorsOf(DeriveTones(params_));
+  const bool tonesDiffer = tones != tones_;
+  tones_ = tones;
+  const bool slotsDiffer = state.currentSlot != currentSlot_ || !SameScheme(state.scheme, slots_);
+  slots_ = state.scheme;
+  currentSlot_ = state.currentSlot;
+  if (paramsDiffer) Q_EMIT paramsChanged();
+  if (tonesDiffer) Q_EMIT tonesChanged();
+  if (slotsDiffer) Q_EMIT slotsChanged();
+  SetBackground(state.background);
 }
 
 void ToneEditor::Apply(const ToneParams& params, int currentSlot) {

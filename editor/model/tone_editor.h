@@ -33,6 +33,17 @@ struct ToneColors {
   friend bool operator==(const ToneColors&, const ToneColors&) = default;
 };
 
+// Everything the tone editor holds apart from what it derives, to be put back exactly.
+struct ToneEditorState {
+  ToneParams params;
+  SchemeSlots scheme;
+  int currentSlot = 0;
+  TColor background = 0;
+};
+
+// Bit for bit, so that a NaN read from a file counts as unchanged.
+bool SameState(const ToneEditorState& a, const ToneEditorState& b);
+
 // The colour set being edited: the nine parameters, the tones derived from them, the six scheme
 // slots with the current one, and the background the preview and the scheme palette share.
 // Every mutator changes its state in one step, derives the tones at most once, writes the
@@ -48,6 +59,7 @@ class ToneEditor : public QObject {
   const SchemeSlots& schemeSlots() const { return slots_; }
   int currentSlot() const { return currentSlot_; }
   TColor background() const { return background_; }
+  ToneEditorState state() const { return {params_, slots_, currentSlot_, background_}; }
 
   void SetParameter(ToneParameter parameter, float value);
   // The shadow's and the shade's luminance ratios together, as a weight preset gives them.
@@ -66,6 +78,9 @@ class ToneEditor : public QObject {
   // Every slot back to its placeholder colours; the editor keeps its values until the next
   // change, which writes them into the current slot again.
   void ResetScheme();
+  // Puts back a state taken earlier, bit for bit, the slots as they were: the current slot is not
+  // written with the derived tones.
+  void Restore(const ToneEditorState& state);
 
  Q_SIGNALS:
   void paramsChanged();

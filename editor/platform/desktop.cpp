@@ -50,16 +50,18 @@ QString ExtensionOf(const QString& fileType) {
 }  // namespace
 
 std::optional<Desktop::ChosenPath> QtDesktop::AskOpenFileName(QWidget* owner, const QString& title,
-                                                              const QStringList& fileTypes) {
-  QFileDialog dialog(owner, title);
+                                                              const QStringList& fileTypes,
+                                                              const QString& start) {
+  QFileDialog dialog(owner, title, start);
   dialog.setAcceptMode(QFileDialog::AcceptOpen);
   dialog.setFileMode(QFileDialog::ExistingFile);
   return RunFileDialog(dialog, fileTypes);
 }
 
 std::optional<Desktop::ChosenPath> QtDesktop::AskSaveFileName(QWidget* owner, const QString& title,
-                                                              const QStringList& fileTypes) {
-  QFileDialog dialog(owner, title);
+                                                              const QStringList& fileTypes,
+                                                              const QString& proposed) {
+  QFileDialog dialog(owner, title, proposed);
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setFileMode(QFileDialog::AnyFile);
   // The dialog adds the selected type's extension to a bare name before it asks about

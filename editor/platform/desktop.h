@@ -24,13 +24,17 @@ class Desktop {
 
   virtual ~Desktop() = default;
 
-  // The open dialog: title and file types ("description (*.ext)"); nothing when cancelled.
+  // The open dialog: title, file types ("description (*.ext)") and the folder or file it starts
+  // at; nothing when cancelled.
   virtual std::optional<ChosenPath> AskOpenFileName(QWidget* owner, const QString& title,
-                                                    const QStringList& fileTypes) = 0;
+                                                    const QStringList& fileTypes,
+                                                    const QString& start) = 0;
 
-  // The save dialog, with the first file type selected and its own overwrite prompt.
+  // The save dialog, with the first file type selected, the proposed path filled in and its own
+  // overwrite prompt.
   virtual std::optional<ChosenPath> AskSaveFileName(QWidget* owner, const QString& title,
-                                                    const QStringList& fileTypes) = 0;
+                                                    const QStringList& fileTypes,
+                                                    const QString& proposed) = 0;
 
   // A Yes/No/Cancel question with the warning icon; closing the box answers Cancel.
   virtual Answer AskYesNoCancel(QWidget* owner, const QString& text, const QString& caption) = 0;
@@ -47,9 +51,11 @@ class Desktop {
 class QtDesktop : public Desktop {
  public:
   std::optional<ChosenPath> AskOpenFileName(QWidget* owner, const QString& title,
-                                            const QStringList& fileTypes) override;
+                                            const QStringList& fileTypes,
+                                            const QString& start) override;
   std::optional<ChosenPath> AskSaveFileName(QWidget* owner, const QString& title,
-                                            const QStringList& fileTypes) override;
+                                            const QStringList& fileTypes,
+                                            const QString& proposed) override;
   Answer AskYesNoCancel(QWidget* owner, const QString& text, const QString& caption) override;
   void ShowError(QWidget* owner, const QString& message) override;
   std::optional<TColor> ReadScreenPixel() override;

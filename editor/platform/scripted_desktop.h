@@ -20,6 +20,7 @@ class ScriptedDesktop : public Desktop {
   struct FileDialog {
     QString title;
     QStringList fileTypes;
+    QString start;  // the folder or file the dialog opened at
   };
 
   std::deque<std::optional<ChosenPath>> openAnswers;
@@ -33,14 +34,16 @@ class ScriptedDesktop : public Desktop {
   std::vector<QString> errors;
 
   std::optional<ChosenPath> AskOpenFileName(QWidget*, const QString& title,
-                                            const QStringList& fileTypes) override {
-    openDialogs.push_back({title, fileTypes});
+                                            const QStringList& fileTypes,
+                                            const QString& start) override {
+    openDialogs.push_back({title, fileTypes, start});
     return Next(openAnswers);
   }
 
   std::optional<ChosenPath> AskSaveFileName(QWidget*, const QString& title,
-                                            const QStringList& fileTypes) override {
-    saveDialogs.push_back({title, fileTypes});
+                                            const QStringList& fileTypes,
+                                            const QString& proposed) override {
+    saveDialogs.push_back({title, fileTypes, proposed});
     return Next(saveAnswers);
   }
 

@@ -14,6 +14,15 @@ bool BreaksLine(QChar character) {
   return character == u'\r' || character == u'\n' || character == u'\0';
 }
 
+bool IsTextEditingKey(const QKeyEvent& key) {
+  for (const QKeySequence::StandardKey command :
+       {QKeySequence::Undo, QKeySequence::Redo, QKeySequence::Copy, QKeySequence::Cut,
+        QKeySequence::Paste, QKeySequence::SelectAll}) {
+    if (key.matches(command)) return true;
+  }
+  return false;
+}
+
 std::optional<std::string> Encode(const QString& text) {
   return Utf16ToCp932(text.toStdU16String());
 }
@@ -46,9 +55,11 @@ ColorSetNameEdit::ColorSetNameEdit(QWidget* parent)
   setValidator(new NameValidator(this));
 }
 
-// A key that triggers one of the window's commands is not taken as text.
+// A key that triggers one of the window's commands is not taken as text, unless it is one of the
+// box's own editing commands (undo, copy, paste, ...).
 bool ColorSetNameEdit::event(QEvent* event) {
-  if (event->type() == QEvent::ShortcutOverride) {
+  if (event->type() == QEvent::ShortcutOverride &&
+      !IsTextEditingKey(*static_cast<QKeyEvent*>(event))) {
     const QKeySequence pressed(static_cast<QKeyEvent*>(event)->keyCombination());
     for (const QAction* action : window()->findChildren<QAction*>()) {
       if (action->isEnabled() && action->shortcuts().contains(pressed)) {

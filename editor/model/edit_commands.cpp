@@ -1,0 +1,70 @@
+#include "editor/model/edit_commands.h"
+
+#include <utility>
+
+namespace tintfolio {
+
+ToneEditCommand::ToneEditCommand(ToneEditor& editor, const QString& text, ToneEditorState before,
+                                 ToneEditorState after, int drag)
+    : QUndoCommand(text),
+      editor_(editor),
+      before_(std::move(before)),
+      after_(std::move(after)),
+      drag_(drag) {}
+
+bool ToneEditCommand::mergeWith(const QUndoCommand* other) {
+  const auto* next = static_cast<const ToneEditCommand*>(other);
+  if (drag_ == 0 || next->drag_ != drag_) return false;
+  after_ = next->after_;
+  return true;
+}
+
+AddColorSetCommand::AddColorSetCommand(PaletteDocument& document, SelectRow select,
+                                       std::string line, int selectedBefore)
+    : QUndoCommand(QString::fromUtf8("カラーセットの追加")),
+      document_(document),
+      select_(std::move(select)),
+      line_(std::move(line)),
+      selectedBefore_(selectedBefore) {}
+
+void AddColorSetCommand::redo() {
+  row_ = document_.Append(line_);
+  select_(row_);
+}
+
+void AddColorSetCommand::undo() {
+  document_.Remove(row_);
+  select_(selectedBefore_);
+}
+
+DeleteColorSetCommand::DeleteColorSetCommand(PaletteDocument& document, SelectRow select, int row)
+    : QUndoCommand(QString::fromUtf8("カラーセットの削除")),
+      document_(document),
+      select_(std::move(select)),
+      row_(row),
+      line_(document.line(row)) {}
+
+void DeleteColorSetCommand::redo() {
+  document_.Remove(row_);
+  if (document_.count() > 0) select_(std::min(row_, document_.count() - 1));
+}
+
+void DeleteColorSetCommand::undo() {
+  document_.Insert(row_, line_);
+  select_(row_);
+}
+
+MoveColorSetCommand::MoveColorSetCommand(PaletteDocument& document, SelectRow select,
+                                         const QString& text, int from, int to)
+    : QUndoCommand(text), document_(document), select_(std::move(select)), from_(from), to_(to) {}
+
+void MoveColorSetCommand::Move(int from, int to) {
+  if (to < from) {
+    document_.MoveUp(from);
+  } else {
+    document_.MoveDown(from);
+  }
+  select_(to);
+}
+
+}  // namespace tintfolio

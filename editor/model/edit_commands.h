@@ -1,0 +1,86 @@
+#pragma once
+
+#include <QUndoCommand>
+#include <functional>
+#include <string>
+
+#include "editor/model/palette_document.h"
+#include "editor/model/tone_editor.h"
+
+// The steps that undo and redo take back and do again, one class per kind of edit. Each is
+// pushed after its edit was made, so its first redo finds the state it would set.
+namespace tintfolio {
+
+// Shows a row of the palette list as the selected one; -1 selects none.
+using SelectRow = std::function<void(int row)>;
+
+// A change of the tone editor: the parameters, the slots, the current slot or the background.
+// Changes made during one drag merge into one step.
+class ToneEditCommand : public QUndoCommand {
+ public:
+  ToneEditCommand(ToneEditor& editor, const QString& text, ToneEditorState before,
+                  ToneEditorState after, int drag);
+
+  void undo() override { editor_.Restore(before_); }
+  void redo() override { editor_.Restore(after_); }
+  int id() const override { return 1; }
+  bool mergeWith(const QUndoCommand* other) override;
+
+ private:
+  ToneEditor& editor_;
+  ToneEditorState before_;
+  ToneEditorState after_;
+  int drag_;  // the drag the change belongs to; 0 for none
+};
+
+// A colour set added at the end of the list.
+class AddColorSetCommand : public QUndoCommand {
+ public:
+  AddColorSetCommand(PaletteDocument& document, SelectRow select, std::string line,
+                     int selectedBefore);
+
+  void undo() override;
+  void redo() override;
+
+ private:
+  PaletteDocument& document_;
+  SelectRow select_;
+  std::string line_;
+  int selectedBefore_;
+  int row_ = -1;
+};
+
+// A colour set taken out of the list; undo puts it back at its row, selected.
+class DeleteColorSetCommand : public QUndoCommand {
+ public:
+  DeleteColorSetCommand(PaletteDocument& document, SelectRow select, int row);
+
+  void undo() override;
+  void redo() override;
+
+ private:
+  PaletteDocument& document_;
+  SelectRow select_;
+  int row_;
+  std::string line_;
+};
+
+// A colour set moved one row up (or, undone, down), following the selection.
+class MoveColorSetCommand : public QUndoCommand {
+ public:
+  MoveColorSetCommand(PaletteDocument& document, SelectRow select, const QString& text, int from,
+                      int to);
+
+  void undo() override { Move(to_, from_); }
+  void redo() override { Move(from_, to_); }
+
+ private:
+  void Move(int from, int to);
+
+  PaletteDocument& document_;
+  SelectRow select_;
+  int from_;
+  int to_;
+};
+
+}  // namespace tintfolio

@@ -1,0 +1,62 @@
+#include "editor/model/edit_history.h"
+
+#include "editor/model/edit_commands.h"
+
+namespace tintfolio {
+namespace {
+
+// Ends the macro however the steps inside it end.
+class MacroScope {
+ public:
+  MacroScope(QUndoStack& stack, const QString& text) : stack_(stack) { stack_.beginMacro(text); }
+  ~MacroScope() { stack_.endMacro(); }
+  MacroScope(const MacroScope&) = delete;
+  MacroScope& operator=(const MacroScope&) = delete;
+
+ private:
+  QUndoStack& stack_;
+};
+
+}  // namespace
+
+EditHistory::EditHistory(ToneEditor& editor, PaletteDocument& document, QObject* parent)
+    : QObject(parent), editor_(editor), document_(document) {
+  connect(&stack_, &QUndoStack::cleanChanged, this, [this](bool clean) {
+    if (clean) document_.MarkUnmodified();
+  });
+  connect(&document_, &PaletteDocument::loaded, &stack_, &QUndoStack::clear);
+  connect(&document_, &PaletteDocument::saved, &stack_, &QUndoStack::setClean);
+}
+
+void EditHistory::EditTones(const QString& text, const std::function<void()>& edit) {
+  const ToneEditorState before = editor_.state();
+  edit();
+  const ToneEditorState after = editor_.state();
+  if (SameState(before, after)) return;
+  stack_.push(new ToneEditCommand(editor_, text, before, after, drag_));
+}
+
+void EditHistory::BeginDrag() { drag_ = ++lastDrag_; }
+
+void EditHistory::EndDrag() { drag_ = 0; }
+
+void EditHistory::AddColorSet(std::string line, int selectedBefore) {
+  stack_.push(new AddColorSetCommand(
+      document_, [this](int row) { SelectRow(row); }, std::move(line), selectedBefore));
+}
+
+void EditHistory::DeleteColorSet(int row, const std::function<void(int row)>& recall) {
+  const MacroScope step(stack_, QString::fromUtf8("カラーセットの削除"));
+  stack_.push(new DeleteColorSetCommand(
+      document_, [this](int shown) { SelectRow(shown); }, row));
+  if (document_.count() > 0) recall(std::min(row, document_.count() - 1));
+}
+
+void EditHistory::MoveColorSet(int from, int to) {
+  const QString text =
+      QString::fromUtf8(to < from ? "カラーセットを上へ移動" : "カラーセットを下へ移動");
+  stack_.push(new MoveColorSetCommand(
+      document_, [this](int row) { SelectRow(row); }, text, from, to));
+}
+
+}  // namespace tintfolio

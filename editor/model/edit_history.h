@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QObject>
+#include <QUndoStack>
+#include <functional>
+#include <string>
+
+#include "editor/model/palette_document.h"
+#include "editor/model/tone_editor.h"
+
+namespace tintfolio {
+
+// The steps the user can take back and do again. Every edit of the tone editor and of the
+// palette list goes through here and becomes one step; the changes of one drag become one step.
+// The palette counts as unmodified again whenever undo or redo returns to the step at which it
+// was last opened or saved.
+class EditHistory : public QObject {
+  Q_OBJECT
+
+ public:
+  EditHistory(ToneEditor& editor, PaletteDocument& document, QObject* parent = nullptr);
+
+  QUndoStack& stack() { return stack_; }
+
+  // Runs `edit` on the tone editor and keeps it as a step named `text`, unless it changed nothing.
+  void EditTones(const QString& text, const std::function<void()>& edit);
+  // Tone edits between these two merge into one step.
+  void BeginDrag();
+  void EndDrag();
+
+  void AddColorSet(std::string line, int selectedBefore);
+  // Deletes the row and recalls the colour set that takes its place, as one step.
+  void DeleteColorSet(int row, const std::function<void(int row)>& recall);
+  void MoveColorSet(int from, int to);
+
+ Q_SIGNALS:
+  // A step wants this row of the palette list shown as selected; -1 for none.
+  void rowSelected(int row);
+
+ private:
+  void SelectRow(int row) { Q_EMIT rowSelected(row); }
+
+  ToneEditor& editor_;
+  PaletteDocument& document_;
+  QUndoStack stack_;
+  int drag_ = 0;  // the drag under way, 0 when none is
+  int lastDrag_ = 0;
+};
+
+}  // namespace tintfolio

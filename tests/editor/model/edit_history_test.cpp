@@ -1,0 +1,174 @@
+#include "editor/model/edit_history.h"
+
+#include <gtest/gtest.h>
+
+#include <QSignalSpy>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace tintfolio {
+namespace {
+
+std::string Line(const char* name) {
+  return std::string("0x00000000,0x00000000,0x00000000,0x3F000000,0x3F400000,0x3F400000,") +
+         "0x00000000,0x00000000,0x00000000,0x3F800000,0x00000000,0x00000000," + name;
+}
+
+// A palette of three colour sets told apart by their names, just opened, with the tone editor
+// beside it.
+struct Workspace {
+  Workspace() : history(editor, document) {
+    document.Load({Line("a"), Line("b"), Line("c")}, QStringLiteral("/tmp/p.tfp"));
+  }
+
+  std::vector<std::string> Lines() const { return document.colorSets().lines(); }
+
+  ToneEditor editor;
+  PaletteDocument document;
+  EditHistory history;
+};
+
+class EditHistoryTest : public testing::Test, protected Workspace {};
+
+TEST_F(EditHistoryTest, UndoAndRedoEveryStepExactly) {
+  struct Case {
+    const char* name;
+    const char* text;
+    std::function<void(Workspace&)> step;
+  };
+  const Case cases[] = {
+      {"strip value", "s",
+       [](Workspace& t) {
+         t.history.EditTones(QStringLiteral("s"),
+                             [&t] { t.editor.SetParameter(ToneParameter::kSurfaceHue, 123.456f); });
+       }},
+      {"preset", "p",
+       [](Workspace& t) {
+         t.history.EditTones(QStringLiteral("p"),
+                             [&t] { t.editor.SetLuminanceRatios(0.6f, 0.45f); });
+       }},
+      {"shade pickup", "F3",
+       [](Workspace& t) {
+         t.history.EditTones(QStringLiteral("F3"), [&t] { t.editor.PickTone(kShade, 0x3060C0); });
+       }},
+      {"wheel point", "w",
+       [](Workspace& t) {
+         t.history.EditTones(QStringLiteral("w"),
+                             [&t] { t.editor.SetWheelPoint(kShadow, 200.5f, 0.33f); });
+       }},
+      {"slot choice", "slot",
+       [](Workspace& t) {
+         t.history.EditTones(QStringLiteral("slot"), [&t] { t.editor.ChooseSlot(4); });
+       }},
+      {"background", "bg",
+       [](Workspace& t) {
+         t.history.EditTones(QStringLiteral("bg"), [&t] { t.editor.SetBackground(0x123456); });
+       }},
+      {"add", "カラーセットの追加", [](Workspace& t) { t.history.AddColorSet(Line("d"), 1); }},
+      {"delete", "カラーセットの削除",
+       [](Workspace& t) {
+         t.history.DeleteColorSet(1, [&t](int row) {
+           t.history.EditTones(QStringLiteral("recall"), [&t, row] {
+             t.editor.SetParameter(ToneParameter::kSurfaceY, 0.1f * static_cast<float>(row + 1));
+           });
+         });
+       }},
+      {"move up", "カラーセットを上へ移動", [](Workspace& t) { t.history.MoveColorSet(2, 1); }},
+      {"move down", "カラーセットを下へ移動", [](Workspace& t) { t.history.MoveColorSet(0, 1); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Workspace t;
+    t.editor.SetParameter(ToneParameter::kShadowHueOffset, -12.25f);
+    const ToneEditorState before = t.editor.state();
+    const std::vector<std::string> linesBefore = t.Lines();
+
+    c.step(t);
+    const ToneEditorState after = t.editor.state();
+    const std::vector<std::string> linesAfter = t.Lines();
+    EXPECT_FALSE(SameState(before, after) && linesBefore == linesAfter)
+        << "the step changed nothing";
+    ASSERT_EQ(t.history.stack().count(), 1);
+    EXPECT_EQ(t.history.stack().undoText(), QString::fromUtf8(c.text));
+
+    t.history.stack().undo();
+    EXPECT_TRUE(SameState(t.editor.state(), before));
+    EXPECT_EQ(t.Lines(), linesBefore);
+    t.history.stack().redo();
+    EXPECT_TRUE(SameState(t.editor.state(), after));
+    EXPECT_EQ(t.Lines(), linesAfter);
+  }
+}
+
+TEST_F(EditHistoryTest, ADragIsOneStepAndTwoDragsAreTwo) {
+  const ToneEditorState start = editor.state();
+  for (float hue : {10.0f, 20.0f}) {
+    history.BeginDrag();
+    for (float step : {0.0f, 1.0f, 2.0f}) {
+      history.EditTones(QStringLiteral("drag"), [this, hue, step] {
+        editor.SetParameter(ToneParameter::kSurfaceHue, hue + step);
+      });
+    }
+    history.EndDrag();
+  }
+  EXPECT_EQ(history.stack().count(), 2);
+  history.stack().undo();
+  EXPECT_EQ(editor.params().surfaceHue, 12.0f);
+  history.stack().undo();
+  EXPECT_TRUE(SameState(editor.state(), start));
+}
+
+TEST_F(EditHistoryTest, AnEditThatChangesNothingIsNoStep) {
+  history.EditTones(QStringLiteral("same"), [this] {
+    editor.SetParameter(ToneParameter::kSurfaceY, editor.params().surfaceY);
+  });
+  EXPECT_EQ(history.stack().count(), 0);
+}
+
+TEST_F(EditHistoryTest, UndoToTheSavedStepMakesThePaletteUnmodified) {
+  history.AddColorSet(Line("d"), -1);
+  EXPECT_TRUE(document.modified());
+  history.stack().undo();
+  EXPECT_FALSE(document.modified()) << "back as opened";
+  history.stack().redo();
+  EXPECT_TRUE(document.modified());
+
+  document.MarkSaved(QStringLiteral("/tmp/p.tfp"));
+  history.stack().undo();
+  EXPECT_TRUE(document.modified()) << "the saved file has the added set";
+  history.stack().redo();
+  EXPECT_FALSE(document.modified());
+}
+
+TEST_F(EditHistoryTest, MovesAndToneStepsLeaveModifiedAlone) {
+  history.MoveColorSet(0, 1);
+  history.EditTones(QStringLiteral("t"), [this] { editor.SetBackground(0xFFFFFF); });
+  EXPECT_FALSE(document.modified());
+  history.stack().undo();
+  history.stack().undo();
+  EXPECT_FALSE(document.modified());
+}
+
+TEST_F(EditHistoryTest, LoadingAnotherPaletteClearsTheHistory) {
+  history.AddColorSet(Line("d"), -1);
+  document.Clear();
+  EXPECT_EQ(history.stack().count(), 0);
+  EXPECT_FALSE(history.stack().canUndo());
+}
+
+TEST_F(EditHistoryTest, StepsShowTheRowTheyTouch) {
+  QSignalSpy shown(&history, &EditHistory::rowSelected);
+  history.AddColorSet(Line("d"), 1);
+  history.stack().undo();
+  history.DeleteColorSet(0, [](int) {});
+  history.stack().undo();
+  history.MoveColorSet(2, 1);
+  history.stack().undo();
+  std::vector<int> rows;
+  for (const QList<QVariant>& signal : shown) rows.push_back(signal.at(0).toInt());
+  EXPECT_EQ(rows, (std::vector<int>{3, 1, 0, 0, 1, 2}));
+}
+
+}  // namespace
+}  // namespace tintfolio
