@@ -1,9 +1,10 @@
 // New, Open, Save, Save As and Exit.
 #include <QFile>
 #include <QFileInfo>
-#include <array>
 #include <filesystem>
 #include <optional>
+#include <span>
+#include <string_view>
 
 #include "base/errors.h"
 #include "editor/UTintfolio.h"
@@ -14,35 +15,22 @@
 namespace tintfolio {
 namespace {
 
-struct SaveFileType {
-  const char* text;  // as the save dialog lists it
-  const char* extension;
-};
+QString Text(std::string_view utf8) {
+  return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+}
 
-constexpr std::array<SaveFileType, 6> kSaveFileTypes = {{
-    {"Tintfolioパレット(*.tfp)", ".tfp"},
-    {"Photoshopスウォッチ (*.aco)", ".aco"},
-    {"Adobeスウォッチ交換 (*.ase)", ".ase"},
-    {"Painterカラー設定 (*.colors)", ".colors"},
-    {"ビットマップイメージ (*.bmp)", ".bmp"},
-    {"GIMPパレット (*.gpl)", ".gpl"},
-}};
-
-constexpr const char* kOpenFileType = "Tintfolioパレット(*.tfp)";
-
-QString Text(const char* utf8) { return QString::fromUtf8(utf8); }
-
-QStringList SaveFileTypes() {
+QStringList SaveDialogFileTypes() {
   QStringList texts;
-  for (const SaveFileType& type : kSaveFileTypes) texts << Text(type.text);
+  for (const FileType& type : SaveFileTypes()) texts << Text(type.dialogName);
   return texts;
 }
 
 // A name typed without an extension takes the one of the file type selected in the dialog.
 QString WithTypeExtension(const QString& path, int fileType) {
   if (QFileInfo(path).fileName().contains(u'.')) return path;
-  const bool known = fileType >= 0 && fileType < static_cast<int>(kSaveFileTypes.size());
-  return path + Text(kSaveFileTypes[known ? static_cast<std::size_t>(fileType) : 0].extension);
+  const std::span<const FileType> types = SaveFileTypes();
+  const bool known = fileType >= 0 && fileType < static_cast<int>(types.size());
+  return path + Text(types[known ? static_cast<std::size_t>(fileType) : 0].extension);
 }
 
 std::filesystem::path FilePath(const QString& path) {
@@ -51,7 +39,7 @@ std::filesystem::path FilePath(const QString& path) {
 
 Error UnknownFileType(const QString& path) {
   QStringList extensions;
-  for (const SaveFileType& type : kSaveFileTypes) extensions << Text(type.extension);
+  for (const FileType& type : SaveFileTypes()) extensions << Text(type.extension);
   const QString message = Text("ファイル \"") + QFileInfo(path).absoluteFilePath() +
                           Text("\" は保存できません。拡張子が ") + extensions.join(u'、') +
                           Text(" のどれでもありません。");
@@ -72,8 +60,8 @@ void TForm1::N1Click() {
 
 void TForm1::O1Click() {
   if (!ConfirmSaveChanges()) return;
-  const std::optional<Desktop::ChosenPath> chosen =
-      desktop().AskOpenFileName(this, Text("ファイルを開く"), {Text(kOpenFileType)});
+  const std::optional<Desktop::ChosenPath> chosen = desktop().AskOpenFileName(
+      this, Text("ファイルを開く"), {Text(FileTypeFor(SaveType::kPalette).dialogName)});
   if (!chosen || chosen->path.isEmpty()) return;
   OpenPalette(chosen->path);
 }
@@ -123,7 +111,7 @@ void TForm1::S1Click() {
 
 void TForm1::A1Click() {
   const std::optional<Desktop::ChosenPath> chosen =
-      desktop().AskSaveFileName(this, Text("名前を付けて保存"), SaveFileTypes());
+      desktop().AskSaveFileName(this, Text("名前を付けて保存"), SaveDialogFileTypes());
   if (!chosen || chosen->path.isEmpty()) return;
   SaveTo(WithTypeExtension(chosen->path, chosen->fileType));
 }
