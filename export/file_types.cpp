@@ -31,7 +31,7 @@ constexpr std::array<FileType, 6> kFileTypes = {{
     {SaveType::kColors, ".colors", "Painterカラー設定 (*.colors)", &IgnoringName<&WriteColorsFile>,
      kNoSwatchLimit},
     {SaveType::kBmp, ".bmp", "ビットマップイメージ (*.bmp)", &IgnoringName<&WriteSwatchBitmap>,
-     kNoSwatchLimit},
+     kMaxBitmapSwatches},
     {SaveType::kGpl, ".gpl", "GIMPパレット (*.gpl)", &WriteGplFile, kNoSwatchLimit},
 }};
 

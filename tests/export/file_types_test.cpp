@@ -58,6 +58,9 @@ TEST(FileTypesTest, SwatchLimitsAreCheckedAgainstTheTypesFields) {
       {SaveType::kAse, 65535,
        "Adobeスウォッチ交換 (*.ase) に書き出せるスウォッチは 65535 個 (カラーセット 21845 個) "
        "までです。このパレットは 65536 個です。"},
+      {SaveType::kBmp, 2485511,
+       "ビットマップイメージ (*.bmp) に書き出せるスウォッチは 2485511 個 (カラーセット 828503 "
+       "個) までです。このパレットは 2485512 個です。"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.message);
