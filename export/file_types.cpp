@@ -9,8 +9,10 @@
 #include "export/aco_writer.h"
 #include "export/ase_writer.h"
 #include "export/bmp_writer.h"
+#include "export/cls_writer.h"
 #include "export/colors_writer.h"
 #include "export/gpl_writer.h"
+#include "export/kpl_writer.h"
 #include "export/swatch_limits.h"
 
 namespace tintfolio {
@@ -22,7 +24,7 @@ std::string IgnoringName(const SwatchSequence& swatches, std::string_view) {
 }
 
 // The first dialog name has no blank before its parenthesis; the others have one.
-constexpr std::array<FileType, 6> kFileTypes = {{
+constexpr std::array<FileType, 8> kFileTypes = {{
     {SaveType::kPalette, ".tfp", "Tintfolioパレット(*.tfp)", nullptr, kNoSwatchLimit},
     {SaveType::kAco, ".aco", "Photoshopスウォッチ (*.aco)", &IgnoringName<&WriteAcoFile>,
      kMaxSixteenBitSwatches},
@@ -33,6 +35,8 @@ constexpr std::array<FileType, 6> kFileTypes = {{
     {SaveType::kBmp, ".bmp", "ビットマップイメージ (*.bmp)", &IgnoringName<&WriteSwatchBitmap>,
      kMaxBitmapSwatches},
     {SaveType::kGpl, ".gpl", "GIMPパレット (*.gpl)", &WriteGplFile, kNoSwatchLimit},
+    {SaveType::kKpl, ".kpl", "Kritaパレット (*.kpl)", &WriteKplFile, kMaxKplSwatches},
+    {SaveType::kCls, ".cls", "CLIP STUDIOカラーセット (*.cls)", &WriteClsFile, kMaxClsSwatches},
 }};
 
 std::string_view ExtensionOf(std::string_view path) {

@@ -12,7 +12,7 @@
 namespace tintfolio {
 
 // The file types a palette can be saved as; kNone for a path whose extension names none.
-enum class SaveType { kNone, kPalette, kAco, kAse, kColors, kBmp, kGpl };
+enum class SaveType { kNone, kPalette, kAco, kAse, kColors, kBmp, kGpl, kKpl, kCls };
 
 // The bytes of an export; formats that carry a palette name are given the output file's stem.
 using ExportWriter = std::string (*)(const SwatchSequence& swatches, std::string_view paletteName);

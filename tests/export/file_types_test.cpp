@@ -22,6 +22,8 @@ TEST(FileTypesTest, TheSaveDialogsTypesInOrder) {
       {SaveType::kColors, ".colors", "Painterカラー設定 (*.colors)", true},
       {SaveType::kBmp, ".bmp", "ビットマップイメージ (*.bmp)", true},
       {SaveType::kGpl, ".gpl", "GIMPパレット (*.gpl)", true},
+      {SaveType::kKpl, ".kpl", "Kritaパレット (*.kpl)", true},
+      {SaveType::kCls, ".cls", "CLIP STUDIOカラーセット (*.cls)", true},
   };
   ASSERT_EQ(SaveFileTypes().size(), std::size(cases));
   for (std::size_t i = 0; i < std::size(cases); ++i) {
@@ -61,6 +63,12 @@ TEST(FileTypesTest, SwatchLimitsAreCheckedAgainstTheTypesFields) {
       {SaveType::kBmp, 2485511,
        "ビットマップイメージ (*.bmp) に書き出せるスウォッチは 2485511 個 (カラーセット 828503 "
        "個) までです。このパレットは 2485512 個です。"},
+      {SaveType::kKpl, 6442450941,
+       "Kritaパレット (*.kpl) に書き出せるスウォッチは 6442450941 個 (カラーセット 2147483647 "
+       "個) までです。このパレットは 6442450942 個です。"},
+      {SaveType::kCls, 357913941,
+       "CLIP STUDIOカラーセット (*.cls) に書き出せるスウォッチは 357913941 個 (カラーセット "
+       "119304647 個) までです。このパレットは 357913942 個です。"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.message);
