@@ -18,8 +18,10 @@
 #include "export/aco_writer.h"
 #include "export/ase_writer.h"
 #include "export/bmp_writer.h"
+#include "export/cls_writer.h"
 #include "export/colors_writer.h"
 #include "export/gpl_writer.h"
+#include "export/kpl_writer.h"
 #include "export/save_as_type.h"
 #include "export/swatch_sequence.h"
 #include "palette/color_set_line.h"
@@ -98,12 +100,14 @@ void Write(benchmark::State& state) {
   state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(size));
 }
 
-using ExportWriter = std::string (*)(const SwatchSequence&);
+using SwatchWriter = std::string (*)(const SwatchSequence&);
 
 std::string WriteGpl(const SwatchSequence& swatches) { return WriteGplFile(swatches, "large"); }
+std::string WriteKpl(const SwatchSequence& swatches) { return WriteKplFile(swatches, "large"); }
+std::string WriteCls(const SwatchSequence& swatches) { return WriteClsFile(swatches, "large"); }
 
 // An export's work short of the file: every line parsed into swatches, then encoded.
-void Export(benchmark::State& state, ExportWriter writer) {
+void Export(benchmark::State& state, SwatchWriter writer) {
   const LargePalette& large = TheLargePalette();
   std::size_t size = 0;
   for (auto _ : state) size = writer(BuildSwatchSequence(large.palette.lines)).size();
@@ -146,11 +150,10 @@ void Register(const std::string& name, auto function, auto... arguments) {
 const bool registered = [] {
   Register("BM_LargePalette/Read", Read);
   Register("BM_LargePalette/Write", Write);
-  const std::pair<const char*, ExportWriter> exports[] = {{"aco", &WriteAcoFile},
-                                                          {"ase", &WriteAseFile},
-                                                          {"colors", &WriteColorsFile},
-                                                          {"bmp", &WriteSwatchBitmap},
-                                                          {"gpl", &WriteGpl}};
+  const std::pair<const char*, SwatchWriter> exports[] = {
+      {"aco", &WriteAcoFile},      {"ase", &WriteAseFile}, {"colors", &WriteColorsFile},
+      {"bmp", &WriteSwatchBitmap}, {"gpl", &WriteGpl},     {"kpl", &WriteKpl},
+      {"cls", &WriteCls}};
   for (const auto& [type, writer] : exports) {
     Register(std::string("BM_LargePalette/Export/") + type, Export, writer);
   }

@@ -1,6 +1,7 @@
 #include "cli/export_command.h"
 
 #include <memory>
+#include <span>
 
 #include "cli/palette_input.h"
 #include "export/save_as_type.h"
@@ -13,12 +14,25 @@ struct ExportArguments {
   std::string output;
 };
 
-const CLI::Validator kSaveTypeArgument(
-    [](std::string& path) -> std::string {
-      if (SaveTypeOf(path) != SaveType::kNone) return {};
-      return "'" + path + "' names no type to write: use .tfp, .aco, .ase, .colors, .bmp or .gpl";
-    },
-    "PATH", "SAVE_TYPE");
+// ".tfp, .aco, … or .gpl".
+std::string ExtensionChoices() {
+  const std::span<const FileType> types = SaveFileTypes();
+  std::string text;
+  for (std::size_t i = 0; i < types.size(); ++i) {
+    if (i > 0) text += i + 1 == types.size() ? " or " : ", ";
+    text += types[i].extension;
+  }
+  return text;
+}
+
+CLI::Validator SaveTypeArgument() {
+  return CLI::Validator(
+      [](std::string& path) -> std::string {
+        if (SaveTypeOf(path) != SaveType::kNone) return {};
+        return "'" + path + "' names no type to write: use " + ExtensionChoices();
+      },
+      "PATH", "SAVE_TYPE");
+}
 
 void RunExport(const ExportArguments& arguments) {
   SaveAsType(arguments.output, ReadInputPalette(arguments.input));
@@ -30,13 +44,14 @@ void AddExportCommand(CLI::App& app) {
   auto arguments = std::make_shared<ExportArguments>();
   CLI::App* command = app.add_subcommand(
       "export",
-      "Save the palette of a native file (.tfp) as the type that OUTPUT's extension names:\n"
-      ".tfp (the palette again), .aco, .ase, .colors, .bmp or .gpl, exactly as the editor's Save "
-      "does.\nThe output file is replaced whole or left as it was.");
+      "Save the palette of a native file (.tfp) as the type that OUTPUT's extension names:\n" +
+          ExtensionChoices() +
+          " (.tfp writes the palette again), exactly as the editor's Save does.\nThe output "
+          "file is replaced whole or left as it was.");
   command->add_option("INPUT", arguments->input, "native palette file")->required();
   command->add_option("OUTPUT", arguments->output, "file to write")
       ->required()
-      ->check(kSaveTypeArgument);
+      ->check(SaveTypeArgument());
   command->callback([arguments] { RunExport(*arguments); });
 }
 

@@ -3,7 +3,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSettings>
-#include <array>
+#include <span>
+#include <string_view>
 #include <filesystem>
 #include <optional>
 
@@ -11,44 +12,35 @@
 #include "editor/model/palette_document.h"
 #include "editor/model/tone_editor.h"
 #include "editor/platform/desktop.h"
+#include "export/file_types.h"
 #include "export/save_as_type.h"
 #include "palette/palette_file.h"
 
 namespace tintfolio {
 namespace {
 
-struct SaveFileType {
-  const char* text;  // as the save dialog lists it
-  const char* extension;
-};
-
-constexpr std::array<SaveFileType, 6> kSaveFileTypes = {{
-    {"Tintfolioパレット(*.tfp)", ".tfp"},
-    {"Photoshopスウォッチ (*.aco)", ".aco"},
-    {"Adobeスウォッチ交換 (*.ase)", ".ase"},
-    {"Painterカラー設定 (*.colors)", ".colors"},
-    {"ビットマップイメージ (*.bmp)", ".bmp"},
-    {"GIMPパレット (*.gpl)", ".gpl"},
-}};
-
-constexpr const char* kOpenFileType = "Tintfolioパレット(*.tfp)";
 constexpr const char* kLastFolderKey = "files/lastFolder";
 
-QString Text(const char* utf8) { return QString::fromUtf8(utf8); }
+QString Text(std::string_view utf8) {
+  return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+}
 
-// Every type, or the export types only: all but the native one, which comes first.
-QStringList SaveFileTypes(bool exportOnly = false) {
+// The types a dialog offers: every one, or only the exports, which follow the native type.
+std::span<const FileType> DialogFileTypes(bool exportOnly) {
+  return SaveFileTypes().subspan(exportOnly ? 1 : 0);
+}
+
+QStringList DialogNames(std::span<const FileType> types) {
   QStringList texts;
-  for (const SaveFileType& type : kSaveFileTypes) texts << Text(type.text);
-  if (exportOnly) texts.removeFirst();
+  for (const FileType& type : types) texts << Text(type.dialogName);
   return texts;
 }
 
 // A name typed without an extension takes the one of the file type selected in the dialog.
-QString WithTypeExtension(const QString& path, int fileType) {
+QString WithTypeExtension(const QString& path, std::span<const FileType> types, int fileType) {
   if (QFileInfo(path).fileName().contains(u'.')) return path;
-  const bool known = fileType >= 0 && fileType < static_cast<int>(kSaveFileTypes.size());
-  return path + Text(kSaveFileTypes[known ? static_cast<std::size_t>(fileType) : 0].extension);
+  const bool known = fileType >= 0 && fileType < static_cast<int>(types.size());
+  return path + Text(types[known ? static_cast<std::size_t>(fileType) : 0].extension);
 }
 
 std::filesystem::path FilePath(const QString& path) {
@@ -57,7 +49,7 @@ std::filesystem::path FilePath(const QString& path) {
 
 Error UnknownFileType(const QString& path) {
   QStringList extensions;
-  for (const SaveFileType& type : kSaveFileTypes) extensions << Text(type.extension);
+  for (const FileType& type : SaveFileTypes()) extensions << Text(type.extension);
   const QString message = Text("ファイル \"") + QFileInfo(path).absoluteFilePath() +
                           Text("\" は保存できません。拡張子が ") + extensions.join(u'、') +
                           Text(" のどれでもありません。");
@@ -79,7 +71,8 @@ void PaletteFileCommands::New() {
 void PaletteFileCommands::Open() {
   if (!ConfirmSaveChanges()) return;
   const std::optional<Desktop::ChosenPath> chosen =
-      desktop_.AskOpenFileName(owner_, Text("ファイルを開く"), {Text(kOpenFileType)}, StartPath());
+      desktop_.AskOpenFileName(owner_, Text("ファイルを開く"),
+                               {Text(FileTypeFor(SaveType::kPalette).dialogName)}, StartPath());
   if (!chosen || chosen->path.isEmpty()) return;
   RememberFolderOf(chosen->path);
   OpenFile(chosen->path);
@@ -100,19 +93,19 @@ void PaletteFileCommands::Save() {
 
 void PaletteFileCommands::SaveAs() {
   const std::optional<Desktop::ChosenPath> chosen =
-      desktop_.AskSaveFileName(owner_, Text("名前を付けて保存"), SaveFileTypes(), StartPath());
+      desktop_.AskSaveFileName(owner_, Text("名前を付けて保存"),
+                               DialogNames(DialogFileTypes(false)), StartPath());
   if (!chosen || chosen->path.isEmpty()) return;
   RememberFolderOf(chosen->path);
-  SaveTo(WithTypeExtension(chosen->path, chosen->fileType));
+  SaveTo(WithTypeExtension(chosen->path, DialogFileTypes(false), chosen->fileType));
 }
 
 void PaletteFileCommands::Export() {
-  const std::optional<Desktop::ChosenPath> chosen =
-      desktop_.AskSaveFileName(owner_, Text("エクスポート"), SaveFileTypes(true), StartPath(false));
+  const std::optional<Desktop::ChosenPath> chosen = desktop_.AskSaveFileName(
+      owner_, Text("エクスポート"), DialogNames(DialogFileTypes(true)), StartPath(false));
   if (!chosen || chosen->path.isEmpty()) return;
   RememberFolderOf(chosen->path);
-  // The dialog lists the types without the native one, which comes first in the table.
-  const QString path = WithTypeExtension(chosen->path, chosen->fileType + 1);
+  const QString path = WithTypeExtension(chosen->path, DialogFileTypes(true), chosen->fileType);
   const std::filesystem::path target = FilePath(path);
   if (SaveTypeOf(target) == SaveType::kNone || SaveTypeOf(target) == SaveType::kPalette) {
     throw UnknownFileType(path);

@@ -1,6 +1,7 @@
 #include "export/aco_writer.h"
 
 #include "export/byte_order.h"
+#include "export/file_types.h"
 #include "export/swatch_limits.h"
 
 namespace tintfolio {
@@ -34,7 +35,7 @@ void AppendName(std::string& bytes, const std::string& name) {
 }  // namespace
 
 std::string WriteAcoFile(const SwatchSequence& swatches) {
-  RequireSixteenBitCount(swatches, "Photoshopスウォッチ (*.aco)");
+  RequireSwatchLimit(swatches.size(), SaveType::kAco);
   std::string bytes;
   AppendHeader(bytes, 1, swatches.size());
   for (const Swatch& swatch : swatches) AppendColorRecord(bytes, swatch);

@@ -1,6 +1,7 @@
 #include "export/bmp_writer.h"
 
 #include "export/byte_order.h"
+#include "export/file_types.h"
 
 namespace tintfolio {
 namespace {
@@ -13,6 +14,7 @@ constexpr std::uint32_t kRowBytes = 3 * kWidth;
 constexpr std::uint32_t kFileHeaderBytes = 14;
 constexpr std::uint32_t kInfoHeaderBytes = 40;
 constexpr std::uint32_t kPixelOffset = kFileHeaderBytes + kInfoHeaderBytes;
+static_assert(SwatchBitmapBytes(0) == kPixelOffset + kRowBytes * kCell);
 
 void AppendU16(std::string& bytes, std::uint32_t value) { AppendLittleEndian(bytes, value, 2); }
 void AppendU32(std::string& bytes, std::uint32_t value) { AppendLittleEndian(bytes, value, 4); }
@@ -60,10 +62,13 @@ std::string BandRow(const SwatchSequence& swatches, std::size_t firstSwatch) {
 
 }  // namespace
 
+// The whole file's room is taken at once: growing it row by row would copy a large bitmap again
+// and again and hold twice its size at the peak.
 std::string WriteSwatchBitmap(const SwatchSequence& swatches) {
+  RequireSwatchLimit(swatches.size(), SaveType::kBmp);
   const std::uint32_t height = HeightFor(swatches.size());
   std::string bytes;
-  bytes.reserve(kPixelOffset + kRowBytes * height);
+  bytes.reserve(SwatchBitmapBytes(swatches.size()));
   AppendHeaders(bytes, height);
   for (std::uint32_t band = height / kCell; band-- > 0;) {
     const std::string row = BandRow(swatches, band * std::size_t{kCellsPerRow});

@@ -2,16 +2,12 @@
 
 #include <filesystem>
 
+#include "export/file_types.h"
 #include "palette/palette_file.h"
 
 namespace tintfolio {
 
-// The file types a palette can be saved as; kNone for a path whose extension names none.
-enum class SaveType { kNone, kPalette, kAco, kAse, kColors, kBmp, kGpl };
-
-// By the path's extension, in any letter case: ".tfp", ".aco", ".ase", ".colors", ".bmp" or
-// ".gpl".
-// The extension starts at the last "." unless a "/", "\" or ":" comes after it.
+// The type that the path's extension names (see FileTypeOf), or kNone.
 SaveType SaveTypeOf(const std::filesystem::path& path);
 
 // Writes the palette to `path` in the type its extension names: the whole native file for

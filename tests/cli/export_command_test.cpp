@@ -7,6 +7,7 @@
 #include "tests/support/hex.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/worked_examples.h"
+#include "tests/support/zip_listing.h"
 
 namespace tintfolio {
 namespace {
@@ -34,16 +35,21 @@ TEST(ExportCommandTest, ReproducesTheWorkedExamples) {
     std::string expected;
   };
   const Case cases[] = {
-      {"out.aco", ExampleAcoFile()},       {"out.ase", ExampleAseFile()},
-      {"out.colors", ExampleColorsFile()}, {"out.bmp", ExampleBitmap()},
-      {"out.TFP", ExamplePaletteFile()},   {"skin tones.gpl", ExampleGplFile("skin tones")},
+      {"out.aco", ToHex(ExampleAcoFile())},
+      {"out.ase", ToHex(ExampleAseFile())},
+      {"out.colors", ToHex(ExampleColorsFile())},
+      {"out.bmp", ToHex(ExampleBitmap())},
+      {"out.TFP", ToHex(ExamplePaletteFile())},
+      {"skin tones.gpl", ToHex(ExampleGplFile("skin tones"))},
+      {"skin tones.kpl", ExampleKplListing("skin tones")},
+      {"skin tones.cls", ToHex(ExampleClsFile("skin tones"))},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.output);
     const CliResult result = RunCli({"export", folder / "in.tfp", folder / c.output});
     EXPECT_EQ(result.status, 0) << result.err;
     EXPECT_EQ(result.out + result.err, "");
-    EXPECT_EQ(ToHex(ReadFileForTest(folder / c.output)), ToHex(c.expected));
+    EXPECT_EQ(ExportForComparison(folder / c.output), c.expected);
   }
 }
 
@@ -51,15 +57,19 @@ TEST(ExportCommandTest, AHandEditedFileExportsLikeItsCleanTwin) {
   const TempFolder folder;
   WriteFileForTest(folder / "clean.tfp", ExamplePaletteFile());
   WriteFileForTest(folder / "edited.tfp", HandEditedExample());
-  for (const char* type : {".aco", ".ase", ".colors", ".bmp", ".tfp"}) {
+  // Same file names in two folders: some types name the palette after its file.
+  std::filesystem::create_directory(folder / "from-clean");
+  std::filesystem::create_directory(folder / "from-edited");
+  for (const char* type : {".aco", ".ase", ".colors", ".bmp", ".tfp", ".gpl", ".kpl", ".cls"}) {
     SCOPED_TRACE(type);
-    const std::filesystem::path fromClean = folder / (std::string("from-clean") + type);
-    const std::filesystem::path fromEdited = folder / (std::string("from-edited") + type);
+    const std::string name = std::string("out") + type;
+    const std::filesystem::path fromClean = folder / "from-clean" / name;
+    const std::filesystem::path fromEdited = folder / "from-edited" / name;
     ASSERT_EQ(RunCli({"export", folder / "clean.tfp", fromClean}).status, 0);
     ASSERT_EQ(RunCli({"export", folder / "edited.tfp", fromEdited}).status, 0);
-    EXPECT_EQ(ReadFileForTest(fromEdited), ReadFileForTest(fromClean));
+    EXPECT_EQ(ExportForComparison(fromEdited), ExportForComparison(fromClean));
   }
-  EXPECT_EQ(ReadFileForTest(folder / "from-edited.tfp"), ExamplePaletteFile());
+  EXPECT_EQ(ReadFileForTest(folder / "from-edited" / "out.tfp"), ExamplePaletteFile());
 }
 
 TEST(ExportCommandTest, BadInputsGiveOneLineAndLeaveNoOutput) {
@@ -82,7 +92,8 @@ TEST(ExportCommandTest, BadInputsGiveOneLineAndLeaveNoOutput) {
       {"fewer than seven lines", "12632256\r\n" + kDefaultSlotLine + "\r\n", "out.ase", 1,
        "is not a palette: it has fewer than seven lines\n"},
       {"unknown extension", ExamplePaletteFile(), "out.png", 2,
-       "/out.png' names no type to write: use .tfp, .aco, .ase, .colors, .bmp or .gpl\n"},
+       "/out.png' names no type to write: use .tfp, .aco, .ase, .colors, .bmp, .gpl, .kpl or "
+       ".cls\n"},
       {"21846 color sets to .aco", tooMany, "out.aco", 1,
        "tintfolio-cli: Photoshopスウォッチ (*.aco) に書き出せるスウォッチは 65535 個 "
        "(カラーセット 21845 個) までです。このパレットは 65538 個です。\n"},

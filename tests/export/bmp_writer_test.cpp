@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "base/errors.h"
 #include "tests/export/example_swatches.h"
+#include "tests/support/error_message.h"
 #include "tests/support/hex.h"
 #include "tests/support/worked_examples.h"
 
@@ -93,6 +95,52 @@ TEST(BmpWriterTest, PixelsAreStoredBlueGreenRed) {
   const std::string bitmap = WriteSwatchBitmap({{10, 20, 30, ""}});
   const std::size_t bottomRowOfTheSquare = kPixelOffset;
   EXPECT_EQ(ToHex(bitmap.substr(bottomRowOfTheSquare, 3)), "1E 14 0A");
+}
+
+TEST(BmpWriterTest, TheSizeIsKnownBeforeTheBitmapIsBuilt) {
+  struct Case {
+    const char* name;
+    int count;
+  };
+  const Case cases[] = {{"empty", 0},
+                        {"one color set", 3},
+                        {"a full row", 24},
+                        {"a partial row after full ones", 150}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(SwatchBitmapBytes(static_cast<std::uint64_t>(c.count)),
+              WriteSwatchBitmap(Numbered(c.count)).size());
+  }
+}
+
+// The file size field is the largest of the three 32-bit sizes: the 828,504th colour set would
+// start a band that takes it past 4 GiB.
+TEST(BmpWriterTest, TheLimitIsTheLastCountWhoseFileSizeFitsIn32Bits) {
+  struct Case {
+    const char* name;
+    std::uint64_t count;
+    std::uint64_t bytes;
+  };
+  const Case cases[] = {
+      {"the most swatches", kMaxBitmapSwatches, 54 + 1728ull * 24 * 103563},
+      {"828,503 color sets", 3 * 828503, 54 + 1728ull * 24 * 103563},
+      {"828,504 color sets", 3 * 828504, 54 + 1728ull * 24 * 103564},
+  };
+  EXPECT_EQ(kMaxBitmapSwatches, 2485511u);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(SwatchBitmapBytes(c.count), c.bytes);
+    EXPECT_EQ(c.bytes <= UINT32_MAX, c.count <= kMaxBitmapSwatches);
+  }
+}
+
+// A sequence of empty-named swatches past the limit takes about 100 MB; the bitmap it would
+// give, 4 GiB, is never built.
+TEST(BmpWriterTest, RefusesMoreSwatchesThanItsSizeFieldsDescribe) {
+  const SwatchSequence tooMany(kMaxBitmapSwatches + 1, {1, 2, 3, ""});
+  EXPECT_EQ(MessageOf<FormatLimitError>([&] { WriteSwatchBitmap(tooMany); }),
+            "ビットマップイメージ (*.bmp) に書き出せるスウォッチは 2485511 個 (カラーセット "
+            "828503 個) までです。このパレットは 2485512 個です。");
 }
 
 }  // namespace

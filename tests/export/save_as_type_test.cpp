@@ -8,6 +8,7 @@
 #include "tests/support/hex.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/worked_examples.h"
+#include "tests/support/zip_listing.h"
 
 namespace tintfolio {
 namespace {
@@ -31,6 +32,8 @@ TEST(SaveAsTypeTest, TheLastExtensionInAnyCaseChoosesTheType) {
       {"p.COLORS", SaveType::kColors},
       {"p.bmp", SaveType::kBmp},
       {"p.gpl", SaveType::kGpl},
+      {"p.KPL", SaveType::kKpl},
+      {"p.cls", SaveType::kCls},
       {"P.GPL", SaveType::kGpl},
       {"p.png", SaveType::kNone},
       {"palette", SaveType::kNone},
@@ -58,16 +61,18 @@ TEST(SaveAsTypeTest, WritesTheWorkedExampleInEveryType) {
     std::string expected;
   };
   const Case cases[] = {
-      {"p.aco", ExampleAcoFile()},          {"p.ASE", ExampleAseFile()},
-      {"p.colors", ExampleColorsFile()},    {"p.bmp", ExampleBitmap()},
-      {"p.tfp", WritePaletteFile(palette)}, {"p.gpl", ExampleGplFile("p")},
+      {"p.aco", ToHex(ExampleAcoFile())},          {"p.ASE", ToHex(ExampleAseFile())},
+      {"p.colors", ToHex(ExampleColorsFile())},    {"p.bmp", ToHex(ExampleBitmap())},
+      {"p.tfp", ToHex(WritePaletteFile(palette))}, {"p.gpl", ToHex(ExampleGplFile("p"))},
+      {"p.kpl", ExampleKplListing("p")},           {"p.cls", ToHex(ExampleClsFile("p"))},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     SaveAsType(folder / c.name, palette);
-    EXPECT_EQ(ToHex(ReadFileForTest(folder / c.name)), ToHex(c.expected));
+    EXPECT_EQ(ExportForComparison(folder / c.name), c.expected);
   }
-  EXPECT_THAT(folder.Names(), ElementsAre("p.ASE", "p.aco", "p.bmp", "p.colors", "p.gpl", "p.tfp"));
+  EXPECT_THAT(folder.Names(), ElementsAre("p.ASE", "p.aco", "p.bmp", "p.cls", "p.colors", "p.gpl",
+                                          "p.kpl", "p.tfp"));
 }
 
 TEST(SaveAsTypeTest, TheNativeFileKeepsLinesThatAreNoColorSets) {
@@ -91,6 +96,8 @@ TEST(SaveAsTypeTest, AFailedSaveLeavesTheOldFileAndNothingElse) {
   badLine.lines = {kExampleLine, "0xZZ"};
   PaletteFile tooMany;
   tooMany.lines = std::vector<std::string>(21846, kExampleLine);
+  PaletteFile controlCharacter;
+  controlCharacter.lines = {kExampleLine.substr(0, kExampleLine.size() - 1) + "a\x1b"};
   struct Case {
     const char* name;
     const char* file;
@@ -104,6 +111,8 @@ TEST(SaveAsTypeTest, AFailedSaveLeavesTheOldFileAndNothingElse) {
       {"too many to .aco", "p.aco", &tooMany,
        "Photoshopスウォッチ (*.aco) に書き出せるスウォッチは 65535 個 (カラーセット 21845 個) "
        "までです。このパレットは 65538 個です。"},
+      {"a control character to .kpl", "p.kpl", &controlCharacter,
+       "Kritaパレット (*.kpl) には制御文字を含む名前を書き出せません: \"a\\x1b:A\""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -119,7 +128,8 @@ TEST(SaveAsTypeTest, AFileThatCannotBeCreatedIsNamedInFull) {
   const TempFolder folder;
   PaletteFile palette;
   palette.lines = {kExampleLine};
-  for (const char* name : {"p.tfp", "p.aco", "p.ase", "p.colors", "p.bmp", "p.gpl"}) {
+  for (const char* name :
+       {"p.tfp", "p.aco", "p.ase", "p.colors", "p.bmp", "p.gpl", "p.kpl", "p.cls"}) {
     SCOPED_TRACE(name);
     const std::filesystem::path path = folder / "missing" / name;
     EXPECT_EQ(MessageOf<CannotCreateError>([&] { SaveAsType(path, palette); }),

@@ -1,5 +1,7 @@
 #include "tests/support/worked_examples.h"
 
+#include <cstdint>
+
 #include "tests/support/hex.h"
 
 namespace tintfolio {
@@ -86,6 +88,57 @@ std::string ExampleGplFile(const std::string& paletteName) {
          "255 128   0\ta:A\n"
          "128  64   0\ta:B\n"
          " 64  32   0\ta:C\n";
+}
+
+namespace {
+
+// Little-endian, as the colour-set file stores its numbers.
+std::string Le(std::uint32_t value, int width) {
+  std::string bytes;
+  for (int i = 0; i < width; ++i) bytes.push_back(static_cast<char>(value >> (8 * i) & 0xFF));
+  return bytes;
+}
+
+}  // namespace
+
+std::string ExampleClsFile(const std::string& setName) {
+  const auto length = static_cast<std::uint32_t>(setName.size());
+  return "SLCC" + Hex("00 01") + Le(2 * length + 8, 4) + Le(length, 2) + setName +
+         Hex("00 00 00 00") + Le(length, 2) + setName +
+         Hex("04 00 00 00  03 00 00 00  24 00 00 00"
+             "08 00 00 00  FF 80 00 FF  00 00 00 00"
+             "08 00 00 00  80 40 00 FF  00 00 00 00"
+             "08 00 00 00  40 20 00 FF  00 00 00 00");
+}
+
+std::string ExampleKplColorSetXml(const std::string& paletteName) {
+  return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+         "<ColorSet name=\"" +
+         paletteName +
+         "\" version=\"2.0\" columns=\"3\" rows=\"1\" comment=\"\">\n"
+         " <ColorSetEntry name=\"a:A\" id=\"0\" spot=\"false\" bitdepth=\"U8\">\n"
+         "  <RGB r=\"1\" g=\"0.501960784313725\" b=\"0\" space=\"sRGB-elle-V2-srgbtrc.icc\"/>\n"
+         "  <Position row=\"0\" column=\"0\"/>\n"
+         " </ColorSetEntry>\n"
+         " <ColorSetEntry name=\"a:B\" id=\"1\" spot=\"false\" bitdepth=\"U8\">\n"
+         "  <RGB r=\"0.501960784313725\" g=\"0.250980392156863\" b=\"0\" "
+         "space=\"sRGB-elle-V2-srgbtrc.icc\"/>\n"
+         "  <Position row=\"0\" column=\"1\"/>\n"
+         " </ColorSetEntry>\n"
+         " <ColorSetEntry name=\"a:C\" id=\"2\" spot=\"false\" bitdepth=\"U8\">\n"
+         "  <RGB r=\"0.250980392156863\" g=\"0.125490196078431\" b=\"0\" "
+         "space=\"sRGB-elle-V2-srgbtrc.icc\"/>\n"
+         "  <Position row=\"0\" column=\"2\"/>\n"
+         " </ColorSetEntry>\n"
+         "</ColorSet>\n";
+}
+
+std::string ExampleKplListing(const std::string& paletteName) {
+  return "mimetype stored\napplication/x-krita-palette"
+         "colorset.xml deflated\n" +
+         ExampleKplColorSetXml(paletteName) +
+         "profiles.xml deflated\n"
+         "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Profiles/>\n";
 }
 
 }  // namespace tintfolio

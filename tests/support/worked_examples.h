@@ -27,4 +27,12 @@ std::string ExampleBitmap();
 // As a GIMP palette whose file is named `paletteName` plus its extension.
 std::string ExampleGplFile(const std::string& paletteName);
 
+// As a CLIP STUDIO colour set whose file is named `setName` (ASCII) plus its extension.
+std::string ExampleClsFile(const std::string& setName);
+
+// The "colorset.xml" of a Krita palette whose file is named `paletteName` plus its extension,
+// and the whole palette as ZipListing shows it.
+std::string ExampleKplColorSetXml(const std::string& paletteName);
+std::string ExampleKplListing(const std::string& paletteName);
+
 }  // namespace tintfolio

@@ -9,6 +9,7 @@
 #include "tests/editor/window/palette_fixture.h"
 #include "tests/support/hex.h"
 #include "tests/support/worked_examples.h"
+#include "tests/support/zip_listing.h"
 
 namespace tintfolio {
 namespace {
@@ -81,13 +82,15 @@ TEST_F(PaletteCommandsTest, SaveAsWritesEveryFileType) {
     std::function<std::string()> expected;
   };
   const Case cases[] = {
-      {"palette.tfp", 0, ExamplePaletteFile},
-      {"palette.aco", 1, ExampleAcoFile},
-      {"palette.ase", 2, ExampleAseFile},
-      {"palette.colors", 3, ExampleColorsFile},
-      {"palette.bmp", 4, ExampleBitmap},
-      {"PALETTE.ACO", 0, ExampleAcoFile},
-      {"palette.gpl", 5, [] { return ExampleGplFile("palette"); }},
+      {"palette.tfp", 0, [] { return ToHex(ExamplePaletteFile()); }},
+      {"palette.aco", 1, [] { return ToHex(ExampleAcoFile()); }},
+      {"palette.ase", 2, [] { return ToHex(ExampleAseFile()); }},
+      {"palette.colors", 3, [] { return ToHex(ExampleColorsFile()); }},
+      {"palette.bmp", 4, [] { return ToHex(ExampleBitmap()); }},
+      {"PALETTE.ACO", 0, [] { return ToHex(ExampleAcoFile()); }},
+      {"palette.gpl", 5, [] { return ToHex(ExampleGplFile("palette")); }},
+      {"palette.kpl", 6, [] { return ExampleKplListing("palette"); }},
+      {"palette.cls", 7, [] { return ToHex(ExampleClsFile("palette")); }},
   };
   form->N1Click();
   SetItems({kExampleLine});
@@ -97,7 +100,7 @@ TEST_F(PaletteCommandsTest, SaveAsWritesEveryFileType) {
 
     SaveAs(c.fileName, c.fileType);
 
-    EXPECT_EQ(ToHex(ReadFileForTest(folder / c.fileName)), ToHex(c.expected()));
+    EXPECT_EQ(ExportForComparison(folder / c.fileName), c.expected());
     EXPECT_EQ(form->fileName, PathText(folder / c.fileName));
     EXPECT_EQ(form->windowTitle(), QStringLiteral("Tintfolio - [%1]").arg(c.fileName));
     EXPECT_FALSE(form->modified);
@@ -114,7 +117,9 @@ TEST_F(PaletteCommandsTest, TheSaveDialogOffersTheFileTypesInOrder) {
                          QString::fromUtf8("Adobeスウォッチ交換 (*.ase)"),
                          QString::fromUtf8("Painterカラー設定 (*.colors)"),
                          QString::fromUtf8("ビットマップイメージ (*.bmp)"),
-                         QString::fromUtf8("GIMPパレット (*.gpl)")}));
+                         QString::fromUtf8("GIMPパレット (*.gpl)"),
+                         QString::fromUtf8("Kritaパレット (*.kpl)"),
+                         QString::fromUtf8("CLIP STUDIOカラーセット (*.cls)")}));
 }
 
 TEST_F(PaletteCommandsTest, ANameWithoutExtensionTakesTheSelectedTypes) {
@@ -122,8 +127,8 @@ TEST_F(PaletteCommandsTest, ANameWithoutExtensionTakesTheSelectedTypes) {
     int fileType;
     const char* written;
   };
-  const Case cases[] = {
-      {0, "palette.tfp"}, {2, "palette.ase"}, {4, "palette.bmp"}, {5, "palette.gpl"}};
+  const Case cases[] = {{0, "palette.tfp"}, {2, "palette.ase"}, {4, "palette.bmp"},
+                        {5, "palette.gpl"}, {6, "palette.kpl"}, {7, "palette.cls"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.written);
     SaveAs("palette", c.fileType);
@@ -179,8 +184,8 @@ TEST_F(PaletteCommandsTest, AFailedSaveChangesNothingAndSaysWhy) {
        [](const std::filesystem::path& path) {
          return QString::fromUtf8("ファイル \"") + PathText(path) +
                 QString::fromUtf8(
-                    "\" は保存できません。拡張子が .tfp、.aco、.ase、.colors、.bmp、.gpl "
-                    "のどれでもありません。");
+                    "\" は保存できません。拡張子が .tfp、.aco、.ase、.colors、.bmp、.gpl、.kpl、"
+                    ".cls のどれでもありません。");
        }},
       {"more swatches than the format can count",
        [this] { SetItems(std::vector<std::string>(65535 / 3 + 1, kExampleLine)); }, "good.aco",

@@ -1,0 +1,82 @@
+#include "export/file_types.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <stdexcept>
+
+#include "base/errors.h"
+#include "export/aco_writer.h"
+#include "export/ase_writer.h"
+#include "export/bmp_writer.h"
+#include "export/cls_writer.h"
+#include "export/colors_writer.h"
+#include "export/gpl_writer.h"
+#include "export/kpl_writer.h"
+#include "export/swatch_limits.h"
+
+namespace tintfolio {
+namespace {
+
+template <std::string (*Writer)(const SwatchSequence&)>
+std::string IgnoringName(const SwatchSequence& swatches, std::string_view) {
+  return Writer(swatches);
+}
+
+// The first dialog name has no blank before its parenthesis; the others have one.
+constexpr std::array<FileType, 8> kFileTypes = {{
+    {SaveType::kPalette, ".tfp", "Tintfolioパレット(*.tfp)", nullptr, kNoSwatchLimit},
+    {SaveType::kAco, ".aco", "Photoshopスウォッチ (*.aco)", &IgnoringName<&WriteAcoFile>,
+     kMaxSixteenBitSwatches},
+    {SaveType::kAse, ".ase", "Adobeスウォッチ交換 (*.ase)", &IgnoringName<&WriteAseFile>,
+     kMaxSixteenBitSwatches},
+    {SaveType::kColors, ".colors", "Painterカラー設定 (*.colors)", &IgnoringName<&WriteColorsFile>,
+     kNoSwatchLimit},
+    {SaveType::kBmp, ".bmp", "ビットマップイメージ (*.bmp)", &IgnoringName<&WriteSwatchBitmap>,
+     kMaxBitmapSwatches},
+    {SaveType::kGpl, ".gpl", "GIMPパレット (*.gpl)", &WriteGplFile, kNoSwatchLimit},
+    {SaveType::kKpl, ".kpl", "Kritaパレット (*.kpl)", &WriteKplFile, kMaxKplSwatches},
+    {SaveType::kCls, ".cls", "CLIP STUDIOカラーセット (*.cls)", &WriteClsFile, kMaxClsSwatches},
+}};
+
+std::string_view ExtensionOf(std::string_view path) {
+  const std::size_t last = path.find_last_of(".\\:/");
+  if (last == std::string_view::npos || path[last] != '.') return {};
+  return path.substr(last);
+}
+
+bool SameIgnoringCase(std::string_view a, std::string_view b) {
+  return std::ranges::equal(a, b, [](char x, char y) {
+    return std::tolower(static_cast<unsigned char>(x)) ==
+           std::tolower(static_cast<unsigned char>(y));
+  });
+}
+
+}  // namespace
+
+std::span<const FileType> SaveFileTypes() { return kFileTypes; }
+
+const FileType* FileTypeOf(const std::filesystem::path& path) {
+  const std::string_view extension = ExtensionOf(path.native());
+  const auto found = std::ranges::find_if(kFileTypes, [extension](const FileType& type) {
+    return SameIgnoringCase(extension, type.extension);
+  });
+  return found == kFileTypes.end() ? nullptr : &*found;
+}
+
+const FileType& FileTypeFor(SaveType type) {
+  const auto found = std::ranges::find(kFileTypes, type, &FileType::type);
+  if (found == kFileTypes.end()) throw std::invalid_argument("SaveType::kNone has no file type");
+  return *found;
+}
+
+void RequireSwatchLimit(std::size_t count, SaveType type) {
+  const FileType& fileType = FileTypeFor(type);
+  if (count <= fileType.maxSwatches) return;
+  throw FormatLimitError(std::string(fileType.dialogName) + " に書き出せるスウォッチは " +
+                         std::to_string(fileType.maxSwatches) + " 個 (カラーセット " +
+                         std::to_string(fileType.maxSwatches / 3) +
+                         " 個) までです。このパレットは " + std::to_string(count) + " 個です。");
+}
+
+}  // namespace tintfolio
