@@ -1,11 +1,15 @@
 #!/usr/bin/env bash
 # Starts the editor on a private Xvfb display under openbox with a palette given on the command
-# line, then checks the window title, that the whole frame is on screen, the tones shown, and
-# that Insert and Ctrl+S pressed as real keys add a colour set and save it to that file.
+# line, then checks the window title, that the whole frame is on screen, the tones shown, that
+# Insert and Ctrl+S pressed as real keys add a colour set and save it to that file, that a strip
+# drag is taken back and done again, and that work left unsaved at closing is restored at the
+# next start.
 set -euo pipefail
 editor=$1
 
 work=$(mktemp -d)
+# The editor keeps its settings and unsaved work under these.
+export HOME="$work/home" XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data"
 pids=()
 cleanup() {
   for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
@@ -39,17 +43,28 @@ openbox >/dev/null 2>&1 &
 pids+=($!)
 sleep 1
 
-"$editor" "$palette" >"$work/editor.log" 2>&1 &
-editor_pid=$!
-pids+=("$editor_pid")
-window=""
-for _ in $(seq 1 100); do
-  window=$(xdotool search --onlyvisible --pid "$editor_pid" --name 'Tintfolio' 2>/dev/null | head -n 1 || true)
-  [[ -n $window ]] && break
-  sleep 0.1
-done
-[[ -n $window ]] || fail "no editor window appeared"
-sleep 1
+# Starts the editor with the given arguments and sets `window` and `editor_pid`.
+start_editor() {
+  "$editor" "$@" >>"$work/editor.log" 2>&1 &
+  editor_pid=$!
+  pids+=("$editor_pid")
+  window=""
+  for _ in $(seq 1 100); do
+    window=$(xdotool search --onlyvisible --pid "$editor_pid" --name 'Tintfolio' 2>/dev/null | head -n 1 || true)
+    [[ -n $window ]] && break
+    sleep 0.1
+  done
+  [[ -n $window ]] || fail "no editor window appeared"
+  sleep 1
+  xdotool windowactivate --sync "$window"
+}
+
+# The colour of a pixel of the window's client area as "(R,G,B)".
+pixel() {
+  import -window root -crop "1x1+$((x + $1))+$((y + $2))" -depth 8 txt:- | tail -n 1 | grep -o '([0-9]*,[0-9]*,[0-9]*' | head -n 1
+}
+
+start_editor "$palette"
 
 title=$(xdotool getwindowname "$window")
 [[ $title == "Tintfolio - [skin.tfp]" ]] || fail "title is '$title'"
@@ -63,11 +78,13 @@ height=$(xwininfo -id "$window" | awk '/Height:/ {print $2}')
 ((x - left >= 0 && y - top >= 0)) || fail "frame starts at $((x - left)),$((y - top))"
 ((x + width + right <= 1024 && y + height + bottom <= 768)) || fail "frame leaves the screen"
 
-# The surface swatch shows the default surface tone (252, 237, 237).
-swatch=$(import -window root -crop "1x1+$((x + 8 + 17 + 10))+$((y + 20 + 169 + 33 + 10))" -depth 8 txt:- | tail -n 1)
-[[ $swatch == *"(252,237,237)"* ]] || fail "surface swatch shows $swatch"
+# The surface swatch shows the default surface tone (252, 237, 237). The client area starts
+# below the menu bar; the surface luminance strip lies in the first group.
+menu=$(( $(xwininfo -id "$window" | awk '/Height:/ {print $2}') - 387 ))
+surface_swatch=(35 $((menu + 169 + 33 + 10)))
+strip_y=$((menu + 8 + 70 + 5))
+[[ $(pixel "${surface_swatch[@]}") == "(252,237,237" ]] || fail "surface swatch shows $(pixel "${surface_swatch[@]}")"
 
-xdotool windowactivate --sync "$window"
 xdotool key --clearmodifiers Insert
 sleep 0.5
 xdotool key --clearmodifiers ctrl+s
@@ -76,4 +93,34 @@ sleep 1
 lines=$(tr -cd '\n' <"$palette" | wc -c)
 ((lines == 8)) || fail "the saved palette has $lines lines, not 8"
 tail -n 1 "$palette" | grep -q '^0x00EDEDFC,' || fail "the added colour set is not the surface tone"
-echo "editor on the X server: title, frame, swatch, Insert and Ctrl+S as expected"
+# A drag on the surface luminance strip, taken back with Ctrl+Z and done again with Ctrl+Shift+Z.
+xdotool mousemove $((x + 8 + 98 + 60)) $((y + strip_y)) mousedown 1 mousemove $((x + 8 + 98 + 40)) $((y + strip_y)) mouseup 1
+sleep 0.5
+dragged=$(pixel "${surface_swatch[@]}")
+[[ $dragged != "(252,237,237" ]] || fail "the drag changed nothing"
+xdotool key --clearmodifiers ctrl+z
+sleep 0.5
+[[ $(pixel "${surface_swatch[@]}") == "(252,237,237" ]] || fail "undo left $(pixel "${surface_swatch[@]}")"
+xdotool key --clearmodifiers ctrl+shift+z
+sleep 0.5
+[[ $(pixel "${surface_swatch[@]}") == "$dragged" ]] || fail "redo shows $(pixel "${surface_swatch[@]}")"
+
+# Another colour set, then the window closed by its frame: the next start restores it from the
+# menu, and Ctrl+S writes it to the palette's file.
+xdotool key --clearmodifiers Insert
+sleep 0.3
+xdotool key --clearmodifiers alt+F4
+for _ in $(seq 1 50); do kill -0 "$editor_pid" 2>/dev/null || break; sleep 0.1; done
+kill -0 "$editor_pid" 2>/dev/null && fail "closing the window did not end the editor"
+start_editor
+xdotool key --clearmodifiers alt+f
+sleep 0.3
+xdotool key r
+sleep 0.5
+title=$(xdotool getwindowname "$window")
+[[ $title == "Tintfolio - [skin.tfp]" ]] || fail "after restoring, the title is '$title'"
+xdotool key --clearmodifiers ctrl+s
+sleep 1
+lines=$(tr -cd '\n' <"$palette" | wc -c)
+((lines == 9)) || fail "the restored palette saved $lines lines, not 9"
+echo "editor on the X server: title, frame, swatch, keys, undo, redo and restore as expected"
