@@ -18,6 +18,16 @@ bool SameParams(const ToneParams& a, const ToneParams& b) {
   return std::memcmp(&a, &b, sizeof(ToneParams)) == 0;
 }
 
+bool SameSlots(const SchemeSlots& a, const SchemeSlots& b) {
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    if (a[i].surfaceColor != b[i].surfaceColor || a[i].shadowColor != b[i].shadowColor ||
+        a[i].shadeColor != b[i].shadeColor || !SameParams(a[i].params, b[i].params)) {
+      return false;
+    }
+  }
+  return true;
+}
+
 ToneColors ColorsOf(const DerivedTones& tones) {
   ToneColors colors;
   for (int tone = kSurface; tone <= kShade; ++tone) {
@@ -108,11 +118,7 @@ void ToneEditor::SetBackground(TColor background) {
 }
 
 void ToneEditor::LoadScheme(const SchemeSlots& scheme, TColor background) {
-  const bool slotsDiffer = !(scheme == slots_);
-  slots_ = scheme;
-  SetBackground(background);
-  if (slotsDiffer) Q_EMIT slotsChanged();
-  ChooseSlot(0);
+  Commit(scheme[0].params, 0, scheme, background);
 }
 
 void ToneEditor::ResetScheme() {
@@ -124,22 +130,28 @@ void ToneEditor::ResetScheme() {
 }
 
 void ToneEditor::Apply(const ToneParams& params, int currentSlot) {
-  const bool paramsDiffer = !SameParams(params, params_);
-  params_ = params;
-  const ToneColors tones = ColorsOf(DeriveTones(params_));
-  const bool tonesDiffer = tones != tones_;
-  tones_ = tones;
+  Commit(params, currentSlot, slots_, background_);
+}
 
-  SchemeSlot slot{tones_.colors[kSurface], tones_.colors[kShadow], tones_.colors[kShade], params_};
-  SchemeSlot& current = slots_[static_cast<std::size_t>(currentSlot)];
-  const bool slotsDiffer =
-      currentSlot != currentSlot_ || !(slot == current) || !SameParams(slot.params, current.params);
-  current = slot;
+void ToneEditor::Commit(const ToneParams& params, int currentSlot, SchemeSlots scheme,
+                        TColor background) {
+  const ToneColors tones = ColorsOf(DeriveTones(params));
+  scheme[static_cast<std::size_t>(currentSlot)] = {tones.colors[kSurface], tones.colors[kShadow],
+                                                   tones.colors[kShade], params};
+  const bool paramsDiffer = !SameParams(params, params_);
+  const bool tonesDiffer = tones != tones_;
+  const bool slotsDiffer = currentSlot != currentSlot_ || !SameSlots(scheme, slots_);
+  const bool backgroundDiffers = background != background_;
+  params_ = params;
+  tones_ = tones;
+  slots_ = scheme;
   currentSlot_ = currentSlot;
+  background_ = background;
 
   if (paramsDiffer) Q_EMIT paramsChanged();
   if (tonesDiffer) Q_EMIT tonesChanged();
   if (slotsDiffer) Q_EMIT slotsChanged();
+  if (backgroundDiffers) Q_EMIT backgroundChanged();
 }
 
 }  // namespace tintfolio

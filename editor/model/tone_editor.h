@@ -76,6 +76,8 @@ class ToneEditor : public QObject {
  private:
   // Takes the new parameters, derives once and writes the current slot; emits what changed.
   void Apply(const ToneParams& params, int currentSlot);
+  // Apply over the given scheme and background: the whole state changes before any signal.
+  void Commit(const ToneParams& params, int currentSlot, SchemeSlots scheme, TColor background);
 
   ToneParams params_;
   ToneColors tones_;
