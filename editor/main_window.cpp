@@ -189,6 +189,18 @@ QPalette FixedPalette(const QStyle& style) {
   return palette;
 }
 
+// A widget under a style sheet takes its colours from the application, not from the widget that
+// holds it, so each one is handed the style's own light colours; the colours it set itself stay.
+void HandDownPalette(const QWidget& holder, const QPalette& palette) {
+  for (QWidget* widget : holder.findChildren<QWidget*>()) {
+    const QPalette own = widget->palette();
+    QPalette handed = own.resolve(palette);
+    // A palette that set nothing itself resolves to one that sets nothing either.
+    handed.setResolveMask(own.resolveMask() | palette.resolveMask());
+    widget->setPalette(handed);
+  }
+}
+
 }  // namespace
 
 MainWindow::MainWindow(std::unique_ptr<Desktop> desktop)
@@ -242,6 +254,7 @@ QWidget* MainWindow::BuildClientArea() {
   BuildPreviewGroup(client);
   BuildPaletteGroup(client);
   BuildSchemeGroup(client);
+  HandDownPalette(*client, style()->standardPalette());
   return client;
 }
 

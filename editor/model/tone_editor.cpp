@@ -18,9 +18,12 @@ bool SameParams(const ToneParams& a, const ToneParams& b) {
   return std::memcmp(&a, &b, sizeof(ToneParams)) == 0;
 }
 
-bool SameScheme(const SchemeSlots& a, const SchemeSlots& b) {
+bool SameSlots(const SchemeSlots& a, const SchemeSlots& b) {
   for (std::size_t i = 0; i < a.size(); ++i) {
-    if (!(a[i] == b[i]) || !SameParams(a[i].params, b[i].params)) return false;
+    if (a[i].surfaceColor != b[i].surfaceColor || a[i].shadowColor != b[i].shadowColor ||
+        a[i].shadeColor != b[i].shadeColor || !SameParams(a[i].params, b[i].params)) {
+      return false;
+    }
   }
   return true;
 }
@@ -37,7 +40,7 @@ ToneColors ColorsOf(const DerivedTones& tones) {
 }  // namespace
 
 bool SameState(const ToneEditorState& a, const ToneEditorState& b) {
-  return SameParams(a.params, b.params) && SameScheme(a.scheme, b.scheme) &&
+  return SameParams(a.params, b.params) && SameSlots(a.scheme, b.scheme) &&
          a.currentSlot == b.currentSlot && a.background == b.background;
 }
 
@@ -120,11 +123,7 @@ void ToneEditor::SetBackground(TColor background) {
 }
 
 void ToneEditor::LoadScheme(const SchemeSlots& scheme, TColor background) {
-  const bool slotsDiffer = !(scheme == slots_);
-  slots_ = scheme;
-  SetBackground(background);
-  if (slotsDiffer) Q_EMIT slotsChanged();
-  ChooseSlot(0);
+  Commit(scheme[0].params, 0, scheme, background);
 }
 
 void ToneEditor::ResetScheme() {
@@ -136,37 +135,36 @@ void ToneEditor::ResetScheme() {
 }
 
 void ToneEditor::Restore(const ToneEditorState& state) {
-  const bool paramsDiffer = !SameParams(state.params, params_);
-  params_ = state.params;
-  const ToneColors tones = ColorsOf(DeriveTones(params_));
-  const bool tonesDiffer = tones != tones_;
-  tones_ = tones;
-  const bool slotsDiffer = state.currentSlot != currentSlot_ || !SameScheme(state.scheme, slots_);
-  slots_ = state.scheme;
-  currentSlot_ = state.currentSlot;
-  if (paramsDiffer) Q_EMIT paramsChanged();
-  if (tonesDiffer) Q_EMIT tonesChanged();
-  if (slotsDiffer) Q_EMIT slotsChanged();
-  SetBackground(state.background);
+  Set(state, ColorsOf(DeriveTones(state.params)));
 }
 
 void ToneEditor::Apply(const ToneParams& params, int currentSlot) {
-  const bool paramsDiffer = !SameParams(params, params_);
-  params_ = params;
-  const ToneColors tones = ColorsOf(DeriveTones(params_));
-  const bool tonesDiffer = tones != tones_;
-  tones_ = tones;
+  Commit(params, currentSlot, slots_, background_);
+}
 
-  SchemeSlot slot{tones_.colors[kSurface], tones_.colors[kShadow], tones_.colors[kShade], params_};
-  SchemeSlot& current = slots_[static_cast<std::size_t>(currentSlot)];
-  const bool slotsDiffer =
-      currentSlot != currentSlot_ || !(slot == current) || !SameParams(slot.params, current.params);
-  current = slot;
-  currentSlot_ = currentSlot;
+void ToneEditor::Commit(const ToneParams& params, int currentSlot, SchemeSlots scheme,
+                        TColor background) {
+  const ToneColors tones = ColorsOf(DeriveTones(params));
+  scheme[static_cast<std::size_t>(currentSlot)] = {tones.colors[kSurface], tones.colors[kShadow],
+                                                   tones.colors[kShade], params};
+  Set({params, scheme, currentSlot, background}, tones);
+}
+
+void ToneEditor::Set(const ToneEditorState& state, const ToneColors& tones) {
+  const bool paramsDiffer = !SameParams(state.params, params_);
+  const bool tonesDiffer = tones != tones_;
+  const bool slotsDiffer = state.currentSlot != currentSlot_ || !SameSlots(state.scheme, slots_);
+  const bool backgroundDiffers = state.background != background_;
+  params_ = state.params;
+  tones_ = tones;
+  slots_ = state.scheme;
+  currentSlot_ = state.currentSlot;
+  background_ = state.background;
 
   if (paramsDiffer) Q_EMIT paramsChanged();
   if (tonesDiffer) Q_EMIT tonesChanged();
   if (slotsDiffer) Q_EMIT slotsChanged();
+  if (backgroundDiffers) Q_EMIT backgroundChanged();
 }
 
 }  // namespace tintfolio

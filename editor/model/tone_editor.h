@@ -91,6 +91,10 @@ class ToneEditor : public QObject {
  private:
   // Takes the new parameters, derives once and writes the current slot; emits what changed.
   void Apply(const ToneParams& params, int currentSlot);
+  // Apply over the given scheme and background: the whole state changes before any signal.
+  void Commit(const ToneParams& params, int currentSlot, SchemeSlots scheme, TColor background);
+  // Takes a whole state with its derived tones and emits what changed.
+  void Set(const ToneEditorState& state, const ToneColors& tones);
 
   ToneParams params_;
   ToneColors tones_;

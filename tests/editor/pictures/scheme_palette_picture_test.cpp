@@ -14,13 +14,13 @@ constexpr TColor kMarkerRed = 0x0000FF;
 
 // Every slot and tone its own colour, so a swatch in the wrong place shows.
 SchemeSlots NumberedSlots() {
-  SchemeSlots slots;
+  SchemeSlots scheme;
   for (int i = 0; i < kSlotCount; ++i) {
-    slots[i].surfaceColor = MakeColor(10 + i, 0, 0);
-    slots[i].shadowColor = MakeColor(0, 20 + i, 0);
-    slots[i].shadeColor = MakeColor(0, 0, 30 + i);
+    scheme[i].surfaceColor = MakeColor(10 + i, 0, 0);
+    scheme[i].shadowColor = MakeColor(0, 20 + i, 0);
+    scheme[i].shadeColor = MakeColor(0, 0, 30 + i);
   }
-  return slots;
+  return scheme;
 }
 
 // Opaque red with a transparent top-left pixel.
@@ -32,14 +32,14 @@ QImage RedMarker() {
 }
 
 TEST(DrawSchemePaletteTest, ShowsEachSlotAsAColumnOfItsTones) {
-  const SchemeSlots slots = NumberedSlots();
-  const QImage picture = DrawSchemePalette(slots, 0, kBackground, RedMarker());
+  const SchemeSlots scheme = NumberedSlots();
+  const QImage picture = DrawSchemePalette(scheme, 0, kBackground, RedMarker());
   ASSERT_EQ(picture.size(), QSize(160, 128));
   for (int i = 0; i < kSlotCount; ++i) {
     SCOPED_TRACE(i);
     const int left = 8 + 24 * i;
     const int right = left + 23;
-    const TColor tones[] = {slots[i].surfaceColor, slots[i].shadowColor, slots[i].shadeColor};
+    const TColor tones[] = {scheme[i].surfaceColor, scheme[i].shadowColor, scheme[i].shadeColor};
     for (int t = 0; t < 3; ++t) {
       const int top = 8 + 36 * t;
       const int bottom = top + 35;

@@ -3,9 +3,11 @@
 #include <QColor>
 #include <QToolButton>
 #include <cmath>
+#include <memory>
 
+#include "editor/main_window.h"
+#include "editor/platform/scripted_desktop.h"
 #include "resources/pictures.h"
-#include "tests/editor/window/editor_fixture.h"
 
 namespace tintfolio {
 namespace {
@@ -90,12 +92,25 @@ TEST(GlyphPictureTest, WheelGlyphIsHuesAroundAWhiteCentre) {
   EXPECT_NEAR(glyph.pixelColor(5, 2).hsvHueF() * 360, 90, 25);
 }
 
-using ButtonGlyphTest = EditorTest;
-
-TEST_F(ButtonGlyphTest, ViewAndListButtonsShowTheirGlyphs) {
-  for (QToolButton* button :
-       {form->sbMap, form->sbSlider, form->SpeedButton1, form->SpeedButton2}) {
-    EXPECT_FALSE(button->icon().isNull());
+TEST(ButtonGlyphTest, ViewAndListButtonsShowTheirGlyphs) {
+  struct Case {
+    const char* button;
+    QImage glyph;
+  };
+  const Case cases[] = {{"wheelViewButton", WheelGlyph()},
+                        {"sliderViewButton", SliderGlyph()},
+                        {"deleteButton", WasteBinGlyph()},
+                        {"addButton", SheetGlyph()}};
+  const MainWindow window(std::make_unique<ScriptedDesktop>());
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.button);
+    const auto* button = window.findChild<QToolButton*>(QString::fromLatin1(c.button));
+    ASSERT_NE(button, nullptr);
+    ASSERT_FALSE(button->icon().isNull());
+    EXPECT_EQ(button->iconSize(), c.glyph.size());
+    EXPECT_EQ(
+        button->icon().pixmap(c.glyph.size()).toImage().convertToFormat(QImage::Format_ARGB32),
+        c.glyph.convertToFormat(QImage::Format_ARGB32));
   }
 }
 

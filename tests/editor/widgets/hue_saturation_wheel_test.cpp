@@ -1,13 +1,18 @@
+#include "editor/widgets/hue_saturation_wheel.h"
+
 #include <gtest/gtest.h>
 
-#include <QApplication>
-#include <QLabel>
-#include <QMouseEvent>
+#include <QSignalSpy>
 #include <QTest>
 #include <QToolButton>
 #include <cmath>
+#include <numbers>
 
-#include "tests/editor/window/editor_fixture.h"
+#include "editor/widgets/tone_slider.h"
+#include "tests/editor/pixel.h"
+#include "tests/editor/widgets/mouse_events.h"
+#include "tests/editor/widgets/paint_events.h"
+#include "tests/editor/widgets/window_under_test.h"
 
 namespace tintfolio {
 namespace {
@@ -15,187 +20,143 @@ namespace {
 constexpr TColor kSurfaceRing = 0x0000FF;
 constexpr TColor kShadowRing = 0x800080;
 constexpr TColor kShadeRing = 0xFF0000;
+// The tones' colours, filling the markers; any colours unlike the rings and the backdrop.
+constexpr std::array<TColor, 3> kToneColors = {MakeColor(20, 200, 90), MakeColor(200, 180, 30),
+                                               MakeColor(90, 40, 160)};
 
-class ColorWheelTest : public EditorTest {
- protected:
-  void ShowWheel() {
-    QTest::mouseClick(form->sbMap, Qt::LeftButton);
-    ProcessEvents();
-  }
+const float kFullSaturation = static_cast<float>(80 / 79.5);
 
-  // Sent by hand: QTest would take the point (0, 0) for the middle of the box.
-  void Send(QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons buttons,
-            Qt::KeyboardModifiers modifiers) {
-    QMouseEvent event(type, at, form->PaintBox1->mapToGlobal(at), button, buttons, modifiers);
-    QApplication::sendEvent(form->PaintBox1, &event);
-  }
-
-  void Press(QPoint at, Qt::KeyboardModifiers modifiers = {}) {
-    Send(QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton, modifiers);
-  }
-
-  void Release(QPoint at, Qt::KeyboardModifiers modifiers = {}) {
-    Send(QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton, modifiers);
-  }
-
-  // A drag's moves carry the held buttons, which QTest's moves do not.
-  void Move(QPoint at, Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers = {}) {
-    Send(QEvent::MouseMove, at, Qt::NoButton, buttons, modifiers);
-  }
-
-  void Click(QPoint at, Qt::KeyboardModifiers modifiers = {}) {
-    Press(at, modifiers);
-    Release(at, modifiers);
-  }
-
-  // The marker centred at `at`: the tone's colour inside, its ring colour above or below it.
-  void ExpectMarker(const QImage& picture, QPoint at, TColor inner, TColor ring) {
-    EXPECT_EQ(PixelAt(picture, at.x(), at.y()), inner);
-    EXPECT_EQ(PixelAt(picture, at.x() + 2, at.y() - 2), inner);
-    const int ringY = at.y() >= 5 ? at.y() - 5 : at.y() + 5;
-    EXPECT_EQ(PixelAt(picture, at.x(), ringY), ring);
-  }
-};
-
-TEST_F(ColorWheelTest, ViewButtonsSwitchBetweenStripsAndWheel) {
-  EXPECT_TRUE(form->sbSlider->isChecked());
-  EXPECT_TRUE(form->Panel1->isVisible());
-  EXPECT_FALSE(form->Panel2->isVisible());
-
-  ShowWheel();
-  EXPECT_TRUE(form->sbMap->isChecked());
-  EXPECT_FALSE(form->sbSlider->isChecked());
-  EXPECT_FALSE(form->Panel1->isVisible());
-  EXPECT_TRUE(form->Panel2->isVisible());
-
-  QTest::mouseClick(form->sbSlider, Qt::LeftButton);
-  EXPECT_TRUE(form->sbSlider->isChecked());
-  EXPECT_TRUE(form->Panel1->isVisible());
-  EXPECT_FALSE(form->Panel2->isVisible());
+// The marker centred at `at`: the tone's colour inside, its ring colour above or below it.
+void ExpectMarker(const QImage& picture, QPoint at, TColor inner, TColor ring) {
+  EXPECT_EQ(PixelAt(picture, at.x(), at.y()), inner);
+  EXPECT_EQ(PixelAt(picture, at.x() + 2, at.y() - 2), inner);
+  const int ringY = at.y() >= 5 ? at.y() - 5 : at.y() + 5;
+  EXPECT_EQ(PixelAt(picture, at.x(), ringY), ring);
 }
 
-TEST_F(ColorWheelTest, PressSetsTheToneTheModifiersChoose) {
-  const float full = static_cast<float>(80 / 79.5);
+struct WheelPoint {
+  ToneIndex tone;
+  float hue;
+  float saturation;
+};
+
+WheelPoint PointAt(const QSignalSpy& spy, qsizetype index) {
+  const QList<QVariant>& arguments = spy.at(index);
+  return {arguments.at(0).value<ToneIndex>(), arguments.at(1).toFloat(), arguments.at(2).toFloat()};
+}
+
+void ExpectPoint(const WheelPoint& got, const WheelPoint& expected) {
+  EXPECT_EQ(got.tone, expected.tone);
+  EXPECT_NEAR(got.hue, expected.hue, 1e-4);
+  EXPECT_NEAR(got.saturation, expected.saturation, 1e-6);
+}
+
+// A shown wheel on its own, 169 x 169 as the window places it.
+class HueSaturationWheelTest : public testing::Test {
+ protected:
+  HueSaturationWheelTest() : wheel(new HueSaturationWheel(&parent)) {
+    parent.resize(200, 200);
+    wheel->setGeometry(0, 0, 169, 169);
+    parent.show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(&parent));
+    Settle();
+  }
+
+  void ShowTones(const ToneParams& params) { wheel->ShowTones(params, kToneColors); }
+
+  QWidget parent;
+  HueSaturationWheel* wheel;
+};
+
+TEST_F(HueSaturationWheelTest, PressAndReleaseChooseThePointForTheToneTheModifiersSelect) {
   const float corner = static_cast<float>(std::sqrt(2 * 84 * 84) / 79.5);
   struct Case {
     const char* name;
-    ToneParams before;
     QPoint at;
     Qt::KeyboardModifiers modifiers;
-    ToneParams after;
+    WheelPoint expected;
   };
-  // The defaults: surface hue 0 and saturation 1, no offsets.
   const Case cases[] = {
-      {"east", {}, {164, 84}, {}, {.surfaceHue = 0, .surfaceSat = full}},
-      {"north", {}, {84, 4}, {}, {.surfaceHue = 90, .surfaceSat = full}},
-      {"west", {}, {4, 84}, {}, {.surfaceHue = 180, .surfaceSat = full}},
-      {"south", {}, {84, 164}, {}, {.surfaceHue = 270, .surfaceSat = full}},
-      {"centre", {}, {84, 84}, {}, {.surfaceHue = 0, .surfaceSat = 0}},
-      {"corner, saturation above 1", {}, {0, 0}, {}, {.surfaceHue = 135, .surfaceSat = corner}},
-      {"Alt alone sets the surface",
-       {},
+      {"east", {164, 84}, {}, {kSurface, 0, kFullSaturation}},
+      {"north", {84, 4}, {}, {kSurface, 90, kFullSaturation}},
+      {"west", {4, 84}, {}, {kSurface, 180, kFullSaturation}},
+      {"south", {84, 164}, {}, {kSurface, 270, kFullSaturation}},
+      {"centre", {84, 84}, {}, {kSurface, 0, 0}},
+      {"corner, saturation above 1", {0, 0}, {}, {kSurface, 135, corner}},
+      {"Alt alone chooses for the surface",
        {84, 4},
        Qt::AltModifier,
-       {.surfaceHue = 90, .surfaceSat = full}},
-      {"Shift sets the shadow",
-       {},
-       {84, 4},
-       Qt::ShiftModifier,
-       {.shadowHueOffset = 90, .shadowSatOffset = full - 1.0f}},
-      {"Ctrl sets the shade",
-       {.surfaceHue = 30, .shadowHueOffset = 20, .surfaceSat = 0.5f, .shadowSatOffset = 0.1f},
-       {4, 84},
-       Qt::ControlModifier,
-       {.surfaceHue = 30,
-        .shadowHueOffset = 20,
-        .shadeHueOffset = 130,
-        .surfaceSat = 0.5f,
-        .shadowSatOffset = 0.1f,
-        .shadeSatOffset = full - 0.6f}},
+       {kSurface, 90, kFullSaturation}},
+      {"Shift chooses for the shadow", {84, 4}, Qt::ShiftModifier, {kShadow, 90, kFullSaturation}},
+      {"Ctrl chooses for the shade", {4, 84}, Qt::ControlModifier, {kShade, 180, kFullSaturation}},
       {"Shift wins over Ctrl",
-       {},
        {84, 164},
        Qt::ShiftModifier | Qt::ControlModifier,
-       {.shadowHueOffset = 270, .shadowSatOffset = full - 1.0f}},
+       {kShadow, 270, kFullSaturation}},
   };
-  ShowWheel();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    form->SetParams(c.before);
-    Click(c.at, c.modifiers);
-    const ToneParams got = form->CurrentParams();
-    EXPECT_NEAR(got.surfaceHue, c.after.surfaceHue, 1e-4);
-    EXPECT_NEAR(got.surfaceSat, c.after.surfaceSat, 1e-6);
-    EXPECT_NEAR(got.shadowHueOffset, c.after.shadowHueOffset, 1e-4);
-    EXPECT_NEAR(got.shadowSatOffset, c.after.shadowSatOffset, 1e-6);
-    EXPECT_NEAR(got.shadeHueOffset, c.after.shadeHueOffset, 1e-4);
-    EXPECT_NEAR(got.shadeSatOffset, c.after.shadeSatOffset, 1e-6);
-    EXPECT_EQ(got.surfaceY, c.after.surfaceY);
-    EXPECT_EQ(got.shadowYRatio, c.after.shadowYRatio);
-    EXPECT_EQ(got.shadeYRatio, c.after.shadeYRatio);
-    EXPECT_FALSE(form->dragging);
+    QSignalSpy pressed(wheel, &HueSaturationWheel::pressed);
+    QSignalSpy chosen(wheel, &HueSaturationWheel::pointChosen);
+    QSignalSpy released(wheel, &HueSaturationWheel::released);
+    PressAt(wheel, c.at, c.modifiers);
+    EXPECT_EQ(pressed.count(), 1);
+    ASSERT_EQ(chosen.count(), 1);
+    ExpectPoint(PointAt(chosen, 0), c.expected);
+    EXPECT_EQ(released.count(), 0);
+    ReleaseAt(wheel, c.at, c.modifiers);
+    ASSERT_EQ(chosen.count(), 2);
+    ExpectPoint(PointAt(chosen, 1), c.expected);
+    EXPECT_EQ(released.count(), 1);
   }
 }
 
-TEST_F(ColorWheelTest, ShadowOffsetIsNotWrappedButTheDerivedHueIsThePointersAngle) {
-  ShowWheel();
-  form->surfaceHue = 350;
+// The hue is the pointer's angle from east, in 0..360, whatever the surface's hue.
+TEST_F(HueSaturationWheelTest, AShadowPointIsThePointersOwnAngle) {
+  ToneParams params;
+  params.surfaceHue = 350;
+  ShowTones(params);
+  QSignalSpy chosen(wheel, &HueSaturationWheel::pointChosen);
   const QPoint tenDegrees(143, 74);  // 9.62 degrees from east
-  const double angle = -std::atan2(74 - 84, 143 - 84) * 180 / M_PI;
-  Click(tenDegrees, Qt::ShiftModifier);
-  EXPECT_NEAR(form->shadowHueOffset, angle - 350, 1e-4);
-  EXPECT_LT(form->shadowHueOffset, -340);
-  EXPECT_NEAR(DeriveTones(form->CurrentParams())[kShadow].h, angle, 1e-4);
-  EXPECT_EQ(form->slots[0].params.shadowHueOffset, form->shadowHueOffset);
-
-  QTest::mouseClick(form->sbSlider, Qt::LeftButton);
-  ProcessEvents();
-  EXPECT_EQ(form->lH2->text(), QStringLiteral("-340.38"));
+  const double angle = -std::atan2(74 - 84, 143 - 84) * 180 / std::numbers::pi;
+  ClickAt(wheel, tenDegrees, Qt::ShiftModifier);
+  ASSERT_EQ(chosen.count(), 2);
+  ExpectPoint(PointAt(chosen, 0), {kShadow, static_cast<float>(angle),
+                                   static_cast<float>(std::hypot(143 - 84, 74 - 84) / 79.5)});
 }
 
-TEST_F(ColorWheelTest, ShiftPressOnTheSurfaceMarkerGivesNoShadowOffsets) {
-  ShowWheel();
-  Click({124, 44});
-  Click({124, 44}, Qt::ShiftModifier);
-  EXPECT_EQ(form->shadowHueOffset, 0);
-  EXPECT_EQ(form->shadowSatOffset, 0);
+TEST_F(HueSaturationWheelTest, ShiftPressOnTheSurfaceMarkerChoosesTheSamePointForTheShadow) {
+  QSignalSpy chosen(wheel, &HueSaturationWheel::pointChosen);
+  ClickAt(wheel, {124, 44});
+  ClickAt(wheel, {124, 44}, Qt::ShiftModifier);
+  ASSERT_EQ(chosen.count(), 4);
+  const WheelPoint surface = PointAt(chosen, 0);
+  const WheelPoint shadow = PointAt(chosen, 2);
+  EXPECT_EQ(surface.tone, kSurface);
+  EXPECT_EQ(shadow.tone, kShadow);
+  EXPECT_EQ(shadow.hue, surface.hue);
+  EXPECT_EQ(shadow.saturation, surface.saturation);
 }
 
-TEST_F(ColorWheelTest, DragFollowsThePointerAndItsModifiersUntilRelease) {
-  ShowWheel();
-  Press({164, 84});
-  EXPECT_TRUE(form->dragging);
-  Move({84, 4}, Qt::LeftButton);
-  EXPECT_FLOAT_EQ(form->surfaceHue, 90);
-  Move({4, 84}, Qt::LeftButton, Qt::ShiftModifier);
-  EXPECT_FLOAT_EQ(form->surfaceHue, 90);
-  EXPECT_FLOAT_EQ(form->shadowHueOffset, 90);
-  Release({84, 164});
-  EXPECT_FALSE(form->dragging);
-  EXPECT_FLOAT_EQ(form->surfaceHue, 270);
-
-  Move({4, 84}, Qt::NoButton);
-  EXPECT_FLOAT_EQ(form->surfaceHue, 270);
+TEST_F(HueSaturationWheelTest, DragFollowsThePointerAndItsModifiersUntilRelease) {
+  QSignalSpy chosen(wheel, &HueSaturationWheel::pointChosen);
+  QSignalSpy released(wheel, &HueSaturationWheel::released);
+  PressAt(wheel, {164, 84});
+  DragTo(wheel, {84, 4});
+  DragTo(wheel, {4, 84}, Qt::ShiftModifier);
+  EXPECT_EQ(released.count(), 0);
+  ReleaseAt(wheel, {84, 164});
+  EXPECT_EQ(released.count(), 1);
+  HoverAt(wheel, {4, 84});
+  DragTo(wheel, {4, 84});
+  ASSERT_EQ(chosen.count(), 4);
+  ExpectPoint(PointAt(chosen, 0), {kSurface, 0, kFullSaturation});
+  ExpectPoint(PointAt(chosen, 1), {kSurface, 90, kFullSaturation});
+  ExpectPoint(PointAt(chosen, 2), {kShadow, 180, kFullSaturation});
+  ExpectPoint(PointAt(chosen, 3), {kSurface, 270, kFullSaturation});
 }
 
-TEST_F(ColorWheelTest, PressDerivesTheTonesAndRedrawsTheMarker) {
-  ShowWheel();
-  Click({84, 4});
-  EXPECT_EQ(form->slots[0].params.surfaceHue, 90.0f);
-  const TColor surface = form->pC1->color();
-  EXPECT_EQ(surface, ColorFromRgb(DeriveTones(form->CurrentParams())[kSurface].color));
-  ExpectMarker(form->wheelBitmap, {84, 4}, surface, kSurfaceRing);
-  ExpectMarker(form->PaintBox1->surface(), {84, 4}, surface, kSurfaceRing);
-}
-
-TEST_F(ColorWheelTest, ShiftPressMovesTheShadowMarkerAndLeavesTheSurfaceMarker) {
-  ShowWheel();
-  Click({84, 4}, Qt::ShiftModifier);
-  ExpectMarker(form->PaintBox1->surface(), {164, 84}, form->pC1->color(), kSurfaceRing);
-  ExpectMarker(form->PaintBox1->surface(), {84, 4}, form->pC2->color(), kShadowRing);
-}
-
-TEST_F(ColorWheelTest, MarkersSitAtEachTonesHueAndSaturation) {
+TEST_F(HueSaturationWheelTest, MarkersSitAtEachTonesHueAndSaturation) {
   struct Case {
     const char* name;
     ToneParams params;
@@ -230,40 +191,146 @@ TEST_F(ColorWheelTest, MarkersSitAtEachTonesHueAndSaturation) {
        {84, 44},
        {84, 124}},
   };
-  ShowWheel();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    form->SetParams(c.params);
-    form->UpdateTones();
-    form->PaintWheel();
-    const QImage& wheel = form->wheelBitmap;
-    ExpectMarker(wheel, c.surface, form->pC1->color(), kSurfaceRing);
-    if (c.shadow != c.surface) ExpectMarker(wheel, c.shadow, form->pC2->color(), kShadowRing);
+    ShowTones(c.params);
+    const QImage& shown = wheel->picture();
+    ExpectMarker(shown, c.surface, kToneColors[kSurface], kSurfaceRing);
+    if (c.shadow != c.surface) ExpectMarker(shown, c.shadow, kToneColors[kShadow], kShadowRing);
     if (c.shade != c.surface && c.shade != c.shadow) {
-      ExpectMarker(wheel, c.shade, form->pC3->color(), kShadeRing);
+      ExpectMarker(shown, c.shade, kToneColors[kShade], kShadeRing);
     }
-    EXPECT_EQ(form->PaintBox1->surface(), wheel);
+    Settle();
+    EXPECT_EQ(wheel->grab().toImage().convertToFormat(QImage::Format_RGB888), shown);
   }
 }
 
-TEST_F(ColorWheelTest, SurfaceMarkerIsDrawnOnTop) {
-  ShowWheel();
-  ToneParams p;
-  p.surfaceHue = 90;
-  p.surfaceSat = 0.5f;
-  form->SetParams(p);
-  form->UpdateTones();
-  form->PaintWheel();
-  ExpectMarker(form->wheelBitmap, {84, 44}, form->pC1->color(), kSurfaceRing);
+TEST_F(HueSaturationWheelTest, SurfaceMarkerIsDrawnOnTop) {
+  ShowTones({.surfaceHue = 90, .surfaceSat = 0.5f});
+  ExpectMarker(wheel->picture(), {84, 44}, kToneColors[kSurface], kSurfaceRing);
 }
 
-TEST_F(ColorWheelTest, StripsComeBackAfterTheWheel) {
+// The point chosen comes back as new parameters, as the model answers it.
+TEST_F(HueSaturationWheelTest, AChosenPointShownBackMovesItsMarker) {
+  struct Case {
+    const char* name;
+    Qt::KeyboardModifiers modifiers;
+  };
+  const Case cases[] = {{"surface", {}}, {"shadow", Qt::ShiftModifier}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ShowTones({});
+    QSignalSpy chosen(wheel, &HueSaturationWheel::pointChosen);
+    ClickAt(wheel, {84, 4}, c.modifiers);
+    ASSERT_EQ(chosen.count(), 2);
+    const WheelPoint point = PointAt(chosen, 0);
+    ToneParams answer;
+    if (point.tone == kSurface) {
+      answer.surfaceHue = point.hue;
+      answer.surfaceSat = point.saturation;
+    } else {
+      answer.shadowHueOffset = point.hue - answer.surfaceHue;
+      answer.shadowSatOffset = point.saturation - answer.surfaceSat;
+    }
+    ShowTones(answer);
+    ExpectMarker(wheel->picture(), {84, 4}, kToneColors[point.tone],
+                 point.tone == kSurface ? kSurfaceRing : kShadowRing);
+    if (point.tone == kShadow) {
+      ExpectMarker(wheel->picture(), {164, 84}, kToneColors[kSurface], kSurfaceRing);
+    }
+  }
+}
+
+TEST_F(HueSaturationWheelTest, EveryChangeOfTheTonesRedrawsTheMarkers) {
+  ShowTones({});
+  ExpectMarker(wheel->picture(), {164, 84}, kToneColors[kSurface], kSurfaceRing);
+  ShowTones({.surfaceHue = 90});
+  ExpectMarker(wheel->picture(), {84, 4}, kToneColors[kSurface], kSurfaceRing);
+  const std::array<TColor, 3> recolored = {MakeColor(1, 2, 3), kToneColors[kShadow],
+                                           kToneColors[kShade]};
+  wheel->ShowTones({.surfaceHue = 90}, recolored);
+  ExpectMarker(wheel->picture(), {84, 4}, recolored[kSurface], kSurfaceRing);
+}
+
+TEST_F(HueSaturationWheelTest, AHiddenWheelDrawsTheLatestTonesWhenShownAgain) {
+  ShowTones({});
+  wheel->hide();
+  ShowTones({.surfaceHue = 90});
+  wheel->show();
+  Settle();
+  ExpectMarker(wheel->picture(), {84, 4}, kToneColors[kSurface], kSurfaceRing);
+  EXPECT_EQ(PixelAt(wheel->grab().toImage(), 84, 4), kToneColors[kSurface]);
+}
+
+// How the window shows the wheel and wires it to the model.
+class WheelInWindowTest : public WidgetInWindowTest {
+ protected:
+  void ShowWheel() {
+    QTest::mouseClick(Find<QToolButton>("wheelViewButton"), Qt::LeftButton);
+    Settle();
+  }
+  void ShowSliders() {
+    QTest::mouseClick(Find<QToolButton>("sliderViewButton"), Qt::LeftButton);
+    Settle();
+  }
+};
+
+TEST_F(WheelInWindowTest, ViewButtonsSwitchBetweenStripsAndWheel) {
+  const QToolButton* wheelView = Find<QToolButton>("wheelViewButton");
+  const QToolButton* sliderView = Find<QToolButton>("sliderViewButton");
+  const QWidget* sliders = Find<QWidget>("slidersPage");
+  const QWidget* wheel = Find<QWidget>("wheelPage");
+  EXPECT_TRUE(sliderView->isChecked());
+  EXPECT_TRUE(sliders->isVisible());
+  EXPECT_FALSE(wheel->isVisible());
+
   ShowWheel();
-  Click({84, 4});
-  QTest::mouseClick(form->sbSlider, Qt::LeftButton);
-  ProcessEvents();
-  EXPECT_TRUE(form->pbH1->isVisible());
-  EXPECT_FLOAT_EQ(form->surfaceHue, 90);
+  EXPECT_TRUE(wheelView->isChecked());
+  EXPECT_FALSE(sliderView->isChecked());
+  EXPECT_FALSE(sliders->isVisible());
+  EXPECT_TRUE(wheel->isVisible());
+
+  ShowSliders();
+  EXPECT_TRUE(sliderView->isChecked());
+  EXPECT_TRUE(sliders->isVisible());
+  EXPECT_FALSE(wheel->isVisible());
+}
+
+TEST_F(WheelInWindowTest, PressSetsTheToneAndRedrawsItsMarkerInItsDerivedColor) {
+  ShowWheel();
+  auto* wheel = Find<HueSaturationWheel>("hueSaturationWheel");
+  ClickAt(wheel, {84, 4});
+  const ToneEditor& editor = window.toneEditor();
+  EXPECT_EQ(editor.params().surfaceHue, 90.0f);
+  EXPECT_EQ(editor.schemeSlots()[0].params.surfaceHue, 90.0f);
+  const TColor surface = editor.tones().colors[kSurface];
+  EXPECT_EQ(surface, ColorFromRgb(DeriveTones(editor.params())[kSurface].color));
+  ExpectMarker(wheel->picture(), {84, 4}, surface, kSurfaceRing);
+  EXPECT_EQ(PixelAt(wheel->grab().toImage(), 84, 4), surface);
+}
+
+TEST_F(WheelInWindowTest, ShadowOffsetIsNotWrappedButTheDerivedHueIsThePointersAngle) {
+  ShowWheel();
+  window.toneEditor().SetParameter(ToneParameter::kSurfaceHue, 350);
+  const double angle = -std::atan2(74 - 84, 143 - 84) * 180 / std::numbers::pi;
+  ClickAt(Find<HueSaturationWheel>("hueSaturationWheel"), {143, 74}, Qt::ShiftModifier);
+  const ToneParams& params = window.toneEditor().params();
+  EXPECT_NEAR(params.shadowHueOffset, angle - 350, 1e-4);
+  EXPECT_LT(params.shadowHueOffset, -340);
+  EXPECT_NEAR(DeriveTones(params)[kShadow].h, angle, 1e-4);
+
+  ShowSliders();
+  EXPECT_EQ(Find<ToneSlider>("shadowHueSlider")->value(), params.shadowHueOffset);
+}
+
+TEST_F(WheelInWindowTest, StripsComeBackAfterTheWheel) {
+  ShowWheel();
+  ClickAt(Find<HueSaturationWheel>("hueSaturationWheel"), {84, 4});
+  ShowSliders();
+  const ToneSlider* hue = Find<ToneSlider>("surfaceHueSlider");
+  EXPECT_TRUE(hue->isVisible());
+  EXPECT_FLOAT_EQ(hue->value(), 90);
+  EXPECT_FLOAT_EQ(window.toneEditor().params().surfaceHue, 90);
 }
 
 }  // namespace

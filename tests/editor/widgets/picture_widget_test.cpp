@@ -1,95 +1,133 @@
-#include "editor/paint_box.h"
+#include "editor/widgets/picture_widget.h"
 
 #include <gtest/gtest.h>
 
-#include <QApplication>
-#include <QMouseEvent>
 #include <QTest>
+
+#include "tests/editor/widgets/paint_events.h"
 
 namespace tintfolio {
 namespace {
 
-// A shown box whose paint handler copies a red picture, as the window's painters do.
-class PaintBoxTest : public testing::Test {
+// A picture widget that shows whatever it is handed, as its subclasses show what they compose.
+class HandedPictureWidget : public PictureWidget {
+ public:
+  using PictureWidget::PictureWidget;
+  using PictureWidget::ShowPicture;
+};
+
+QImage Filled(QSize size, QColor color, QImage::Format format = QImage::Format_RGB888) {
+  QImage picture(size, format);
+  picture.fill(color);
+  return picture;
+}
+
+QImage Shown(QWidget& widget) { return widget.grab().toImage(); }
+
+// A shown widget, 20 x 10 in a larger window, showing a red picture.
+class PictureWidgetTest : public testing::Test {
  protected:
-  PaintBoxTest() : box(&window) {
+  PictureWidgetTest() : widget(new HandedPictureWidget(&window)), counter(widget) {
     window.resize(40, 30);
-    box.setGeometry(0, 0, 20, 10);
-    box.onPaint = [this](PaintBox& sender) {
-      ++handlerRuns;
-      sender.CopyImage(Filled(Qt::red));
-    };
+    widget->setGeometry(0, 0, 20, 10);
+    widget->ShowPicture(Filled({20, 10}, Qt::red));
     window.show();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
     Settle();
   }
 
-  static QImage Filled(Qt::GlobalColor color) {
-    QImage picture(20, 10, QImage::Format_RGB888);
-    picture.fill(color);
-    return picture;
-  }
-
-  static void Settle() {
-    for (int round = 0; round < 5; ++round) QApplication::processEvents();
-  }
-
   QWidget window;
-  PaintBox box;
-  int handlerRuns = 0;
+  HandedPictureWidget* widget;
+  PaintCounter counter;
 };
 
-TEST_F(PaintBoxTest, HandlerThatCopiesDoesNotRepaintForever) {
-  EXPECT_EQ(handlerRuns, 1);
-  EXPECT_EQ(box.surface().pixel(5, 5), QColor(Qt::red).rgb());
-}
-
-TEST_F(PaintBoxTest, CopyFromOutsideIsShownWithoutRunningTheHandler) {
-  box.CopyImage(Filled(Qt::blue));
+TEST_F(PictureWidgetTest, ShowingAPictureDoesNotRepaintForever) {
+  EXPECT_EQ(counter.paints, 1);
   Settle();
-  EXPECT_EQ(handlerRuns, 1);
-  EXPECT_EQ(box.surface().pixel(5, 5), QColor(Qt::blue).rgb());
+  EXPECT_EQ(counter.paints, 1);
+  EXPECT_EQ(widget->picture().pixelColor(5, 5), QColor(Qt::red));
 }
 
-TEST_F(PaintBoxTest, ComingBackIntoViewRunsTheHandler) {
-  box.hide();
-  box.CopyImage(Filled(Qt::blue));
-  box.show();
+TEST_F(PictureWidgetTest, ANewPictureIsPaintedOnce) {
+  widget->ShowPicture(Filled({20, 10}, Qt::blue));
   Settle();
-  EXPECT_EQ(handlerRuns, 2);
-  EXPECT_EQ(box.surface().pixel(5, 5), QColor(Qt::red).rgb());
+  EXPECT_EQ(counter.paints, 2);
+  EXPECT_EQ(widget->picture().pixelColor(5, 5), QColor(Qt::blue));
+  EXPECT_EQ(Shown(*widget).pixelColor(5, 5), QColor(Qt::blue));
 }
 
-QImage FilledArgb(int width, int height, QColor color) {
-  QImage picture(width, height, QImage::Format_ARGB32);
-  picture.fill(color);
-  return picture;
+TEST_F(PictureWidgetTest, APictureEqualToTheShownOneAsksForNoRepaint) {
+  struct Case {
+    const char* name;
+    QImage picture;
+  };
+  QImage larger = Filled({30, 20}, Qt::red);
+  larger.setPixelColor(25, 15, Qt::blue);
+  const Case cases[] = {
+      {"the same picture", Filled({20, 10}, Qt::red)},
+      {"the same pixels in 32 bits", Filled({20, 10}, Qt::red, QImage::Format_RGB32)},
+      {"a larger picture that differs only beyond the widget", larger},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    widget->ShowPicture(c.picture);
+    Settle();
+    EXPECT_EQ(counter.paints, 1);
+  }
 }
 
-// Another box's handler may draw part of this one between its showing and its first paint.
-TEST_F(PaintBoxTest, ACopyBeforeTheFirstPaintAfterShowingStillRunsTheHandler) {
-  box.hide();
+TEST_F(PictureWidgetTest, ComingBackIntoViewShowsThePictureHandedOverWhileHidden) {
+  widget->hide();
   Settle();
-  box.show();
-  box.CopyImage(Filled(Qt::blue));
+  widget->ShowPicture(Filled({20, 10}, Qt::blue));
+  const int paintsWhileHidden = counter.paints;
+  widget->show();
   Settle();
-  EXPECT_EQ(handlerRuns, 2);
-  EXPECT_EQ(box.surface().pixel(5, 5), QColor(Qt::red).rgb());
+  EXPECT_GT(counter.paints, paintsWhileHidden);
+  EXPECT_EQ(widget->picture().pixelColor(5, 5), QColor(Qt::blue));
+  EXPECT_EQ(Shown(*widget).pixelColor(5, 5), QColor(Qt::blue));
 }
 
-TEST(PaintBoxAloneTest, CopyImageClipsAndHonoursTransparency) {
-  PaintBox box(nullptr);
-  box.resize(4, 4);
-  box.CopyImage(FilledArgb(4, 4, Qt::blue));
-  QImage marker = FilledArgb(3, 3, Qt::transparent);
-  marker.setPixelColor(1, 1, Qt::green);
-  box.CopyImage(marker, 2, 2);
-  EXPECT_EQ(box.surface().pixelColor(2, 2), QColor(Qt::blue));
-  EXPECT_EQ(box.surface().pixelColor(3, 3), QColor(Qt::green));
-  EXPECT_EQ(box.surface().size(), QSize(4, 4));
+// A picture may arrive between the showing and the first paint, as when a model change follows a
+// page switch; the paint that follows shows it.
+TEST_F(PictureWidgetTest, APictureHandedOverBeforeTheFirstPaintAfterShowingIsShown) {
+  widget->hide();
+  Settle();
+  widget->show();
+  widget->ShowPicture(Filled({20, 10}, Qt::blue));
+  const int paintsBefore = counter.paints;
+  Settle();
+  EXPECT_GT(counter.paints, paintsBefore);
+  EXPECT_EQ(Shown(*widget).pixelColor(5, 5), QColor(Qt::blue));
 }
 
-TEST(PaintBoxAloneTest, APictureCoveringTheBoxIsShownAsCopied) {
+TEST_F(PictureWidgetTest, UncoveringTheWidgetPaintsItAgain) {
+  QWidget cover(&window);
+  cover.setGeometry(0, 0, 40, 30);
+  cover.setAutoFillBackground(true);
+  cover.show();
+  Settle();
+  const int paintsWhileCovered = counter.paints;
+  cover.hide();
+  Settle();
+  EXPECT_GT(counter.paints, paintsWhileCovered);
+}
+
+TEST(PictureWidgetAloneTest, IsBlackUntilTheFirstPicture) {
+  QWidget window;
+  window.resize(40, 30);
+  auto* widget = new HandedPictureWidget(&window);
+  widget->setGeometry(0, 0, 4, 3);
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  Settle();
+  EXPECT_EQ(widget->picture(), Filled({4, 3}, Qt::black));
+  const QImage shown = Shown(*widget);
+  EXPECT_EQ(shown.pixelColor(0, 0), QColor(Qt::black));
+  EXPECT_EQ(shown.pixelColor(3, 2), QColor(Qt::black));
+}
+
+TEST(PictureWidgetAloneTest, APictureCoveringTheWidgetIsShownAsHandedOver) {
   struct Case {
     const char* name;
     QImage::Format format;
@@ -99,41 +137,55 @@ TEST(PaintBoxAloneTest, APictureCoveringTheBoxIsShownAsCopied) {
                         {"opaque with an alpha channel", QImage::Format_ARGB32}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    PaintBox box(nullptr);
-    box.resize(4, 3);
-    QImage picture(4, 3, c.format);
-    picture.fill(QColor(10, 20, 30));
+    HandedPictureWidget widget(nullptr);
+    widget.resize(4, 3);
+    QImage picture = Filled({4, 3}, QColor(10, 20, 30), c.format);
     picture.setPixelColor(3, 2, QColor(200, 100, 50));
-    box.CopyImage(picture);
-    EXPECT_EQ(box.surface().format(), QImage::Format_RGB888);
-    EXPECT_EQ(box.surface().pixelColor(0, 0), QColor(10, 20, 30));
-    EXPECT_EQ(box.surface().pixelColor(3, 2), QColor(200, 100, 50));
-    const QImage shown = box.grab().toImage();
+    widget.ShowPicture(picture);
+    EXPECT_EQ(widget.picture().format(), QImage::Format_RGB888);
+    EXPECT_EQ(widget.picture().pixelColor(0, 0), QColor(10, 20, 30));
+    EXPECT_EQ(widget.picture().pixelColor(3, 2), QColor(200, 100, 50));
+    const QImage shown = Shown(widget);
     EXPECT_EQ(shown.pixelColor(0, 0), QColor(10, 20, 30));
     EXPECT_EQ(shown.pixelColor(3, 2), QColor(200, 100, 50));
   }
 }
 
-TEST(PaintBoxAloneTest, MouseHandlersReceiveButtonModifiersAndPosition) {
-  PaintBox box(nullptr, 7);
-  box.resize(50, 50);
-  struct Seen {
-    int tag = -1;
-    Qt::MouseButton button = Qt::NoButton;
-    Qt::KeyboardModifiers modifiers;
-    int x = 0;
-    int y = 0;
-  } seen;
-  box.onMouseDown = [&seen](PaintBox& self, Qt::MouseButton button, Qt::KeyboardModifiers modifiers,
-                            int x, int y) {
-    seen = {self.tag(), button, modifiers, x, y};
-  };
-  QTest::mousePress(&box, Qt::RightButton, Qt::ShiftModifier, QPoint(12, 34));
-  EXPECT_EQ(seen.tag, 7);
-  EXPECT_EQ(seen.button, Qt::RightButton);
-  EXPECT_EQ(seen.modifiers, Qt::ShiftModifier);
-  EXPECT_EQ(seen.x, 12);
-  EXPECT_EQ(seen.y, 34);
+// What the picture leaves uncovered, or covers with transparent pixels, shows black; what lies
+// beyond the widget is cut off.
+TEST(PictureWidgetAloneTest, APictureIsClippedToTheWidgetAndLaidOverBlack) {
+  HandedPictureWidget widget(nullptr);
+  widget.resize(4, 4);
+  QImage marker = Filled({3, 3}, Qt::transparent, QImage::Format_ARGB32);
+  marker.setPixelColor(1, 1, Qt::green);
+  widget.ShowPicture(marker);
+  EXPECT_EQ(widget.picture().size(), QSize(4, 4));
+  EXPECT_EQ(widget.picture().pixelColor(0, 0), QColor(Qt::black));
+  EXPECT_EQ(widget.picture().pixelColor(1, 1), QColor(Qt::green));
+  EXPECT_EQ(widget.picture().pixelColor(3, 3), QColor(Qt::black));
+
+  QImage large = Filled({6, 6}, Qt::blue);
+  large.setPixelColor(3, 3, Qt::green);
+  widget.ShowPicture(large);
+  EXPECT_EQ(widget.picture().size(), QSize(4, 4));
+  EXPECT_EQ(widget.picture().pixelColor(3, 3), QColor(Qt::green));
+  EXPECT_EQ(widget.picture().pixelColor(3, 0), QColor(Qt::blue));
+}
+
+TEST(PictureWidgetAloneTest, AResizedWidgetKeepsItsPictureAndIsBlackBeyondIt) {
+  QWidget window;
+  window.resize(40, 30);
+  auto* widget = new HandedPictureWidget(&window);
+  widget->setGeometry(0, 0, 4, 3);
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  widget->ShowPicture(Filled({4, 3}, Qt::red));
+  widget->resize(6, 5);
+  Settle();
+  EXPECT_EQ(widget->picture().size(), QSize(6, 5));
+  EXPECT_EQ(widget->picture().pixelColor(3, 2), QColor(Qt::red));
+  EXPECT_EQ(widget->picture().pixelColor(5, 4), QColor(Qt::black));
+  EXPECT_EQ(Shown(*widget).pixelColor(3, 2), QColor(Qt::red));
 }
 
 }  // namespace

@@ -1,10 +1,18 @@
+#include "editor/widgets/tone_preview.h"
+
 #include <gtest/gtest.h>
 
 #include <QAction>
 #include <QCheckBox>
+#include <QTest>
 
+#include "editor/model/tone_editor.h"
+#include "editor/pictures/preview_blend.h"
+#include "editor/widgets/scheme_palette_view.h"
 #include "resources/pictures.h"
-#include "tests/editor/window/editor_fixture.h"
+#include "tests/editor/pixel.h"
+#include "tests/editor/widgets/paint_events.h"
+#include "tests/editor/widgets/window_under_test.h"
 
 namespace tintfolio {
 namespace {
@@ -15,26 +23,59 @@ constexpr QPoint kShadowPoint(60, 140);
 constexpr QPoint kShadePoint(130, 130);
 constexpr QPoint kOutsidePoint(2, 2);
 
-class PreviewSphereTest : public EditorTest {
- protected:
-  TColor PreviewPixel(QPoint at) const { return PixelAt(form->previewBitmap, at.x(), at.y()); }
-};
+constexpr int kHardSurfaceMask = 0;
+constexpr int kHardShadowMask = 1;
+constexpr int kShadeMask = 2;
+constexpr int kSoftSurfaceMask = 3;
+constexpr int kSoftShadowMask = 4;
 
-TEST_F(PreviewSphereTest, ShowsTheDefaultTonesOnSilverAfterStart) {
-  EXPECT_EQ(PreviewPixel(kOutsidePoint), GreyColor(192));
-  EXPECT_NE(PreviewPixel({80, 80}), GreyColor(192));
-  EXPECT_EQ(form->pbPreview->surface(), form->previewBitmap);
+const ToneColors kTones = {
+    .colors = {MakeColor(252, 237, 237), MakeColor(255, 150, 150), MakeColor(252, 86, 86)},
+    .greys = {GreyColor(201), GreyColor(151), GreyColor(101)}};
+
+// The preview of `tones` as the blend lays them through the given masks.
+QImage Blend(TColor background, const std::array<TColor, 3>& tones, int surfaceMask,
+             int shadowMask) {
+  const QImage shade = PreviewMaskPicture(kShadeMask);
+  const QImage shadow = PreviewMaskPicture(shadowMask);
+  const QImage surface = PreviewMaskPicture(surfaceMask);
+  QImage picture;
+  BlendPreview(background, {tones[kShade], shade}, {tones[kShadow], shadow},
+               {tones[kSurface], surface}, picture);
+  return picture;
 }
 
-// Switching either box recomposes the preview by itself.
-TEST_F(PreviewSphereTest, LaysTheTonesOfTheChosenModeThroughTheHardMasks) {
-  form->cbGradient->setChecked(false);
-  form->pY1->SetColor(MakeColor(201, 1, 2));
-  form->pY2->SetColor(MakeColor(151, 3, 4));
-  form->pY3->SetColor(MakeColor(101, 5, 6));
+// A shown preview on its own, 160 x 160 as the window places it, showing kTones.
+class TonePreviewTest : public testing::Test {
+ protected:
+  TonePreviewTest() : preview(new TonePreview(&parent)) {
+    parent.resize(200, 200);
+    preview->setGeometry(0, 0, 160, 160);
+    preview->SetTones(kTones);
+    parent.show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(&parent));
+    Settle();
+  }
+
+  TColor PreviewPixel(QPoint at) const { return PixelAt(preview->picture(), at.x(), at.y()); }
+  QImage Shown() { return preview->grab().toImage().convertToFormat(QImage::Format_RGB888); }
+
+  QWidget parent;
+  TonePreview* preview;
+};
+
+TEST_F(TonePreviewTest, ShowsTheTonesOnSilver) {
+  EXPECT_TRUE(preview->inColor());
+  EXPECT_TRUE(preview->soft());
+  EXPECT_EQ(PreviewPixel(kOutsidePoint), GreyColor(192));
+  EXPECT_NE(PreviewPixel({80, 80}), GreyColor(192));
+  EXPECT_EQ(Shown(), preview->picture());
+}
+
+TEST_F(TonePreviewTest, LaysTheTonesOfTheChosenModeThroughTheHardMasks) {
   struct Case {
     const char* name;
-    bool color;
+    bool inColor;
     QPoint at;
     TColor expected;
   };
@@ -43,124 +84,180 @@ TEST_F(PreviewSphereTest, LaysTheTonesOfTheChosenModeThroughTheHardMasks) {
       {"color shadow", true, kShadowPoint, MakeColor(255, 150, 150)},
       {"color shade", true, kShadePoint, MakeColor(252, 86, 86)},
       {"color background", true, kOutsidePoint, GreyColor(192)},
-      {"grey surface from the red of its swatch", false, kSurfacePoint, GreyColor(201)},
-      {"grey shadow from the red of its swatch", false, kShadowPoint, GreyColor(151)},
-      {"grey shade from the red of its swatch", false, kShadePoint, GreyColor(101)},
+      {"grey surface", false, kSurfacePoint, GreyColor(201)},
+      {"grey shadow", false, kShadowPoint, GreyColor(151)},
+      {"grey shade", false, kShadePoint, GreyColor(101)},
       {"grey background", false, kOutsidePoint, GreyColor(192)},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    form->cbColorPreview->setChecked(c.color);
+    preview->SetOptions(c.inColor, false);
     EXPECT_EQ(PreviewPixel(c.at), c.expected);
-    EXPECT_EQ(form->pbPreview->surface(), form->previewBitmap);
+    Settle();
+    EXPECT_EQ(Shown(), preview->picture());
   }
 }
 
-TEST_F(PreviewSphereTest, GradientBoxSwitchesBetweenSoftAndHardMasks) {
+TEST_F(TonePreviewTest, OptionsChooseSoftOrHardMasks) {
   struct Case {
     const char* name;
-    bool checked;
-    int surface;
-    int shadow;
+    bool soft;
+    int surfaceMask;
+    int shadowMask;
   };
-  const Case cases[] = {{"unchecked: hard", false, 0, 1}, {"checked again: soft", true, 3, 4}};
+  const Case cases[] = {{"hard", false, kHardSurfaceMask, kHardShadowMask},
+                        {"soft again", true, kSoftSurfaceMask, kSoftShadowMask}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    form->cbGradient->setChecked(c.checked);
-    EXPECT_EQ(form->surfaceMask, PreviewMaskPicture(c.surface));
-    EXPECT_EQ(form->shadowMask, PreviewMaskPicture(c.shadow));
-    EXPECT_EQ(form->shadeMask, PreviewMaskPicture(2));
+    preview->SetOptions(true, c.soft);
+    EXPECT_EQ(preview->soft(), c.soft);
+    EXPECT_EQ(preview->picture(),
+              Blend(GreyColor(192), kTones.colors, c.surfaceMask, c.shadowMask));
   }
 }
 
-// Unchecking the gradient box must recompose: the surface point is fully lit only by the hard cap.
-TEST_F(PreviewSphereTest, GradientBoxClickRecomposes) {
-  form->cbGradient->click();
-  EXPECT_EQ(PreviewPixel(kSurfacePoint), form->pC1->color());
+// The surface point is fully lit only by the hard cap.
+TEST_F(TonePreviewTest, TurningTheGradientOffRecomposes) {
+  EXPECT_NE(PreviewPixel(kSurfacePoint), kTones.colors[kSurface]);
+  preview->SetOptions(true, false);
+  EXPECT_EQ(PreviewPixel(kSurfacePoint), kTones.colors[kSurface]);
 }
 
-TEST_F(PreviewSphereTest, InvertingBothOptionsComposesOnceAtTheEnd) {
-  const QImage before = form->previewBitmap;
-  int switched = 0;
-  auto nothingComposedYet = [&] {
-    ++switched;
-    EXPECT_EQ(form->previewBitmap, before);
-    EXPECT_EQ(form->pbPreview->surface(), before);
-  };
-  QObject::connect(form->cbColorPreview, &QCheckBox::toggled, form.get(), nothingComposedYet);
-  QObject::connect(form->cbGradient, &QCheckBox::toggled, form.get(), nothingComposedYet);
-
-  form->N15->trigger();
-
-  EXPECT_EQ(switched, 2);
-  EXPECT_FALSE(form->deferPreview);
-  EXPECT_FALSE(form->cbColorPreview->isChecked());
-  EXPECT_FALSE(form->cbGradient->isChecked());
-  EXPECT_EQ(form->surfaceMask, PreviewMaskPicture(0));
-  EXPECT_EQ(form->shadowMask, PreviewMaskPicture(1));
-  EXPECT_EQ(PreviewPixel(kSurfacePoint), form->pY1->color());
-  EXPECT_EQ(PreviewPixel(kShadePoint), form->pY3->color());
-  EXPECT_EQ(form->pbPreview->surface(), form->previewBitmap);
+TEST_F(TonePreviewTest, ChangingBothOptionsComposesAndPaintsOnce) {
+  PaintCounter counter(preview);
+  preview->SetOptions(false, false);
+  Settle();
+  EXPECT_EQ(counter.paints, 1);
+  EXPECT_FALSE(preview->inColor());
+  EXPECT_FALSE(preview->soft());
+  EXPECT_EQ(preview->picture(),
+            Blend(GreyColor(192), kTones.greys, kHardSurfaceMask, kHardShadowMask));
 }
 
-TEST_F(PreviewSphereTest, InvertingTwiceRestoresColorAndGradient) {
-  const QImage before = form->previewBitmap;
-  form->N15Click();
-  form->N15Click();
-  EXPECT_TRUE(form->cbColorPreview->isChecked());
-  EXPECT_TRUE(form->cbGradient->isChecked());
-  EXPECT_EQ(form->previewBitmap, before);
+TEST_F(TonePreviewTest, ChangingBothOptionsTwiceRestoresThePicture) {
+  const QImage before = preview->picture();
+  preview->SetOptions(false, false);
+  preview->SetOptions(true, true);
+  EXPECT_EQ(preview->picture(), before);
 }
 
-void MakeSwatchesEqual(TForm1& form) {
-  for (ColorPanel* swatch : {form.pC1, form.pC2, form.pC3}) swatch->SetColor(0x336699);
-}
-
-TEST(PreviewSphereGuardTest, GuardsLeaveThePictureAsItWas) {
+// Three equal tones leave nothing to tell apart; the preview keeps what it showed, as it does
+// before it was told any tones.
+TEST(TonePreviewAloneTest, GuardsLeaveThePictureAsItWas) {
+  const ToneColors equal = {.colors = {0x336699, 0x336699, 0x336699},
+                            .greys = {GreyColor(90), GreyColor(60), GreyColor(30)}};
   struct Case {
     const char* name;
-    bool color;
-    void (*guard)(TForm1&);
+    bool inColor;
+    bool toldTones;
   };
   const Case cases[] = {
-      {"deferred", true, [](TForm1& form) { form.deferPreview = true; }},
-      {"busy", true, [](TForm1& form) { form.previewBusy = true; }},
-      {"three equal swatches", true, MakeSwatchesEqual},
-      {"three equal swatches in grey mode", false, MakeSwatchesEqual},
+      {"no tones yet", true, false},
+      {"three equal tones", true, true},
+      {"three equal tones in grey mode", false, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    TForm1 form(std::make_unique<FakeDesktop>());
-    form.show();
-    form.cbColorPreview->setChecked(c.color);
-    const QImage before = form.previewBitmap;
-    c.guard(form);
-    form.previewBgR = 0;
-    form.PaintPreview();
-    EXPECT_EQ(form.previewBitmap, before);
-    EXPECT_EQ(form.pbPreview->surface(), before);
+    TonePreview preview(nullptr);
+    preview.resize(160, 160);
+    preview.SetOptions(c.inColor, true);
+    if (c.toldTones) preview.SetTones(kTones);
+    const QImage before = preview.picture();
+    if (c.toldTones) preview.SetTones(equal);
+    preview.SetBackground(GreyColor(0));
+    EXPECT_EQ(preview.picture(), before);
   }
 }
 
-TEST_F(PreviewSphereTest, DifferingSwatchesAgainRecompose) {
-  MakeSwatchesEqual(*form);
-  form->PaintPreview();
-  form->pC3->SetColor(0x112233);
-  form->PaintPreview();
+TEST_F(TonePreviewTest, DifferingTonesAgainRecompose) {
+  preview->SetOptions(true, false);
+  ToneColors tones = {.colors = {0x336699, 0x336699, 0x336699}, .greys = kTones.greys};
+  preview->SetTones(tones);
+  tones.colors[kShade] = 0x112233;
+  preview->SetTones(tones);
   EXPECT_EQ(PreviewPixel(kOutsidePoint), GreyColor(192));
   EXPECT_EQ(PreviewPixel(kShadePoint), 0x112233u);
 }
 
-TEST_F(PreviewSphereTest, WhiteBackgroundCommandRepaintsPreviewAndSchemePalette) {
-  form->N10->trigger();
-  EXPECT_EQ(form->previewBgR, 255);
-  EXPECT_EQ(form->previewBgG, 255);
-  EXPECT_EQ(form->previewBgB, 255);
+TEST_F(TonePreviewTest, ANewBackgroundRecomposes) {
+  preview->SetBackground(GreyColor(255));
   EXPECT_EQ(PreviewPixel(kOutsidePoint), GreyColor(255));
-  EXPECT_EQ(PixelAt(form->pbPreview->surface(), 2, 2), GreyColor(255));
-  EXPECT_EQ(PixelAt(form->paletteBitmap, 2, 2), GreyColor(255));
-  EXPECT_EQ(PixelAt(form->paletteBitmap, 0, 0), 0x808080u);
-  EXPECT_EQ(form->pbPalette->surface(), form->paletteBitmap);
+  EXPECT_EQ(preview->picture(),
+            Blend(GreyColor(255), kTones.colors, kSoftSurfaceMask, kSoftShadowMask));
+  Settle();
+  EXPECT_EQ(Shown(), preview->picture());
+}
+
+// How the window wires the preview to its option boxes, its commands and the model.
+class PreviewInWindowTest : public WidgetInWindowTest {
+ protected:
+  PreviewInWindowTest()
+      : preview(Find<TonePreview>("tonePreview")),
+        colorCheck(Find<QCheckBox>("colorPreviewCheck")),
+        gradientCheck(Find<QCheckBox>("gradientCheck")) {}
+
+  TColor PreviewPixel(QPoint at) const { return PixelAt(preview->picture(), at.x(), at.y()); }
+  const ToneColors& tones() { return window.toneEditor().tones(); }
+
+  TonePreview* preview;
+  QCheckBox* colorCheck;
+  QCheckBox* gradientCheck;
+};
+
+TEST_F(PreviewInWindowTest, ShowsTheDefaultTonesOnSilverAfterStart) {
+  EXPECT_EQ(preview->picture(),
+            Blend(GreyColor(192), tones().colors, kSoftSurfaceMask, kSoftShadowMask));
+  EXPECT_EQ(PreviewPixel(kOutsidePoint), GreyColor(192));
+  EXPECT_NE(PreviewPixel({80, 80}), GreyColor(192));
+}
+
+TEST_F(PreviewInWindowTest, EachBoxClickRecomposes) {
+  gradientCheck->click();
+  EXPECT_FALSE(preview->soft());
+  EXPECT_EQ(PreviewPixel(kSurfacePoint), tones().colors[kSurface]);
+  colorCheck->click();
+  EXPECT_FALSE(preview->inColor());
+  EXPECT_EQ(PreviewPixel(kSurfacePoint), tones().greys[kSurface]);
+}
+
+TEST_F(PreviewInWindowTest, InvertingBothOptionsComposesOnceAtTheEnd) {
+  const QImage before = preview->picture();
+  int switched = 0;
+  auto nothingComposedYet = [&] {
+    ++switched;
+    EXPECT_EQ(preview->picture(), before);
+  };
+  QObject::connect(colorCheck, &QCheckBox::toggled, &window, nothingComposedYet);
+  QObject::connect(gradientCheck, &QCheckBox::toggled, &window, nothingComposedYet);
+
+  Find<QAction>("invertPreviewOptionsAction")->trigger();
+
+  EXPECT_EQ(switched, 2);
+  EXPECT_FALSE(colorCheck->isChecked());
+  EXPECT_FALSE(gradientCheck->isChecked());
+  EXPECT_EQ(preview->picture(),
+            Blend(GreyColor(192), tones().greys, kHardSurfaceMask, kHardShadowMask));
+  EXPECT_EQ(PreviewPixel(kSurfacePoint), tones().greys[kSurface]);
+  EXPECT_EQ(PreviewPixel(kShadePoint), tones().greys[kShade]);
+}
+
+TEST_F(PreviewInWindowTest, InvertingTwiceRestoresColorAndGradient) {
+  const QImage before = preview->picture();
+  QAction* invert = Find<QAction>("invertPreviewOptionsAction");
+  invert->trigger();
+  invert->trigger();
+  EXPECT_TRUE(colorCheck->isChecked());
+  EXPECT_TRUE(gradientCheck->isChecked());
+  EXPECT_EQ(preview->picture(), before);
+}
+
+TEST_F(PreviewInWindowTest, WhiteBackgroundCommandRepaintsPreviewAndSchemePalette) {
+  Find<QAction>("whiteBackgroundAction")->trigger();
+  EXPECT_EQ(window.toneEditor().background(), GreyColor(255));
+  EXPECT_EQ(PreviewPixel(kOutsidePoint), GreyColor(255));
+  const QImage& palette = Find<SchemePaletteView>("schemePalette")->picture();
+  EXPECT_EQ(PixelAt(palette, 2, 2), GreyColor(255));
+  EXPECT_EQ(PixelAt(palette, 0, 0), 0x808080u);
 }
 
 }  // namespace

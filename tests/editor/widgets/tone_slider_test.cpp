@@ -1,14 +1,19 @@
+#include "editor/widgets/tone_slider.h"
+
 #include <gtest/gtest.h>
 
 #include <QLabel>
-#include <QMouseEvent>
 #include <QSignalSpy>
-#include <QTest>
 #include <QToolButton>
+#include <vector>
 
 #include "editor/pictures/strip_picture.h"
+#include "editor/widgets/weight_preset_box.h"
 #include "resources/pictures.h"
-#include "tests/editor/window/editor_fixture.h"
+#include "tests/editor/pixel.h"
+#include "tests/editor/widgets/mouse_events.h"
+#include "tests/editor/widgets/paint_events.h"
+#include "tests/editor/widgets/window_under_test.h"
 
 namespace tintfolio {
 namespace {
@@ -17,191 +22,323 @@ constexpr TColor kWindowColor = 0xD6D6D6;
 constexpr TColor kMarkerTip = GreyColor(89);
 constexpr int kMarkerTop = 6;
 
-class SliderStripsTest : public EditorTest {
- protected:
-  static void Press(PaintBox* strip, int x) {
-    QTest::mousePress(strip, Qt::LeftButton, Qt::NoModifier, QPoint(x, 5));
+// What a strip shows, as the window sets up each kind: range, label form and bar picture (-1:
+// the saturations of hue 0).
+struct StripKind {
+  StripRange range;
+  LabelForm form;
+  int bar;
+};
+constexpr StripKind kLuminance{{0, 1}, LabelForm::kPercent, 0};
+constexpr StripKind kHue{{0, 360}, LabelForm::kDegrees, 1};
+constexpr StripKind kSaturation{{0, 1}, LabelForm::kPercent, -1};
+constexpr StripKind kRatio{{0, 1}, LabelForm::kDarkening, 3};
+constexpr StripKind kHueOffset{{-180, 180}, LabelForm::kSignedDegrees, 2};
+constexpr StripKind kSatOffset{{-1, 1}, LabelForm::kSignedPercent, 2};
+
+QImage BarOf(const StripKind& kind) {
+  return kind.bar < 0 ? SatBarPicture(0) : BarPicture(kind.bar);
+}
+
+// A slider on its own, 135 x 24 as the window places it, with the label it writes to, showing
+// `value`.
+struct Strip {
+  Strip(const StripKind& kind, float value)
+      : label(new QLabel(&parent)),
+        slider(new ToneSlider(&parent, kind.range, kind.form, BarOf(kind), label)) {
+    slider->setGeometry(0, 0, 135, 24);
+    slider->SetValue(value);
   }
-  // Qt 6's QTest::mouseMove carries no held button, so the move is sent by hand.
-  static void DragTo(PaintBox* strip, int x) {
-    const QPointF at(x, 5);
-    QMouseEvent move(QEvent::MouseMove, at, strip->mapToGlobal(at), Qt::NoButton, Qt::LeftButton,
-                     Qt::NoModifier);
-    QApplication::sendEvent(strip, &move);
-  }
-  static void Release(PaintBox* strip, int x) {
-    QTest::mouseRelease(strip, Qt::LeftButton, Qt::NoModifier, QPoint(x, 5));
-  }
-  // The strip column of the marker's tip, or -1 when no tip is drawn.
-  static int MarkerTipColumn(const PaintBox* strip) {
-    for (int x = 0; x < strip->width(); ++x) {
-      if (PixelAt(strip->surface(), x, kMarkerTop) == kMarkerTip) return x;
-    }
-    return -1;
-  }
-  static bool MarkerRowsAreBare(const PaintBox* strip) {
-    for (int y = kMarkerTop; y < kMarkerTop + 8; ++y) {
-      for (int x = 0; x < strip->width(); ++x) {
-        if (PixelAt(strip->surface(), x, y) != kWindowColor) return false;
-      }
-    }
-    return true;
-  }
+
+  QWidget parent;
+  QLabel* label;
+  ToneSlider* slider;
 };
 
-TEST_F(SliderStripsTest, StartsWithEveryStripAndLabelPainted) {
-  const char* labels[] = {"95.00%", "0.00",    "100.00%", "-25.00%", "0.00",
-                          "0.00%",  "-25.00%", "0.00",    "0.00%"};
-  const int tips[] = {4 + 120, 4, 4 + 127, 4 + 95, 4 + 63, 4 + 63, 4 + 95, 4 + 63, 4 + 63};
-  for (int tag = 0; tag < 9; ++tag) {
-    SCOPED_TRACE(tag);
-    EXPECT_EQ(form->strips[tag]->tag(), tag);
-    EXPECT_EQ(form->stripLabels[tag]->text(), QString::fromUtf8(labels[tag]));
-    EXPECT_EQ(MarkerTipColumn(form->strips[tag]), tips[tag]);
+void PressStrip(ToneSlider* slider, int x) { PressAt(slider, {x, 5}); }
+void DragStrip(ToneSlider* slider, int x) { DragTo(slider, {x, 5}); }
+void ReleaseStrip(ToneSlider* slider, int x) { ReleaseAt(slider, {x, 5}); }
+
+std::vector<float> ChosenValues(const QSignalSpy& spy) {
+  std::vector<float> values;
+  for (const QList<QVariant>& arguments : spy) values.push_back(arguments.at(0).toFloat());
+  return values;
+}
+
+// The strip column of the marker's tip, or -1 when no tip is drawn.
+int MarkerTipColumn(const QImage& strip) {
+  for (int x = 0; x < strip.width(); ++x) {
+    if (PixelAt(strip, x, kMarkerTop) == kMarkerTip) return x;
+  }
+  return -1;
+}
+
+bool MarkerRowsAreBare(const QImage& strip) {
+  for (int y = kMarkerTop; y < kMarkerTop + 8; ++y) {
+    for (int x = 0; x < strip.width(); ++x) {
+      if (PixelAt(strip, x, y) != kWindowColor) return false;
+    }
+  }
+  return true;
+}
+
+TEST(ToneSliderTest, ShowsItsValueAsALabelAndAMarker) {
+  struct Case {
+    const char* name;
+    StripKind kind;
+    float value;
+    const char* label;
+    int tip;
+  };
+  const Case cases[] = {
+      {"surface luminance", kLuminance, 0.95f, "95.00%", 4 + 120},
+      {"surface hue", kHue, 0, "0.00", 4},
+      {"surface saturation", kSaturation, 1, "100.00%", 4 + 127},
+      {"shadow ratio", kRatio, 0.75f, "-25.00%", 4 + 95},
+      {"shadow hue offset", kHueOffset, 0, "0.00", 4 + 63},
+      {"shadow saturation offset", kSatOffset, 0, "0.00%", 4 + 63},
+      {"shade ratio", kRatio, 0.75f, "-25.00%", 4 + 95},
+      {"shade hue offset", kHueOffset, 0, "0.00", 4 + 63},
+      {"shade saturation offset", kSatOffset, 0, "0.00%", 4 + 63},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Strip strip(c.kind, c.value);
+    EXPECT_EQ(strip.slider->value(), c.value);
+    EXPECT_EQ(strip.label->text(), QString::fromUtf8(c.label));
+    EXPECT_EQ(strip.slider->picture().size(), QSize(135, 24));
+    EXPECT_EQ(MarkerTipColumn(strip.slider->picture()), c.tip);
   }
 }
 
-TEST_F(SliderStripsTest, PressSetsTheValueUnderThePointerAndItsLabel) {
+// The value chosen is shown once the slider is told it, as the window does after the model took
+// it.
+TEST(ToneSliderTest, PressAndReleaseChooseTheValueUnderThePointer) {
   struct Case {
     const char* name;
-    PaintBox* TForm1::*strip;
+    StripKind kind;
     int x;
-    float TForm1::*value;
     float expected;
     const char* label;
     int tip;
   };
   const Case cases[] = {
-      {"column 4 is the minimum", &TForm1::pbY1, 4, &TForm1::surfaceY, 0, "0.00%", 4},
-      {"column 131 is the maximum", &TForm1::pbY1, 131, &TForm1::surfaceY, 1, "100.00%", 131},
-      {"column 2 clamps to the minimum", &TForm1::pbH1, 2, &TForm1::surfaceHue, 0, "0.00", 4},
-      {"beyond the right end", &TForm1::pbH1, 134, &TForm1::surfaceHue, 360, "360.00", 131},
-      {"shadow hue offset at column 67", &TForm1::pbH2, 67, &TForm1::shadowHueOffset, -1.41732287f,
-       "-1.42", 66},
-      {"shadow ratio 1 darkens by minus zero", &TForm1::pbY2, 131, &TForm1::shadowYRatio, 1,
-       "-0.00%", 131},
-      {"shade ratio at the minimum", &TForm1::pbY3, 4, &TForm1::shadeYRatio, 0, "-100.00%", 4},
-      {"surface saturation at the minimum", &TForm1::pbS1, 4, &TForm1::surfaceSat, 0, "0.00%", 4},
-      {"shadow saturation at the maximum", &TForm1::pbS2, 131, &TForm1::shadowSatOffset, 1,
-       "+100.00%", 131},
-      {"shade saturation at the minimum", &TForm1::pbS3, 4, &TForm1::shadeSatOffset, -1, "-100.00%",
-       4},
-      {"shade hue offset at the maximum", &TForm1::pbH3, 131, &TForm1::shadeHueOffset, 180,
-       "+180.00", 131},
+      {"column 4 is the minimum", kLuminance, 4, 0, "0.00%", 4},
+      {"column 131 is the maximum", kLuminance, 131, 1, "100.00%", 131},
+      {"column 2 clamps to the minimum", kHue, 2, 0, "0.00", 4},
+      {"beyond the right end", kHue, 134, 360, "360.00", 131},
+      {"shadow hue offset at column 67", kHueOffset, 67, -1.41732287f, "-1.42", 66},
+      {"shadow ratio 1 darkens by minus zero", kRatio, 131, 1, "-0.00%", 131},
+      {"shade ratio at the minimum", kRatio, 4, 0, "-100.00%", 4},
+      {"surface saturation at the minimum", kSaturation, 4, 0, "0.00%", 4},
+      {"shadow saturation at the maximum", kSatOffset, 131, 1, "+100.00%", 131},
+      {"shade saturation at the minimum", kSatOffset, 4, -1, "-100.00%", 4},
+      {"shade hue offset at the maximum", kHueOffset, 131, 180, "+180.00", 131},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    PaintBox* strip = form.get()->*c.strip;
-    Press(strip, c.x);
-    EXPECT_TRUE(form->dragging);
-    EXPECT_EQ(form.get()->*c.value, c.expected);
-    EXPECT_EQ(form->stripLabels[strip->tag()]->text(), QString::fromUtf8(c.label));
-    EXPECT_EQ(MarkerTipColumn(strip), c.tip);
-    EXPECT_EQ(form->slots[0].params, form->CurrentParams());
-    Release(strip, c.x);
-    EXPECT_FALSE(form->dragging);
+    const float middle = (c.kind.range.minimum + c.kind.range.maximum) / 2;
+    Strip strip(c.kind, middle);
+    QSignalSpy pressed(strip.slider, &ToneSlider::pressed);
+    QSignalSpy chosen(strip.slider, &ToneSlider::valueChosen);
+    QSignalSpy released(strip.slider, &ToneSlider::released);
+
+    PressStrip(strip.slider, c.x);
+    EXPECT_EQ(pressed.count(), 1);
+    EXPECT_EQ(ChosenValues(chosen), std::vector<float>{c.expected});
+    EXPECT_EQ(strip.slider->value(), middle);
+    EXPECT_EQ(released.count(), 0);
+
+    strip.slider->SetValue(c.expected);
+    EXPECT_EQ(strip.label->text(), QString::fromUtf8(c.label));
+    EXPECT_EQ(MarkerTipColumn(strip.slider->picture()), c.tip);
+
+    ReleaseStrip(strip.slider, c.x);
+    EXPECT_EQ(ChosenValues(chosen), (std::vector<float>{c.expected, c.expected}));
+    EXPECT_EQ(released.count(), 1);
+    EXPECT_EQ(pressed.count(), 1);
   }
 }
 
-TEST_F(SliderStripsTest, PressAtColumnZeroKeepsTheValueButRecomputesTheTones) {
-  form->surfaceY = 0.5f;
-  Press(form->pbY1, 0);
-  EXPECT_EQ(form->surfaceY, 0.5f);
-  EXPECT_EQ(form->lY1->text(), QStringLiteral("50.00%"));
-  EXPECT_EQ(form->pY1->color(), GreyColor(128));
-  EXPECT_EQ(MarkerTipColumn(form->pbY1), 4 + 63);
-}
-
-TEST_F(SliderStripsTest, DragPastBothEndsClampsRightAndKeepsTheLastValueLeft) {
-  Press(form->pbH1, 60);
-  DragTo(form->pbH1, 300);
-  EXPECT_EQ(form->surfaceHue, 360.0f);
-  EXPECT_EQ(form->lH1->text(), QStringLiteral("360.00"));
-  DragTo(form->pbH1, 70);
-  EXPECT_EQ(form->surfaceHue, 187.086609f);
-  const TColor swatch = form->pC1->color();
-  DragTo(form->pbH1, -30);
-  EXPECT_EQ(form->surfaceHue, 187.086609f);
-  Release(form->pbH1, -30);
-  EXPECT_FALSE(form->dragging);
-  EXPECT_EQ(form->surfaceHue, 187.086609f);
-  EXPECT_EQ(form->pC1->color(), swatch);
-  EXPECT_EQ(form->lH1->text(), QStringLiteral("187.09"));
-}
-
-TEST_F(SliderStripsTest, MovesWithoutAPressedButtonChangeNothing) {
-  DragTo(form->pbY1, 4);
-  EXPECT_EQ(form->surfaceY, 0.95f);
-  EXPECT_EQ(form->lY1->text(), QStringLiteral("95.00%"));
-}
-
-TEST_F(SliderStripsTest, DraggingTheSurfaceHueRecolorsTheSaturationBarButNotItsMarker) {
-  const QImage before = form->pbS1->surface();
-  Press(form->pbH1, 50);
-  for (const int x : {50, 90, 120}) {
-    SCOPED_TRACE(x);
-    DragTo(form->pbH1, x);
-    const QImage expected = SatBarPicture(form->surfaceHue);
-    const QImage shown = form->pbS1->surface();
-    EXPECT_EQ(shown.copy(4, 0, 127, 6).convertToFormat(QImage::Format_RGB888), expected);
-    EXPECT_EQ(shown.copy(0, kMarkerTop, 135, 18), before.copy(0, kMarkerTop, 135, 18));
-    EXPECT_EQ(form->satBarBitmap, expected);
-  }
-  Release(form->pbH1, 120);
-}
-
-TEST_F(SliderStripsTest, PressOnALuminanceRatioSelectsCustomWithoutTheChangeReaction) {
+TEST(ToneSliderTest, PressAtColumnZeroOrLeftOfItChoosesNothing) {
   struct Case {
     const char* name;
-    PaintBox* TForm1::*strip;
-    int expectedIndex;
+    int x;
   };
-  const Case cases[] = {{"shadow ratio", &TForm1::pbY2, 0},
-                        {"shade ratio", &TForm1::pbY3, 0},
-                        {"surface luminance leaves the preset", &TForm1::pbY1, 11}};
+  const Case cases[] = {{"column 0", 0}, {"left of the strip", -3}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    form->ComboBox1->setCurrentIndex(11);
-    QSignalSpy activated(form->ComboBox1, &QComboBox::activated);
-    Press(form.get()->*c.strip, 0);
-    Release(form.get()->*c.strip, 0);
-    EXPECT_EQ(form->ComboBox1->currentIndex(), c.expectedIndex);
-    EXPECT_EQ(activated.count(), 0);
-    EXPECT_EQ(form->shadowYRatio, 0.75f);
-    EXPECT_EQ(form->shadeYRatio, 0.75f);
+    Strip strip(kLuminance, 0.5f);
+    const QImage before = strip.slider->picture();
+    QSignalSpy pressed(strip.slider, &ToneSlider::pressed);
+    QSignalSpy chosen(strip.slider, &ToneSlider::valueChosen);
+    QSignalSpy released(strip.slider, &ToneSlider::released);
+    PressStrip(strip.slider, c.x);
+    ReleaseStrip(strip.slider, c.x);
+    EXPECT_EQ(pressed.count(), 1);
+    EXPECT_EQ(chosen.count(), 0);
+    EXPECT_EQ(released.count(), 1);
+    EXPECT_EQ(strip.slider->value(), 0.5f);
+    EXPECT_EQ(strip.label->text(), QStringLiteral("50.00%"));
+    EXPECT_EQ(MarkerTipColumn(strip.slider->picture()), 4 + 63);
+    EXPECT_EQ(strip.slider->picture(), before);
   }
 }
 
-TEST_F(SliderStripsTest, WithTheWheelShownHueAndSaturationStripsOnlyDerive) {
-  form->sbMap->setChecked(true);
-  const QImage before = form->pbS2->surface();
-  form->shadowSatOffset = 0.5f;
-  form->PaintSlider(*form->pbS2, 100);
-  EXPECT_EQ(form->shadowSatOffset, 0.5f);
-  EXPECT_EQ(form->pbS2->surface(), before);
-  EXPECT_EQ(form->lS2->text(), QStringLiteral("0.00%"));
-  EXPECT_EQ(form->slots[0].params.shadowSatOffset, 0.5f);
-
-  form->PaintSlider(*form->pbY1, 4);
-  EXPECT_EQ(form->surfaceY, 0.0f);
-  EXPECT_EQ(MarkerTipColumn(form->pbY1), 4);
+TEST(ToneSliderTest, DragPastBothEndsClampsRightAndChoosesNothingLeft) {
+  Strip strip(kHue, 0);
+  QSignalSpy chosen(strip.slider, &ToneSlider::valueChosen);
+  QSignalSpy released(strip.slider, &ToneSlider::released);
+  PressStrip(strip.slider, 60);
+  DragStrip(strip.slider, 300);
+  DragStrip(strip.slider, 70);
+  DragStrip(strip.slider, -30);
+  EXPECT_EQ(released.count(), 0);
+  ReleaseStrip(strip.slider, -30);
+  EXPECT_EQ(released.count(), 1);
+  EXPECT_EQ(ChosenValues(chosen),
+            (std::vector<float>{ValueFromPointer(kHue.range, 60), 360.0f, 187.086609f}));
 }
 
-TEST_F(SliderStripsTest, DeferredRepaintLeavesTheTonesToTheCaller) {
-  form->deferToneUpdate = true;
-  form->PaintSlider(*form->pbY1, 4);
-  EXPECT_EQ(form->surfaceY, 0.0f);
-  EXPECT_EQ(form->lY1->text(), QStringLiteral("0.00%"));
-  EXPECT_EQ(form->pY1->color(), GreyColor(242));
-  EXPECT_EQ(form->slots[0].params.surfaceY, 0.95f);
+TEST(ToneSliderTest, MovesWithoutAPressOnTheStripChooseNothing) {
+  Strip strip(kLuminance, 0.95f);
+  QSignalSpy chosen(strip.slider, &ToneSlider::valueChosen);
+  DragStrip(strip.slider, 4);
+  HoverAt(strip.slider, {4, 5});
+  EXPECT_EQ(chosen.count(), 0);
+
+  PressStrip(strip.slider, 10);
+  ReleaseStrip(strip.slider, 10);
+  DragStrip(strip.slider, 4);
+  HoverAt(strip.slider, {4, 5});
+  EXPECT_EQ(chosen.count(), 2);
+  EXPECT_EQ(strip.label->text(), QStringLiteral("95.00%"));
 }
 
-TEST_F(SliderStripsTest, OutOfRangeValuesShowTheirNumberAndAMarkerOffTheStrip) {
-  form->shadowHueOffset = 400;
-  form->PaintSlider(*form->pbH2, -1);
-  EXPECT_EQ(form->lH2->text(), QStringLiteral("+400.00"));
-  EXPECT_TRUE(MarkerRowsAreBare(form->pbH2));
-  EXPECT_EQ(form->shadowHueOffset, 400.0f);
+// The slider never derives or moves by itself: the model decides what it shows.
+TEST(ToneSliderTest, TheStripShowsWhatItIsToldNotWhatItChose) {
+  Strip strip(kLuminance, 0.95f);
+  QSignalSpy chosen(strip.slider, &ToneSlider::valueChosen);
+  PressStrip(strip.slider, 4);
+  EXPECT_EQ(ChosenValues(chosen), std::vector<float>{0.0f});
+  EXPECT_EQ(strip.slider->value(), 0.95f);
+  EXPECT_EQ(strip.label->text(), QStringLiteral("95.00%"));
+  EXPECT_EQ(MarkerTipColumn(strip.slider->picture()), 4 + 120);
+
+  strip.slider->SetValue(0);
+  EXPECT_EQ(strip.label->text(), QStringLiteral("0.00%"));
+  EXPECT_EQ(MarkerTipColumn(strip.slider->picture()), 4);
+}
+
+TEST(ToneSliderTest, ANewBarReplacesTheBarAndLeavesTheMarker) {
+  Strip strip(kSaturation, 1);
+  const QImage before = strip.slider->picture();
+  for (const int x : {50, 90, 120}) {
+    SCOPED_TRACE(x);
+    const QImage bar = SatBarPicture(ValueFromPointer(kHue.range, x));
+    strip.slider->SetBar(bar);
+    const QImage shown = strip.slider->picture();
+    EXPECT_EQ(shown.copy(4, 0, 127, 6).convertToFormat(QImage::Format_RGB888), bar);
+    EXPECT_EQ(shown.copy(0, kMarkerTop, 135, 18), before.copy(0, kMarkerTop, 135, 18));
+    EXPECT_EQ(strip.label->text(), QStringLiteral("100.00%"));
+  }
+}
+
+TEST(ToneSliderTest, OutOfRangeValuesShowTheirNumberAndAMarkerOffTheStrip) {
+  struct Case {
+    const char* name;
+    float value;
+    const char* label;
+  };
+  const Case cases[] = {{"beyond the maximum", 400, "+400.00"},
+                        {"an offset that is not wrapped", -340.38f, "-340.38"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Strip strip(kHueOffset, c.value);
+    EXPECT_EQ(strip.label->text(), QString::fromUtf8(c.label));
+    EXPECT_TRUE(MarkerRowsAreBare(strip.slider->picture()));
+    EXPECT_EQ(strip.slider->value(), c.value);
+  }
+}
+
+// How the window sets up and wires its nine sliders.
+using SlidersInWindowTest = WidgetInWindowTest;
+
+TEST_F(SlidersInWindowTest, StartAtTheDefaultParameters) {
+  struct Case {
+    const char* name;
+    float value;
+    int tip;
+  };
+  const Case cases[] = {
+      {"surfaceLuminanceSlider", 0.95f, 4 + 120},
+      {"surfaceHueSlider", 0, 4},
+      {"surfaceSaturationSlider", 1, 4 + 127},
+      {"shadowLuminanceSlider", 0.75f, 4 + 95},
+      {"shadowHueSlider", 0, 4 + 63},
+      {"shadowSaturationSlider", 0, 4 + 63},
+      {"shadeLuminanceSlider", 0.75f, 4 + 95},
+      {"shadeHueSlider", 0, 4 + 63},
+      {"shadeSaturationSlider", 0, 4 + 63},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const ToneSlider* slider = Find<ToneSlider>(c.name);
+    EXPECT_EQ(slider->value(), c.value);
+    EXPECT_EQ(MarkerTipColumn(slider->picture()), c.tip);
+  }
+}
+
+TEST_F(SlidersInWindowTest, PressOnALuminanceRatioShowsTheCustomPresetWithoutChoosingIt) {
+  struct Case {
+    const char* name;
+    const char* slider;
+    int expectedIndex;
+  };
+  const Case cases[] = {{"shadow ratio", "shadowLuminanceSlider", 0},
+                        {"shade ratio", "shadeLuminanceSlider", 0},
+                        {"surface luminance leaves the preset", "surfaceLuminanceSlider", 11}};
+  auto* presets = Find<WeightPresetBox>("weightPresetBox");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    presets->setCurrentIndex(11);
+    QSignalSpy activated(presets, &QComboBox::activated);
+    QSignalSpy ratios(presets, &WeightPresetBox::ratiosChosen);
+    PressStrip(Find<ToneSlider>(c.slider), 0);
+    ReleaseStrip(Find<ToneSlider>(c.slider), 0);
+    EXPECT_EQ(presets->currentIndex(), c.expectedIndex);
+    EXPECT_EQ(activated.count(), 0);
+    EXPECT_EQ(ratios.count(), 0);
+    EXPECT_EQ(window.toneEditor().params().shadowYRatio, 0.75f);
+    EXPECT_EQ(window.toneEditor().params().shadeYRatio, 0.75f);
+  }
+}
+
+TEST_F(SlidersInWindowTest, DraggingTheSurfaceHueRecolorsTheSaturationBarButNotItsMarker) {
+  auto* hue = Find<ToneSlider>("surfaceHueSlider");
+  const ToneSlider* saturation = Find<ToneSlider>("surfaceSaturationSlider");
+  const QImage before = saturation->picture();
+  PressStrip(hue, 50);
+  for (const int x : {50, 90, 120}) {
+    SCOPED_TRACE(x);
+    DragStrip(hue, x);
+    EXPECT_EQ(window.toneEditor().params().surfaceHue, ValueFromPointer(kHue.range, x));
+    const QImage shown = saturation->picture();
+    EXPECT_EQ(shown.copy(4, 0, 127, 6).convertToFormat(QImage::Format_RGB888),
+              SatBarPicture(window.toneEditor().params().surfaceHue));
+    EXPECT_EQ(shown.copy(0, kMarkerTop, 135, 18), before.copy(0, kMarkerTop, 135, 18));
+  }
+  ReleaseStrip(hue, 120);
+}
+
+TEST_F(SlidersInWindowTest, WithTheWheelShownTheLuminanceStripsStillChoose) {
+  Find<QToolButton>("wheelViewButton")->click();
+  Settle();
+  auto* luminance = Find<ToneSlider>("surfaceLuminanceSlider");
+  PressStrip(luminance, 4);
+  ReleaseStrip(luminance, 4);
+  EXPECT_EQ(window.toneEditor().params().surfaceY, 0.0f);
+  EXPECT_EQ(MarkerTipColumn(luminance->picture()), 4);
 }
 
 }  // namespace

@@ -1,13 +1,16 @@
-#include "editor/weight_presets.h"
+#include "editor/widgets/weight_preset_box.h"
 
 #include <gtest/gtest.h>
 
 #include <QAbstractItemView>
-#include <QLabel>
 #include <QPainter>
+#include <QSignalSpy>
 #include <QTest>
 
-#include "tests/editor/window/editor_fixture.h"
+#include "editor/widgets/tone_slider.h"
+#include "tests/editor/pixel.h"
+#include "tests/editor/widgets/paint_events.h"
+#include "tests/editor/widgets/window_under_test.h"
 
 namespace tintfolio {
 namespace {
@@ -42,28 +45,37 @@ TEST(ParsePresetTest, ReadsTwoPercentagesAndAName) {
   }
 }
 
-class WeightPresetsTest : public EditorTest {
+// A shown preset box on its own, 185 x 24 as the window places it.
+class WeightPresetBoxTest : public testing::Test {
  protected:
+  WeightPresetBoxTest() : box(new WeightPresetBox(&parent)) {
+    parent.resize(200, 40);
+    box->setGeometry(0, 0, 185, 24);
+    parent.show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(&parent));
+    Settle();
+  }
+
   // Chooses an item as a user does, with the arrow keys on the closed box.
   void Choose(int index) {
     const bool down = index > 0;
-    form->ComboBox1->setCurrentIndex(down ? index - 1 : 1);
-    form->ComboBox1->setFocus();
-    QTest::keyClick(form->ComboBox1, down ? Qt::Key_Down : Qt::Key_Up);
-    ASSERT_EQ(form->ComboBox1->currentIndex(), index);
+    box->setCurrentIndex(down ? index - 1 : 1);
+    box->setFocus();
+    QTest::keyClick(box, down ? Qt::Key_Down : Qt::Key_Up);
+    ASSERT_EQ(box->currentIndex(), index);
   }
 
   QImage DrawnItem(int index) {
     QImage item(185, 24, QImage::Format_RGB888);
     item.fill(Qt::magenta);
     QPainter painter(&item);
-    form->ComboBox1DrawItem(painter, index, item.rect(), QStyle::State_Selected);
+    box->DrawItem(painter, index, item.rect());
     painter.end();
     return item;
   }
 
   TColor ButtonFace() const {
-    const QColor face = form->ComboBox1->palette().color(QPalette::Button);
+    const QColor face = box->palette().color(QPalette::Button);
     return MakeColor(face.red(), face.green(), face.blue());
   }
 
@@ -76,49 +88,63 @@ class WeightPresetsTest : public EditorTest {
     }
     return -1;
   }
+
+  QWidget parent;
+  WeightPresetBox* box;
 };
 
-TEST_F(WeightPresetsTest, OffersFourteenItemsAndStartsOnCustom) {
-  ASSERT_EQ(form->ComboBox1->count(), 14);
-  EXPECT_EQ(form->ComboBox1->currentIndex(), 0);
-  EXPECT_EQ(form->ComboBox1->currentText(), QStringLiteral("カスタム"));
-  EXPECT_EQ(form->ComboBox1->itemText(11), QStringLiteral("60,45,重くC"));
-  EXPECT_EQ(form->ComboBox1->itemText(13), QStringLiteral("80,40,はっきりB"));
-  EXPECT_EQ(form->ComboBox1->maxVisibleItems(), 12);
-  EXPECT_EQ(form->ComboBox1->view()->sizeHintForRow(0), 24);
+TEST_F(WeightPresetBoxTest, OffersFourteenItemsAndStartsOnCustom) {
+  ASSERT_EQ(box->count(), 14);
+  EXPECT_EQ(box->currentIndex(), 0);
+  EXPECT_EQ(box->currentText(), QStringLiteral("カスタム"));
+  EXPECT_EQ(box->itemText(11), QStringLiteral("60,45,重くC"));
+  EXPECT_EQ(box->itemText(13), QStringLiteral("80,40,はっきりB"));
+  EXPECT_EQ(box->maxVisibleItems(), 12);
+  EXPECT_EQ(box->view()->sizeHintForRow(0), 24);
 }
 
-TEST_F(WeightPresetsTest, ChoosingAPresetSetsTheRatiosAndDerivesOnce) {
-  Choose(11);
-  EXPECT_EQ(form->shadowYRatio, 0.6f);
-  EXPECT_EQ(form->shadeYRatio, 0.45f);
-  EXPECT_EQ(form->pY1->color(), GreyColor(UnitToLevel(0.95f)));
-  EXPECT_EQ(form->pY2->color(), GreyColor(UnitToLevel(0.57)));
-  EXPECT_EQ(form->pY3->color(), GreyColor(UnitToLevel(0.2565)));
-  EXPECT_EQ(form->lY2->text(), QStringLiteral("-40.00%"));
-  EXPECT_EQ(form->lY3->text(), QStringLiteral("-55.00%"));
-  EXPECT_EQ(form->slots[0].params.shadowYRatio, 0.6f);
-  EXPECT_EQ(form->slots[0].params.shadeYRatio, 0.45f);
-  EXPECT_EQ(form->slots[0].shadowColor, form->pC2->color());
-  EXPECT_FALSE(form->modified);
-  EXPECT_FALSE(form->deferToneUpdate);
+TEST_F(WeightPresetBoxTest, ChoosingAPresetEmitsItsRatiosOnce) {
+  struct Case {
+    const char* name;
+    int index;
+    float shadowRatio;
+    float shadeRatio;
+  };
+  const Case cases[] = {{"the first preset", 1, 0.9f, 0.9f},
+                        {"a heavy preset", 11, 0.6f, 0.45f},
+                        {"the last preset", 13, 0.8f, 0.4f}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    QSignalSpy chosen(box, &WeightPresetBox::ratiosChosen);
+    Choose(c.index);
+    ASSERT_EQ(chosen.count(), 1);
+    EXPECT_EQ(chosen.at(0).at(0).toFloat(), c.shadowRatio);
+    EXPECT_EQ(chosen.at(0).at(1).toFloat(), c.shadeRatio);
+  }
 }
 
-TEST_F(WeightPresetsTest, ChoosingCustomChangesAndRecomputesNothing) {
-  form->shadowYRatio = 0.5f;
+TEST_F(WeightPresetBoxTest, ChoosingCustomEmitsNothing) {
+  QSignalSpy chosen(box, &WeightPresetBox::ratiosChosen);
   Choose(0);
-  EXPECT_EQ(form->shadowYRatio, 0.5f);
-  EXPECT_EQ(form->shadeYRatio, 0.75f);
-  EXPECT_EQ(form->pY2->color(), GreyColor(182));
-  EXPECT_EQ(form->lY2->text(), QStringLiteral("-25.00%"));
+  EXPECT_EQ(chosen.count(), 0);
 }
 
-TEST_F(WeightPresetsTest, ItemsShowTwoGreySwatchesAndTheName) {
+TEST_F(WeightPresetBoxTest, ShowCustomSelectsTheCustomItemWithoutChoosingIt) {
+  box->setCurrentIndex(11);
+  QSignalSpy chosen(box, &WeightPresetBox::ratiosChosen);
+  QSignalSpy activated(box, &QComboBox::activated);
+  box->ShowCustom();
+  EXPECT_EQ(box->currentIndex(), WeightPresetBox::kCustomPreset);
+  EXPECT_EQ(chosen.count(), 0);
+  EXPECT_EQ(activated.count(), 0);
+}
+
+TEST_F(WeightPresetBoxTest, ItemsShowTwoGreySwatchesAndTheName) {
   const int greys[14][2] = {{0, 0},     {229, 207}, {217, 195}, {204, 163}, {204, 153},
                             {178, 125}, {178, 89},  {166, 149}, {166, 133}, {166, 99},
                             {153, 107}, {153, 69},  {102, 51},  {204, 82}};
   for (int index = 1; index < 14; ++index) {
-    SCOPED_TRACE(form->ComboBox1->itemText(index).toStdString());
+    SCOPED_TRACE(box->itemText(index).toStdString());
     const QImage item = DrawnItem(index);
     const TColor first = GreyColor(greys[index][0]);
     const TColor second = GreyColor(greys[index][1]);
@@ -134,12 +160,32 @@ TEST_F(WeightPresetsTest, ItemsShowTwoGreySwatchesAndTheName) {
   }
 }
 
-TEST_F(WeightPresetsTest, CustomItemShowsItsTextWithoutSwatches) {
+TEST_F(WeightPresetBoxTest, CustomItemShowsItsTextWithoutSwatches) {
   const QImage item = DrawnItem(0);
   EXPECT_EQ(PixelAt(item, 0, 0), ButtonFace());
   EXPECT_GE(FirstInkColumn(item, 0), 3);
   EXPECT_LT(FirstInkColumn(item, 0), 8);
   EXPECT_EQ(PixelAt(item, 3, 21), ButtonFace());
+}
+
+// How the window wires the preset box to the model.
+using WeightPresetsInWindowTest = WidgetInWindowTest;
+
+TEST_F(WeightPresetsInWindowTest, ChoosingAPresetSetsTheRatiosOnTheirSlidersAndLeavesTheDocument) {
+  auto* box = Find<WeightPresetBox>("weightPresetBox");
+  box->setCurrentIndex(10);
+  box->setFocus();
+  QTest::keyClick(box, Qt::Key_Down);
+  const ToneEditor& editor = window.toneEditor();
+  EXPECT_EQ(editor.params().shadowYRatio, 0.6f);
+  EXPECT_EQ(editor.params().shadeYRatio, 0.45f);
+  EXPECT_EQ(editor.schemeSlots()[0].params.shadowYRatio, 0.6f);
+  EXPECT_EQ(editor.tones().greys[kSurface], GreyColor(UnitToLevel(0.95f)));
+  EXPECT_EQ(editor.tones().greys[kShadow], GreyColor(UnitToLevel(0.57)));
+  EXPECT_EQ(editor.tones().greys[kShade], GreyColor(UnitToLevel(0.2565)));
+  EXPECT_EQ(Find<ToneSlider>("shadowLuminanceSlider")->value(), 0.6f);
+  EXPECT_EQ(Find<ToneSlider>("shadeLuminanceSlider")->value(), 0.45f);
+  EXPECT_FALSE(window.document().modified());
 }
 
 }  // namespace

@@ -3,15 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QGroupBox>
 #include <QLabel>
 #include <QMouseEvent>
-#include <QTest>
 #include <QToolButton>
 #include <functional>
 #include <map>
 #include <vector>
 
+#include "editor/widgets/color_swatch.h"
+#include "editor/widgets/hue_saturation_wheel.h"
+#include "editor/widgets/tone_slider.h"
 #include "tests/editor/window/editor_fixture.h"
 
 namespace tintfolio {
@@ -53,20 +54,20 @@ QString Describe(const QObject* object) {
 
 class DragRepaintTest : public EditorTest {
  protected:
-  static void Send(PaintBox* box, QEvent::Type type, QPoint at, Qt::MouseButtons held) {
+  static void Send(QWidget* widget, QEvent::Type type, QPoint at, Qt::MouseButtons held) {
     const QPointF point(at);
     const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
-    QMouseEvent event(type, point, box->mapToGlobal(point), button, held, Qt::NoModifier);
-    QApplication::sendEvent(box, &event);
+    QMouseEvent event(type, point, widget->mapToGlobal(point), button, held, Qt::NoModifier);
+    QApplication::sendEvent(widget, &event);
   }
 };
 
 TEST_F(DragRepaintTest, AStepRepaintsEachChangedWidgetOnceAndNoBoxBeneath) {
-  using Widgets = std::function<std::vector<QWidget*>(TForm1&)>;
+  using Widgets = std::function<std::vector<QWidget*>()>;
   struct Case {
     const char* name;
     bool onTheWheel;
-    PaintBox* TForm1::*box;
+    const char* dragged;
     QPoint from;
     QPoint to;
     Widgets changed;
@@ -74,52 +75,72 @@ TEST_F(DragRepaintTest, AStepRepaintsEachChangedWidgetOnceAndNoBoxBeneath) {
   const Case cases[] = {
       {"luminance strip",
        false,
-       &TForm1::pbY1,
+       "surfaceLuminanceSlider",
        {40, 5},
        {60, 5},
-       [](TForm1& f) -> std::vector<QWidget*> {
-         return {f.pbY1, f.lY1, f.pY1, f.pC1, f.pbPreview, f.pbPalette};
+       [this]() -> std::vector<QWidget*> {
+         return {Find<ToneSlider>("surfaceLuminanceSlider"),
+                 ValueLabelOf("surfaceLuminanceSlider"),
+                 GreySwatchOf(kSurface),
+                 ColorSwatchOf(kSurface),
+                 Find<QWidget>("tonePreview"),
+                 Find<QWidget>("schemePalette")};
        }},
       {"surface hue strip",
        false,
-       &TForm1::pbH1,
+       "surfaceHueSlider",
        {40, 5},
        {60, 5},
-       [](TForm1& f) -> std::vector<QWidget*> {
-         return {f.pbH1, f.lH1, f.pbS1, f.pC1, f.pbPreview, f.pbPalette};
+       [this]() -> std::vector<QWidget*> {
+         return {Find<ToneSlider>("surfaceHueSlider"),
+                 ValueLabelOf("surfaceHueSlider"),
+                 Find<ToneSlider>("surfaceSaturationSlider"),
+                 ColorSwatchOf(kSurface),
+                 Find<QWidget>("tonePreview"),
+                 Find<QWidget>("schemePalette")};
        }},
       {"wheel",
        true,
-       &TForm1::PaintBox1,
+       "hueSaturationWheel",
        {30, 40},
        {50, 40},
-       [](TForm1& f) -> std::vector<QWidget*> {
-         return {f.PaintBox1, f.pC1, f.pbPreview, f.pbPalette};
+       [this]() -> std::vector<QWidget*> {
+         return {Find<HueSaturationWheel>("hueSaturationWheel"), ColorSwatchOf(kSurface),
+                 Find<QWidget>("tonePreview"), Find<QWidget>("schemePalette")};
        }},
+  };
+  const std::vector<QWidget*> holders = {
+      window.get(),
+      Find<QWidget>("clientArea"),
+      Find<QWidget>("luminanceGroup"),
+      Find<QWidget>("colorGroup"),
+      Find<QWidget>("previewGroup"),
+      Find<QWidget>("paletteGroup"),
+      Find<QWidget>("schemeGroup"),
+      Find<QWidget>("slidersPage"),
+      Find<QWidget>("wheelPage"),
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    if (c.onTheWheel) form->sbMap->click();
-    PaintBox* box = form.get()->*c.box;
-    Send(box, QEvent::MouseButtonPress, c.from, Qt::LeftButton);
+    if (c.onTheWheel) Find<QToolButton>("wheelViewButton")->click();
+    QWidget* dragged = Find<QWidget>(c.dragged);
+    Send(dragged, QEvent::MouseButtonPress, c.from, Qt::LeftButton);
     ProcessEvents();
 
     const PaintCounter counter;
-    Send(box, QEvent::MouseMove, c.to, Qt::LeftButton);
+    Send(dragged, QEvent::MouseMove, c.to, Qt::LeftButton);
     ProcessEvents();
 
-    for (QWidget* widget : c.changed(*form)) {
+    for (QWidget* widget : c.changed()) {
       EXPECT_EQ(counter.PaintsOf(widget), 1) << Describe(widget).toStdString();
     }
     for (const auto& [widget, paints] : counter.paints()) {
       EXPECT_LE(paints, 1) << Describe(widget).toStdString();
     }
-    for (QWidget* holder :
-         std::vector<QWidget*>{form->client, form->GroupBox1, form->GroupBox2, form->GroupBox3,
-                               form->GroupBox5, form->Panel1, form->Panel2}) {
+    for (QWidget* holder : holders) {
       EXPECT_EQ(counter.PaintsOf(holder), 0) << Describe(holder).toStdString();
     }
-    Send(box, QEvent::MouseButtonRelease, c.to, Qt::NoButton);
+    Send(dragged, QEvent::MouseButtonRelease, c.to, Qt::NoButton);
     ProcessEvents();
   }
 }

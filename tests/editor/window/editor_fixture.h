@@ -2,14 +2,20 @@
 
 #include <gtest/gtest.h>
 
-#include <QImage>
+#include <QString>
 #include <memory>
+#include <stdexcept>
+#include <string>
 
-#include "editor/UTintfolio.h"
+#include "editor/main_window.h"
 #include "editor/platform/scripted_desktop.h"
 #include "tests/editor/pixel.h"
 
+class QLabel;
+
 namespace tintfolio {
+
+class ColorSwatch;
 
 // A shown editor window on the offscreen platform with a scripted desktop.
 class EditorTest : public testing::Test {
@@ -20,8 +26,31 @@ class EditorTest : public testing::Test {
   // Lets the window handle pending events, paints included.
   void ProcessEvents();
 
-  FakeDesktop* desktop = nullptr;  // owned by the window
-  std::unique_ptr<TForm1> form;
+  // The window's widget or action of that name. A missing one raises, which fails the test.
+  template <typename T>
+  T* Find(const char* name) const {
+    T* found = window->findChild<T*>(QString::fromLatin1(name));
+    if (found == nullptr) throw std::runtime_error(std::string("the window has no ") + name);
+    return found;
+  }
+
+  // Triggers the window's action of that name, as its menu item or shortcut does.
+  void Trigger(const char* actionName);
+
+  // The swatches of a tone's colour and of the grey of its luminance.
+  ColorSwatch* ColorSwatchOf(ToneIndex tone) const;
+  ColorSwatch* GreySwatchOf(ToneIndex tone) const;
+  TColor ShownColor(ToneIndex tone) const;
+  TColor ShownGrey(ToneIndex tone) const;
+
+  // The label beside a slider that shows its value.
+  QLabel* ValueLabelOf(const char* sliderName) const;
+
+  ToneEditor& editor() { return window->toneEditor(); }
+  PaletteDocument& document() { return window->document(); }
+
+  ScriptedDesktop* desktop = nullptr;  // owned by the window
+  std::unique_ptr<MainWindow> window;
 };
 
 }  // namespace tintfolio

@@ -1,10 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
-#include <QLineEdit>
+#include <QTest>
 #include <functional>
 
-#include "editor/palette_list_model.h"
+#include "editor/widgets/scheme_palette_view.h"
+#include "editor/widgets/tone_slider.h"
 #include "palette/palette_file.h"
 #include "tests/editor/window/palette_fixture.h"
 #include "tests/support/hex.h"
@@ -32,14 +33,14 @@ class PaletteCommandsTest : public PaletteTest {
   }
 
   // What the native file keeps, as the window holds it now.
-  PaletteFile WindowPalette() const {
-    return {MakeColor(form->previewBgR, form->previewBgG, form->previewBgB), form->slots, Items()};
+  PaletteFile WindowPalette() {
+    return document().ToFile(editor().background(), editor().schemeSlots());
   }
 
   // An untitled, unmodified, empty palette.
   void StartAfresh() {
-    form->modified = false;
-    form->N1Click();
+    MarkUnmodified();
+    Trigger("newAction");
   }
 
   // The first `count` lines of a file's bytes, each with its line end.
@@ -51,14 +52,14 @@ class PaletteCommandsTest : public PaletteTest {
 
   // One colour set more; the palette is modified.
   void AddOne() {
-    form->bAddClick();
-    ASSERT_TRUE(form->modified);
+    Trigger("addColorSetAction");
+    ASSERT_TRUE(document().modified());
   }
 
   // Saves the palette under `name` in the folder, as Save As does.
   void SaveAs(const std::string& name, int fileType = 0) {
     AnswerSave(folder / name, fileType);
-    form->A1->trigger();
+    Trigger("saveAsAction");
     ASSERT_TRUE(desktop->errors.empty()) << desktop->errors.front().toStdString();
   }
 
@@ -70,9 +71,12 @@ class PaletteCommandsTest : public PaletteTest {
     bool modified;
     friend bool operator==(const Document&, const Document&) = default;
   };
-  Document Snapshot() const {
-    return {WindowPalette(), form->fileName, form->windowTitle(), form->modified};
+  Document Snapshot() {
+    return {WindowPalette(), document().fileName(), window->windowTitle(), document().modified()};
   }
+
+  // The scheme palette as it shows now.
+  QImage SchemePicture() const { return Find<SchemePaletteView>("schemePalette")->picture(); }
 };
 
 TEST_F(PaletteCommandsTest, SaveAsWritesEveryFileType) {
@@ -92,23 +96,23 @@ TEST_F(PaletteCommandsTest, SaveAsWritesEveryFileType) {
       {"palette.kpl", 6, [] { return ExampleKplListing("palette"); }},
       {"palette.cls", 7, [] { return ToHex(ExampleClsFile("palette")); }},
   };
-  form->N1Click();
+  Trigger("newAction");
   SetItems({kExampleLine});
   for (const Case& c : cases) {
     SCOPED_TRACE(c.fileName);
-    form->modified = true;
+    MarkModified();
 
     SaveAs(c.fileName, c.fileType);
 
     EXPECT_EQ(ExportForComparison(folder / c.fileName), c.expected());
-    EXPECT_EQ(form->fileName, PathText(folder / c.fileName));
-    EXPECT_EQ(form->windowTitle(), QStringLiteral("Tintfolio - [%1]").arg(c.fileName));
-    EXPECT_FALSE(form->modified);
+    EXPECT_EQ(document().fileName(), PathText(folder / c.fileName));
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Tintfolio - [%1]").arg(c.fileName));
+    EXPECT_FALSE(document().modified());
   }
 }
 
 TEST_F(PaletteCommandsTest, TheSaveDialogOffersTheFileTypesInOrder) {
-  form->A1Click();
+  Trigger("saveAsAction");
   ASSERT_EQ(desktop->saveDialogs.size(), 1u);
   EXPECT_EQ(desktop->saveDialogs[0].title, QString::fromUtf8("名前を付けて保存"));
   EXPECT_EQ(desktop->saveDialogs[0].fileTypes,
@@ -133,7 +137,7 @@ TEST_F(PaletteCommandsTest, ANameWithoutExtensionTakesTheSelectedTypes) {
     SCOPED_TRACE(c.written);
     SaveAs("palette", c.fileType);
     EXPECT_TRUE(std::filesystem::exists(folder / c.written));
-    EXPECT_EQ(form->fileName, PathText(folder / c.written));
+    EXPECT_EQ(document().fileName(), PathText(folder / c.written));
   }
   EXPECT_FALSE(std::filesystem::exists(folder / "palette"));
 }
@@ -143,25 +147,25 @@ TEST_F(PaletteCommandsTest, SaveWritesTheCurrentFileAgainInItsType) {
   SaveAs("skin.aco", 0);
   AddOne();
 
-  form->S1->trigger();
+  Trigger("saveAction");
 
   EXPECT_TRUE(desktop->errors.empty());
   EXPECT_EQ(desktop->saveDialogs.size(), 1u) << "Save asks for no name";
   EXPECT_EQ(ToHex(ReadFileForTest(folder / "skin.aco").substr(0, 4)), "00 01 00 06")
       << "two color sets make six swatches";
-  EXPECT_EQ(form->windowTitle(), QStringLiteral("Tintfolio - [skin.aco]"));
-  EXPECT_FALSE(form->modified);
+  EXPECT_EQ(window->windowTitle(), QStringLiteral("Tintfolio - [skin.aco]"));
+  EXPECT_FALSE(document().modified());
 }
 
 TEST_F(PaletteCommandsTest, SaveOfAnUntitledPaletteAsksForANameAndCancellingChangesNothing) {
   AddOne();
   const Document before = Snapshot();
 
-  form->S1Click();
+  Trigger("saveAction");
 
   EXPECT_EQ(desktop->saveDialogs.size(), 1u);
   EXPECT_EQ(Snapshot(), before);
-  EXPECT_EQ(form->windowTitle(), QStringLiteral("Tintfolio"));
+  EXPECT_EQ(window->windowTitle(), QStringLiteral("Tintfolio"));
   EXPECT_TRUE(folder.Names().empty());
 }
 
@@ -204,7 +208,7 @@ TEST_F(PaletteCommandsTest, AFailedSaveChangesNothingAndSaysWhy) {
     const Document before = Snapshot();
 
     AnswerSave(folder / c.relativePath, 0);
-    form->A1->trigger();
+    Trigger("saveAsAction");
 
     ASSERT_EQ(desktop->errors.size(), 1u);
     EXPECT_TRUE(desktop->errors[0].startsWith(c.message(folder / c.relativePath)))
@@ -223,62 +227,92 @@ TEST_F(PaletteCommandsTest, ModifiedFollowsEveryEventOfItsTable) {
     bool after;
   };
   const Case cases[] = {
-      {"add", false, [this] { form->bAddClick(); }, true},
+      {"add", false, [this] { Trigger("addColorSetAction"); }, true},
       {"delete leaving one", false,
        [this] {
-         form->SelectItem(0);
-         form->N6Click();
+         PaletteList()->SelectRow(0);
+         Trigger("deleteColorSetAction");
        },
        true},
       {"delete the only one", false,
        [this] {
          SetItems({Line("a", 10)});
-         form->SelectItem(0);
-         form->N6Click();
+         PaletteList()->SelectRow(0);
+         Trigger("deleteColorSetAction");
        },
        true},
-      {"new", true, [this] { form->N1Click(); }, false},
+      {"new", true, [this] { Trigger("newAction"); }, false},
       {"open", true,
        [this] {
          WriteFileForTest(folder / "open.tfp", ExamplePaletteFile());
          AnswerOpen(folder / "open.tfp");
-         form->O1Click();
+         Trigger("openAction");
        },
        false},
       {"save as", true, [this] { SaveAs("saved.tfp"); }, false},
       {"save", true,
        [this] {
-         form->fileName = PathText(folder / "saved.colors");
-         form->S1Click();
+         document().MarkSaved(PathText(folder / "saved.colors"));
+         MarkModified();
+         Trigger("saveAction");
        },
        false},
       {"editing the tones", true,
        [this] {
-         form->surfaceHue = 200;
-         form->UpdateTones();
+         QTest::mouseClick(Find<ToneSlider>("surfaceHueSlider"), Qt::LeftButton, {},
+                           QPoint(100, 5));
        },
        true},
+      {"editing the tones of an unmodified palette", false,
+       [this] {
+         QTest::mouseClick(Find<ToneSlider>("surfaceHueSlider"), Qt::LeftButton, {},
+                           QPoint(100, 5));
+       },
+       false},
       {"recall", false, [this] { ClickItem(1); }, false},
       {"move", false,
        [this] {
-         form->SelectItem(1);
-         form->U1Click();
+         PaletteList()->SelectRow(1);
+         Trigger("moveColorSetUpAction");
        },
        false},
       {"choosing a scheme slot", false,
-       [this] { form->pbPaletteMouseDown(Qt::LeftButton, {}, 30, 10); }, false},
-      {"resetting the preview background", false, [this] { form->N10Click(); }, false},
+       [this] {
+         QTest::mouseClick(Find<SchemePaletteView>("schemePalette"), Qt::LeftButton, {},
+                           QPoint(30, 10));
+       },
+       false},
+      {"resetting the preview background", false, [this] { Trigger("whiteBackgroundAction"); },
+       false},
+      {"picking a tone from the screen", false,
+       [this] {
+         desktop->screenPixel = MakeColor(255, 0, 0);
+         Trigger("pickShadowAction");
+       },
+       false},
+      {"picking the background from the screen", false,
+       [this] {
+         desktop->screenPixel = MakeColor(1, 2, 3);
+         Trigger("pickBackgroundAction");
+       },
+       false},
+      {"inverting the preview options", false, [this] { Trigger("invertPreviewOptionsAction"); },
+       false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     SetItems({Line("a", 10), Line("b", 20)});
-    form->modified = c.before;
+    if (c.before) {
+      MarkModified();
+    } else {
+      MarkUnmodified();
+    }
     desktop->questionAnswers = {Desktop::Answer::kNo};
 
     c.event();
 
     EXPECT_TRUE(desktop->errors.empty());
-    EXPECT_EQ(form->modified, c.after);
+    EXPECT_EQ(document().modified(), c.after);
   }
 }
 
@@ -311,15 +345,15 @@ TEST_F(PaletteCommandsTest, NewAsksAboutUnsavedChanges) {
     desktop->questions.clear();
     const Document before = Snapshot();
 
-    form->N1->trigger();
+    Trigger("newAction");
 
     ASSERT_EQ(desktop->questions.size(), 1u);
     EXPECT_EQ(desktop->questions[0].text, QString::fromUtf8(kQuestion));
     EXPECT_EQ(desktop->questions[0].caption, QString::fromUtf8("保存確認"));
     if (c.replaced) {
       EXPECT_TRUE(Items().empty());
-      EXPECT_FALSE(form->modified);
-      EXPECT_EQ(form->windowTitle(), QStringLiteral("Tintfolio - [Untitled]"));
+      EXPECT_FALSE(document().modified());
+      EXPECT_EQ(window->windowTitle(), QStringLiteral("Tintfolio - [Untitled]"));
     } else {
       EXPECT_EQ(Snapshot(), before);
     }
@@ -329,24 +363,26 @@ TEST_F(PaletteCommandsTest, NewAsksAboutUnsavedChanges) {
 
 TEST_F(PaletteCommandsTest, NewEmptiesTheListAndResetsTheSlots) {
   SetItems({Line("a", 10)});
-  form->fileName = QStringLiteral("old.tfp");
-  form->previewBgR = 10;
+  document().Load({Line("a", 10)}, QStringLiteral("old.tfp"));
+  editor().SetBackground(MakeColor(10, 192, 192));
 
-  form->N1Click();
+  Trigger("newAction");
 
   EXPECT_TRUE(desktop->questions.empty()) << "nothing was modified";
   EXPECT_TRUE(Items().empty());
-  EXPECT_TRUE(form->fileName.isEmpty());
-  for (int i = 0; i < kSlotCount; ++i) EXPECT_EQ(form->slots[i], SchemeSlot{}) << i;
-  EXPECT_EQ(PixelAt(form->paletteBitmap, 8, 8), GreyColor(128)) << "slot 0 shows its default";
-  EXPECT_EQ(form->previewBgR, 10) << "the background stays";
-  EXPECT_EQ(form->windowTitle(), QStringLiteral("Tintfolio - [Untitled]"));
+  EXPECT_TRUE(document().fileName().isEmpty());
+  for (int i = 0; i < kSlotCount; ++i) {
+    EXPECT_EQ(editor().schemeSlots()[static_cast<std::size_t>(i)], SchemeSlot{}) << i;
+  }
+  EXPECT_EQ(PixelAt(SchemePicture(), 8, 8), GreyColor(128)) << "slot 0 shows its default";
+  EXPECT_EQ(editor().background(), MakeColor(10, 192, 192)) << "the background stays";
+  EXPECT_EQ(window->windowTitle(), QStringLiteral("Tintfolio - [Untitled]"));
 }
 
 TEST_F(PaletteCommandsTest, OpenCancelledAtTheQuestionShowsNoDialog) {
   AddOne();
   desktop->questionAnswers = {Desktop::Answer::kCancel};
-  form->O1Click();
+  Trigger("openAction");
   EXPECT_TRUE(desktop->openDialogs.empty());
 }
 
@@ -369,29 +405,28 @@ TEST_F(PaletteCommandsTest, OpenReadsTheWholePalette) {
     const PaletteFile palette = FilePalette();
     WriteFileForTest(folder / "skin.tfp", c.lineEnds(WritePaletteFile(palette)));
     AnswerOpen(folder / "skin.tfp");
-    form->currentSlot = 3;
+    editor().ChooseSlot(3);
 
-    form->O1->trigger();
+    Trigger("openAction");
 
     EXPECT_TRUE(desktop->errors.empty());
     EXPECT_EQ(desktop->openDialogs.back().title, QString::fromUtf8("ファイルを開く"));
     EXPECT_EQ(desktop->openDialogs.back().fileTypes,
               QStringList{QString::fromUtf8("Tintfolioパレット(*.tfp)")});
-    EXPECT_EQ(form->previewBgR, 255);
-    EXPECT_EQ(form->previewBgG, 0);
-    EXPECT_EQ(form->previewBgB, 0);
-    for (int i = 1; i < kSlotCount; ++i) EXPECT_EQ(form->slots[i], palette.schemeSlots[i]) << i;
-    EXPECT_EQ(form->currentSlot, 0);
-    EXPECT_EQ(form->CurrentParams(), palette.schemeSlots[0].params) << "the editor shows slot 0";
-    EXPECT_EQ(form->slots[0].params, palette.schemeSlots[0].params);
-    EXPECT_EQ(form->slots[0].surfaceColor, form->pC1->color()) << "derived again";
-    EXPECT_EQ(PixelAt(form->paletteBitmap, 4, 4), MakeColor(255, 0, 0))
+    EXPECT_EQ(editor().background(), MakeColor(255, 0, 0));
+    const SchemeSlots& scheme = editor().schemeSlots();
+    for (std::size_t i = 1; i < kSlotCount; ++i) EXPECT_EQ(scheme[i], palette.schemeSlots[i]) << i;
+    EXPECT_EQ(editor().currentSlot(), 0);
+    EXPECT_EQ(editor().params(), palette.schemeSlots[0].params) << "the editor shows slot 0";
+    EXPECT_EQ(scheme[0].params, palette.schemeSlots[0].params);
+    EXPECT_EQ(scheme[0].surfaceColor, ShownColor(kSurface)) << "derived again";
+    EXPECT_EQ(PixelAt(SchemePicture(), 4, 4), MakeColor(255, 0, 0))
         << "the scheme palette on the file's background";
     EXPECT_EQ(Items(), palette.lines);
-    EXPECT_EQ(form->SelectedItem(), -1);
-    EXPECT_EQ(form->fileName, PathText(folder / "skin.tfp"));
-    EXPECT_EQ(form->windowTitle(), QStringLiteral("Tintfolio - [skin.tfp]"));
-    EXPECT_FALSE(form->modified);
+    EXPECT_EQ(PaletteList()->selectedRow(), -1);
+    EXPECT_EQ(document().fileName(), PathText(folder / "skin.tfp"));
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Tintfolio - [skin.tfp]"));
+    EXPECT_FALSE(document().modified());
   }
 }
 
@@ -402,11 +437,11 @@ TEST_F(PaletteCommandsTest, OpenOfASevenLineFileGivesAnEmptyList) {
   ASSERT_TRUE(seven.lines.empty());
   AnswerOpen(folder / "seven.tfp");
 
-  form->O1Click();
+  Trigger("openAction");
 
   EXPECT_TRUE(Items().empty());
-  EXPECT_EQ(form->slots[3], seven.slots[3]);
-  EXPECT_EQ(form->windowTitle(), QStringLiteral("Tintfolio - [seven.tfp]"));
+  EXPECT_EQ(editor().schemeSlots()[3], seven.schemeSlots[3]);
+  EXPECT_EQ(window->windowTitle(), QStringLiteral("Tintfolio - [seven.tfp]"));
 }
 
 TEST_F(PaletteCommandsTest, AnOpenThatFailsChangesNothing) {
@@ -432,8 +467,8 @@ TEST_F(PaletteCommandsTest, AnOpenThatFailsChangesNothing) {
   };
   SetItems({Line("a", 10)});
   SaveAs("before.tfp");
-  form->previewBgG = 7;
-  form->modified = true;
+  editor().SetBackground(MakeColor(192, 7, 192));
+  MarkModified();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const std::filesystem::path path = folder / (std::string(c.name) + ".tfp");
@@ -443,7 +478,7 @@ TEST_F(PaletteCommandsTest, AnOpenThatFailsChangesNothing) {
     AnswerOpen(path);
     const Document before = Snapshot();
 
-    form->O1->trigger();
+    Trigger("openAction");
 
     EXPECT_EQ(Snapshot(), before);
     const std::vector<QString> errors =
@@ -453,44 +488,39 @@ TEST_F(PaletteCommandsTest, AnOpenThatFailsChangesNothing) {
 }
 
 TEST_F(PaletteCommandsTest, SavingAndOpeningAgainRestoresThePalette) {
-  form->previewBgR = 12;
-  form->previewBgG = 34;
-  form->previewBgB = 56;
-  form->currentSlot = 2;
-  form->surfaceHue = 200;
-  form->UpdateTones();
-  form->eColorName->setText(QString::fromUtf8("肌"));
-  form->bAddClick();
-  form->eColorName->setText(QStringLiteral("blanks after  "));
-  form->bAddClick();
-  form->eColorName->clear();
-  form->bAddClick();
-  form->SelectItem(0);
-  form->D1Click();
+  editor().SetBackground(MakeColor(12, 34, 56));
+  editor().ChooseSlot(2);
+  editor().SetParameter(ToneParameter::kSurfaceHue, 200);
+  NameEdit()->setText(QString::fromUtf8("肌"));
+  Trigger("addColorSetAction");
+  NameEdit()->setText(QStringLiteral("blanks after  "));
+  Trigger("addColorSetAction");
+  NameEdit()->clear();
+  Trigger("addColorSetAction");
+  PaletteList()->SelectRow(0);
+  Trigger("moveColorSetDownAction");
   std::vector<std::string> lines = Items();
   lines[0].erase(lines[0].find_last_not_of(' ') + 1);
-  const SchemeSlots slots = form->slots;
+  const SchemeSlots scheme = editor().schemeSlots();
   SaveAs("round.tfp");
-  form->N1Click();
+  Trigger("newAction");
   AnswerOpen(folder / "round.tfp");
 
-  form->O1Click();
+  Trigger("openAction");
 
-  EXPECT_EQ(form->previewBgR, 12);
-  EXPECT_EQ(form->previewBgG, 34);
-  EXPECT_EQ(form->previewBgB, 56);
-  for (int i = 0; i < kSlotCount; ++i) EXPECT_EQ(form->slots[i], slots[i]) << i;
+  EXPECT_EQ(editor().background(), MakeColor(12, 34, 56));
+  for (std::size_t i = 0; i < kSlotCount; ++i) EXPECT_EQ(editor().schemeSlots()[i], scheme[i]) << i;
   EXPECT_EQ(Items(), lines);
 }
 
 TEST_F(PaletteCommandsTest, MovingInAPaletteJustOpenedLeavesNothingToSave) {
   WriteFileForTest(folder / "open.tfp", WritePaletteFile(FilePalette()));
   AnswerOpen(folder / "open.tfp");
-  form->O1Click();
-  form->SelectItem(1);
-  form->U1Click();
+  Trigger("openAction");
+  PaletteList()->SelectRow(1);
+  Trigger("moveColorSetUpAction");
 
-  form->N1Click();
+  Trigger("newAction");
 
   EXPECT_TRUE(desktop->questions.empty());
   EXPECT_TRUE(Items().empty());
@@ -514,26 +544,26 @@ TEST_F(PaletteCommandsTest, OpeningAtStartIsOpenWithoutDialogOrQuestion) {
     SCOPED_TRACE(c.name);
     const std::filesystem::path path = folder / (std::string(c.name) + ".tfp");
     if (c.bytes) WriteFileForTest(path, *c.bytes);
-    auto scripted = std::make_unique<FakeDesktop>();
-    const FakeDesktop& started = *scripted;
-    TForm1 window(std::move(scripted));
-    window.show();
+    auto scripted = std::make_unique<ScriptedDesktop>();
+    const ScriptedDesktop& answers = *scripted;
+    MainWindow started(std::move(scripted));
+    started.show();
 
-    window.OpenAtStart(PathText(path));
+    started.OpenAtStart(PathText(path));
 
-    EXPECT_EQ(window.windowTitle(), c.title);
-    EXPECT_EQ(window.lbPaletteItems->lines().size(), c.items);
-    EXPECT_EQ(window.fileName.isEmpty(), c.items == 0);
-    EXPECT_EQ(started.errors.size(), c.errors);
-    EXPECT_TRUE(started.questions.empty());
-    EXPECT_TRUE(started.openDialogs.empty());
+    EXPECT_EQ(started.windowTitle(), c.title);
+    EXPECT_EQ(started.document().count(), static_cast<int>(c.items));
+    EXPECT_EQ(started.document().fileName().isEmpty(), c.items == 0);
+    EXPECT_EQ(answers.errors.size(), c.errors);
+    EXPECT_TRUE(answers.questions.empty());
+    EXPECT_TRUE(answers.openDialogs.empty());
   }
 }
 
 TEST_F(PaletteCommandsTest, ExitClosesWithoutAQuestion) {
   AddOne();
-  form->X1->trigger();
-  EXPECT_FALSE(form->isVisible());
+  Trigger("exitAction");
+  EXPECT_FALSE(window->isVisible());
   EXPECT_TRUE(desktop->questions.empty());
 }
 

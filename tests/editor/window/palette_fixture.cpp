@@ -1,10 +1,7 @@
 #include "tests/editor/window/palette_fixture.h"
 
 #include <QFile>
-#include <QListView>
 #include <QTest>
-
-#include "editor/palette_list_model.h"
 
 namespace tintfolio {
 
@@ -18,16 +15,24 @@ QString PaletteTest::PathText(const std::filesystem::path& path) {
   return QFile::decodeName(path.native().c_str());
 }
 
-std::vector<std::string> PaletteTest::Items() const { return form->lbPaletteItems->lines(); }
+std::vector<std::string> PaletteTest::Items() { return document().colorSets()->lines(); }
 
 void PaletteTest::SetItems(std::vector<std::string> lines) {
-  form->lbPaletteItems->SetLines(std::move(lines));
+  document().colorSets()->SetLines(std::move(lines));
   ProcessEvents();
 }
 
+void PaletteTest::MarkModified() {
+  document().Append({});
+  document().Remove(document().count() - 1);
+}
+
+void PaletteTest::MarkUnmodified() { document().MarkSaved(document().fileName()); }
+
 void PaletteTest::ClickItem(int row) {
-  const QRect item = form->lbPalette->visualRect(form->lbPaletteItems->index(row));
-  QTest::mouseClick(form->lbPalette->viewport(), Qt::LeftButton, {}, item.center());
+  PaletteListView* list = PaletteList();
+  const QRect item = list->visualRect(list->model()->index(row, 0));
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, item.center());
 }
 
 void PaletteTest::AnswerSave(const std::filesystem::path& path, int fileType) {

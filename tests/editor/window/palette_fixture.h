@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "editor/widgets/color_set_name_edit.h"
+#include "editor/widgets/palette_list_view.h"
 #include "palette/color_set_line.h"
 #include "tests/editor/window/editor_fixture.h"
 #include "tests/support/temp_folder.h"
@@ -19,8 +21,15 @@ class PaletteTest : public EditorTest {
 
   static QString PathText(const std::filesystem::path& path);
 
-  std::vector<std::string> Items() const;
+  PaletteListView* PaletteList() const { return Find<PaletteListView>("paletteList"); }
+  ColorSetNameEdit* NameEdit() const { return Find<ColorSetNameEdit>("colorSetNameEdit"); }
+
+  std::vector<std::string> Items();
+  // Puts the lines in the list as they are; the file name and the modified flag stay.
   void SetItems(std::vector<std::string> lines);
+  // Marks the palette modified or saved without changing its lines or its name.
+  void MarkModified();
+  void MarkUnmodified();
 
   // Clicks the list item with the mouse, as the user does.
   void ClickItem(int row);

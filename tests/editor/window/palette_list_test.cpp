@@ -1,13 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <QLineEdit>
-#include <QListView>
+#include <QAction>
 #include <QPainter>
 #include <QStyledItemDelegate>
 #include <QTest>
 #include <functional>
 
-#include "editor/palette_list_model.h"
 #include "palette/palette_file.h"
 #include "tests/editor/window/palette_fixture.h"
 
@@ -28,25 +26,32 @@ const std::string kSkin = "\x94\xA7";
 
 TEST_F(PaletteListTest, AddAppendsTheEditorsColorSetAndSelectsIt) {
   SetItems({Line("a", 10), Line("b", 20)});
-  form->SelectItem(0);
-  form->surfaceHue = 120;
-  form->UpdateTones();
-  form->eColorName->setText(QString::fromUtf8("肌"));
+  PaletteList()->SelectRow(0);
+  editor().SetParameter(ToneParameter::kSurfaceHue, 120);
+  NameEdit()->setText(QString::fromUtf8("肌"));
 
-  form->bAddClick();
+  Trigger("addColorSetAction");
 
-  const ColorSet expected{form->pC1->color(), form->pC2->color(), form->pC3->color(),
-                          form->CurrentParams(), kSkin};
+  const ColorSet expected{ShownColor(kSurface), ShownColor(kShadow), ShownColor(kShade),
+                          editor().params(), kSkin};
   ASSERT_EQ(Items().size(), 3u);
   EXPECT_EQ(Items()[2], FormatColorSet(expected));
-  EXPECT_EQ(form->SelectedItem(), 2);
-  EXPECT_TRUE(form->modified);
-  EXPECT_EQ(form->surfaceHue, 120.0f) << "adding does not recall the new item";
+  EXPECT_EQ(PaletteList()->selectedRow(), 2);
+  EXPECT_TRUE(document().modified());
+  EXPECT_EQ(editor().params().surfaceHue, 120.0f) << "adding does not recall the new item";
+}
+
+TEST_F(PaletteListTest, TheAddButtonAddsAndTheDeleteButtonDeletes) {
+  QTest::mouseClick(Find<QWidget>("addButton"), Qt::LeftButton);
+  QTest::mouseClick(Find<QWidget>("addButton"), Qt::LeftButton);
+  EXPECT_EQ(Items().size(), 2u);
+  QTest::mouseClick(Find<QWidget>("deleteButton"), Qt::LeftButton);
+  EXPECT_EQ(Items().size(), 1u);
 }
 
 TEST_F(PaletteListTest, AddWithAnEmptyNameEndsTheLineInAComma) {
-  form->eColorName->clear();
-  form->bAddClick();
+  NameEdit()->clear();
+  Trigger("addColorSetAction");
   ASSERT_EQ(Items().size(), 1u);
   EXPECT_EQ(Items()[0].back(), ',');
   EXPECT_EQ(ParseColorSet(Items()[0]).name, "");
@@ -69,55 +74,57 @@ TEST_F(PaletteListTest, DeleteSelectsTheNeighbourAndRecallsIt) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     SetItems({Line("a", 10), Line("b", 20), Line("c", 30)});
-    form->modified = false;
-    form->SelectItem(c.deleted);
+    MarkUnmodified();
+    PaletteList()->SelectRow(c.deleted);
 
-    form->N6Click();
+    Trigger("deleteColorSetAction");
 
     EXPECT_EQ(Items(), c.left);
-    EXPECT_EQ(form->SelectedItem(), c.selected);
-    EXPECT_EQ(form->surfaceHue, c.recalledHue);
-    EXPECT_EQ(form->slots[form->currentSlot].params.surfaceHue, c.recalledHue);
-    EXPECT_EQ(form->eColorName->text(), QString::fromLatin1(c.recalledName));
-    EXPECT_TRUE(form->modified);
+    EXPECT_EQ(PaletteList()->selectedRow(), c.selected);
+    EXPECT_EQ(editor().params().surfaceHue, c.recalledHue);
+    EXPECT_EQ(
+        editor().schemeSlots()[static_cast<std::size_t>(editor().currentSlot())].params.surfaceHue,
+        c.recalledHue);
+    EXPECT_EQ(NameEdit()->text(), QString::fromLatin1(c.recalledName));
+    EXPECT_TRUE(document().modified());
   }
 }
 
 TEST_F(PaletteListTest, DeletingTheOnlyItemMarksThePaletteModified) {
   SetItems({Line("a", 10)});
-  form->SelectItem(0);
-  form->N6Click();
+  PaletteList()->SelectRow(0);
+  Trigger("deleteColorSetAction");
   EXPECT_TRUE(Items().empty());
-  EXPECT_EQ(form->SelectedItem(), -1);
-  EXPECT_TRUE(form->modified);
+  EXPECT_EQ(PaletteList()->selectedRow(), -1);
+  EXPECT_TRUE(document().modified());
 }
 
 TEST_F(PaletteListTest, CommandsWithNothingToActOnChangeNothing) {
   struct Case {
     const char* name;
     int selected;
-    void (TForm1::*command)();
+    const char* action;
   };
   const Case cases[] = {
-      {"delete with nothing selected", -1, &TForm1::N6Click},
-      {"up with nothing selected", -1, &TForm1::U1Click},
-      {"up with the first selected", 0, &TForm1::U1Click},
-      {"down with nothing selected", -1, &TForm1::D1Click},
-      {"down with the last selected", 2, &TForm1::D1Click},
+      {"delete with nothing selected", -1, "deleteColorSetAction"},
+      {"up with nothing selected", -1, "moveColorSetUpAction"},
+      {"up with the first selected", 0, "moveColorSetUpAction"},
+      {"down with nothing selected", -1, "moveColorSetDownAction"},
+      {"down with the last selected", 2, "moveColorSetDownAction"},
   };
   const std::vector<std::string> lines = {Line("a", 10), Line("b", 20), Line("c", 30)};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     SetItems(lines);
-    if (c.selected >= 0) form->SelectItem(c.selected);
-    form->surfaceHue = 99;
+    if (c.selected >= 0) PaletteList()->SelectRow(c.selected);
+    editor().SetParameter(ToneParameter::kSurfaceHue, 99);
 
-    (form.get()->*c.command)();
+    Trigger(c.action);
 
     EXPECT_EQ(Items(), lines);
-    EXPECT_EQ(form->SelectedItem(), c.selected);
-    EXPECT_FALSE(form->modified);
-    EXPECT_EQ(form->surfaceHue, 99.0f);
+    EXPECT_EQ(PaletteList()->selectedRow(), c.selected);
+    EXPECT_FALSE(document().modified());
+    EXPECT_EQ(editor().params().surfaceHue, 99.0f);
   }
 }
 
@@ -125,26 +132,26 @@ TEST_F(PaletteListTest, MovingExchangesNeighboursWithoutRecallOrModified) {
   struct Case {
     const char* name;
     int selected;
-    void (TForm1::*command)();
+    const char* action;
     std::vector<std::string> after;
     int selectedAfter;
   };
   const Case cases[] = {
-      {"up", 1, &TForm1::U1Click, {Line("b", 20), Line("a", 10), Line("c", 30)}, 0},
-      {"down", 1, &TForm1::D1Click, {Line("a", 10), Line("c", 30), Line("b", 20)}, 2},
+      {"up", 1, "moveColorSetUpAction", {Line("b", 20), Line("a", 10), Line("c", 30)}, 0},
+      {"down", 1, "moveColorSetDownAction", {Line("a", 10), Line("c", 30), Line("b", 20)}, 2},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     SetItems({Line("a", 10), Line("b", 20), Line("c", 30)});
-    form->SelectItem(c.selected);
-    form->surfaceHue = 99;
+    PaletteList()->SelectRow(c.selected);
+    editor().SetParameter(ToneParameter::kSurfaceHue, 99);
 
-    (form.get()->*c.command)();
+    Trigger(c.action);
 
     EXPECT_EQ(Items(), c.after);
-    EXPECT_EQ(form->SelectedItem(), c.selectedAfter);
-    EXPECT_FALSE(form->modified);
-    EXPECT_EQ(form->surfaceHue, 99.0f);
+    EXPECT_EQ(PaletteList()->selectedRow(), c.selectedAfter);
+    EXPECT_FALSE(document().modified());
+    EXPECT_EQ(editor().params().surfaceHue, 99.0f);
   }
 }
 
@@ -163,10 +170,10 @@ TEST_F(PaletteListTest, ShortcutsWorkWhileTheListHasTheFocus) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     SetItems({Line("a", 10), Line("b", 20)});
-    form->SelectItem(c.key == Qt::Key_Down ? 0 : 1);
-    form->lbPalette->setFocus();
+    PaletteList()->SelectRow(c.key == Qt::Key_Down ? 0 : 1);
+    PaletteList()->setFocus();
 
-    QTest::keyClick(form->lbPalette, c.key, c.modifiers);
+    QTest::keyClick(PaletteList(), c.key, c.modifiers);
 
     EXPECT_EQ(Items(), c.after);
   }
@@ -175,9 +182,9 @@ TEST_F(PaletteListTest, ShortcutsWorkWhileTheListHasTheFocus) {
 TEST_F(PaletteListTest, ANameWithUndecodableBytesComesBackWithQuestionMarks) {
   SetItems({Line("a\xFD", 10)});
   ClickItem(0);
-  EXPECT_EQ(form->eColorName->text(), QStringLiteral(u"a\uFFFD"));
+  EXPECT_EQ(NameEdit()->text(), QStringLiteral(u"a\uFFFD"));
 
-  form->bAddClick();
+  Trigger("addColorSetAction");
 
   EXPECT_EQ(ParseColorSet(Items().back()).name, "a?");
 }
@@ -185,64 +192,67 @@ TEST_F(PaletteListTest, ANameWithUndecodableBytesComesBackWithQuestionMarks) {
 TEST_F(PaletteListTest, ClickingAnItemRecallsItAlsoWhenItIsSelectedAlready) {
   SetItems({Line("a", 10), Line(kSkin + ",blue", 20)});
   ClickItem(1);
-  EXPECT_EQ(form->surfaceHue, 20.0f);
-  EXPECT_EQ(form->eColorName->text(), QString::fromUtf8("肌")) << "the name ends at its comma";
+  EXPECT_EQ(editor().params().surfaceHue, 20.0f);
+  EXPECT_EQ(NameEdit()->text(), QString::fromUtf8("肌")) << "the name ends at its comma";
 
-  form->surfaceHue = 99;
+  editor().SetParameter(ToneParameter::kSurfaceHue, 99);
   ClickItem(1);
-  EXPECT_EQ(form->surfaceHue, 20.0f);
-  EXPECT_FALSE(form->modified);
+  EXPECT_EQ(editor().params().surfaceHue, 20.0f);
+  EXPECT_FALSE(document().modified());
 }
 
 TEST_F(PaletteListTest, ArrowKeysRecallEachItemInTurn) {
   SetItems({Line("a", 10), Line("b", 20), Line("c", 30)});
-  form->currentSlot = 2;
+  editor().ChooseSlot(2);
   ClickItem(0);
-  form->lbPalette->setFocus();
+  PaletteList()->setFocus();
   for (const float hue : {20.0f, 30.0f}) {
-    QTest::keyClick(form->lbPalette, Qt::Key_Down);
-    EXPECT_EQ(form->surfaceHue, hue);
+    QTest::keyClick(PaletteList(), Qt::Key_Down);
+    EXPECT_EQ(editor().params().surfaceHue, hue);
   }
-  QTest::keyClick(form->lbPalette, Qt::Key_Up);
-  EXPECT_EQ(form->surfaceHue, 20.0f);
-  EXPECT_EQ(form->eColorName->text(), QStringLiteral("b"));
-  EXPECT_EQ(form->currentSlot, 2);
-  EXPECT_EQ(form->slots[2].params.surfaceHue, 20.0f) << "the current slot holds the last reached";
-  EXPECT_EQ(form->slots[2].surfaceColor, form->pC1->color());
+  QTest::keyClick(PaletteList(), Qt::Key_Up);
+  EXPECT_EQ(editor().params().surfaceHue, 20.0f);
+  EXPECT_EQ(NameEdit()->text(), QStringLiteral("b"));
+  EXPECT_EQ(editor().currentSlot(), 2);
+  EXPECT_EQ(editor().schemeSlots()[2].params.surfaceHue, 20.0f)
+      << "the current slot holds the last reached";
+  EXPECT_EQ(editor().schemeSlots()[2].surfaceColor, ShownColor(kSurface));
 }
 
 TEST_F(PaletteListTest, SelectingByProgramRecallsNothing) {
   SetItems({Line("a", 10), Line("b", 20)});
-  form->surfaceHue = 99;
-  form->SelectItem(1);
-  form->U1Click();
-  form->bAddClick();
-  EXPECT_EQ(form->surfaceHue, 99.0f);
-  EXPECT_EQ(form->eColorName->text(), QString::fromUtf8("カスタムカラー"));
+  editor().SetParameter(ToneParameter::kSurfaceHue, 99);
+  PaletteList()->SelectRow(1);
+  Trigger("moveColorSetUpAction");
+  Trigger("addColorSetAction");
+  EXPECT_EQ(editor().params().surfaceHue, 99.0f);
+  EXPECT_EQ(NameEdit()->text(), QString::fromUtf8("カスタムカラー"));
 }
 
 TEST_F(PaletteListTest, RecallingALineThatDoesNotParseShowsTheErrorAndChangesNothing) {
   const std::string bad = "0x00000000,zz";
   SetItems({bad});
-  const ToneParams before = form->CurrentParams();
+  const ToneParams before = editor().params();
+  const QString name = NameEdit()->text();
 
   ClickItem(0);
 
   EXPECT_EQ(desktop->errors, std::vector<QString>{QString::fromUtf8("'zz' は整数ではありません")});
-  EXPECT_EQ(form->CurrentParams(), before);
+  EXPECT_EQ(editor().params(), before);
+  EXPECT_EQ(NameEdit()->text(), name);
   EXPECT_EQ(Items(), std::vector<std::string>{bad});
 }
 
 TEST_F(PaletteListTest, DelInTheNameBoxDeletesTheSelectedColorSet) {
   SetItems({Line("a", 10), Line("b", 20)});
-  form->SelectItem(0);
-  form->eColorName->setFocus();
-  form->eColorName->setCursorPosition(0);
+  PaletteList()->SelectRow(0);
+  NameEdit()->setFocus();
+  NameEdit()->setCursorPosition(0);
 
-  QTest::keyClick(form->eColorName, Qt::Key_Delete);
+  QTest::keyClick(NameEdit(), Qt::Key_Delete);
 
   EXPECT_EQ(Items(), std::vector<std::string>{Line("b", 20)});
-  EXPECT_EQ(form->eColorName->text(), QStringLiteral("b")) << "the neighbour is recalled whole";
+  EXPECT_EQ(NameEdit()->text(), QStringLiteral("b")) << "the neighbour is recalled whole";
 }
 
 TEST_F(PaletteListTest, TheNameBoxTakesOnlyWhatAColorSetNameCanHold) {
@@ -270,11 +280,11 @@ TEST_F(PaletteListTest, TheNameBoxTakesOnlyWhatAColorSetNameCanHold) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    form->eColorName->setText(c.start);
-    form->eColorName->setFocus();
-    form->eColorName->end(false);
-    c.edit(*form->eColorName);
-    EXPECT_EQ(form->eColorName->text(), c.expected);
+    NameEdit()->setText(c.start);
+    NameEdit()->setFocus();
+    NameEdit()->end(false);
+    c.edit(*NameEdit());
+    EXPECT_EQ(NameEdit()->text(), c.expected);
   }
 }
 
@@ -306,38 +316,42 @@ TEST_F(PaletteListTest, OpeningALongPaletteDrawsOnlyTheItemsInView) {
   PaletteFile palette;
   palette.lines.assign(kLines, Line(kSkin, 10));
   WriteFileForTest(folder / "long.tfp", WritePaletteFile(palette));
-  auto* counting = new CountingDelegate(form->lbPalette->itemDelegate(), form->lbPalette);
-  form->lbPalette->setItemDelegate(counting);
+  auto* counting = new CountingDelegate(PaletteList()->itemDelegate(), PaletteList());
+  PaletteList()->setItemDelegate(counting);
 
   AnswerOpen(folder / "long.tfp");
-  form->O1Click();
+  Trigger("openAction");
   // The list lays its items out on a zero timer and paints afterwards.
   EXPECT_TRUE(QTest::qWaitFor([counting] { return counting->paints > 0; }));
   ProcessEvents();
 
-  ASSERT_EQ(form->lbPaletteItems->count(), kLines);
-  const int itemsInView = form->lbPalette->viewport()->height() / 20 + 1;
+  ASSERT_EQ(document().count(), kLines);
+  const int itemsInView = PaletteList()->viewport()->height() / 20 + 1;
   EXPECT_LE(counting->paints, 3 * itemsInView) << "a few screens at most, not every item";
   EXPECT_LE(counting->sizeHints, itemsInView) << "items are all of one size";
 }
 
 TEST_F(PaletteListTest, TheTitleNamesTheFileWithoutItsFolder) {
-  form->UpdateTitle();
-  EXPECT_EQ(form->windowTitle(), QStringLiteral("Tintfolio - [Untitled]"));
-  form->fileName = QStringLiteral("/home/someone/palettes/skin.tfp");
-  form->UpdateTitle();
-  EXPECT_EQ(form->windowTitle(), QStringLiteral("Tintfolio - [skin.tfp]"));
+  document().Clear();
+  EXPECT_EQ(window->windowTitle(), QStringLiteral("Tintfolio - [Untitled]"));
+  document().Load({}, QStringLiteral("/home/someone/palettes/skin.tfp"));
+  EXPECT_EQ(window->windowTitle(), QStringLiteral("Tintfolio - [skin.tfp]"));
 }
 
 class PaletteItemDrawingTest : public PaletteTest {
  protected:
+  // One item as the list's delegate draws it in the list's colours and font, on black.
   QImage Draw(const std::string& line, QStyle::State state = QStyle::State_None) {
     SetItems({line});
     QImage picture(209, 22, QImage::Format_RGB888);
     picture.fill(Qt::black);
     QPainter painter(&picture);
-    painter.setFont(form->lbPalette->font());
-    form->lbPaletteDrawItem(painter, 0, QRect(0, 0, 209, 20), state);
+    QStyleOptionViewItem option;
+    option.rect = QRect(0, 0, 209, 20);
+    option.state = state;
+    option.palette = PaletteList()->palette();
+    option.font = PaletteList()->font();
+    PaletteList()->itemDelegate()->paint(&painter, option, PaletteList()->model()->index(0, 0));
     return picture;
   }
 
@@ -361,12 +375,13 @@ TEST_F(PaletteItemDrawingTest, DrawsTheThreeSwatchesAndTheName) {
     int y;
     TColor color;
   };
+  // The swatches run on below the item, where the list does not let them draw.
   const Probe probes[] = {
       {"left of the swatches", 2, 10, silver},       {"above the swatches", 10, 2, silver},
-      {"surface, first column", 3, 3, 0x3264C8},     {"surface, last column", 20, 20, 0x3264C8},
-      {"shadow, first column", 21, 3, 0x254B96},     {"shadow, last column", 38, 20, 0x254B96},
-      {"shade, first column", 39, 3, 0x193264},      {"shade, last column", 57, 20, 0x193264},
-      {"right of the swatches", 58, 10, silver},     {"the row below the item", 10, 21, 0x000000},
+      {"surface, first column", 3, 3, 0x3264C8},     {"surface, last column", 20, 19, 0x3264C8},
+      {"shadow, first column", 21, 3, 0x254B96},     {"shadow, last column", 38, 19, 0x254B96},
+      {"shade, first column", 39, 3, 0x193264},      {"shade, last column", 57, 19, 0x193264},
+      {"right of the swatches", 58, 10, silver},     {"the row below the item", 10, 20, 0x000000},
       {"between swatches and name", 62, 10, silver},
   };
   for (const Probe& p : probes) {
@@ -390,7 +405,7 @@ TEST_F(PaletteItemDrawingTest, ALineThatDoesNotParseIsDrawnAsItsTextWithoutAnErr
 
 TEST_F(PaletteItemDrawingTest, TheSelectedItemHasTheSelectionColor) {
   const QImage picture = Draw(Line("", 0), QStyle::State_Selected);
-  const QColor highlight = form->lbPalette->palette().highlight().color();
+  const QColor highlight = PaletteList()->palette().highlight().color();
   EXPECT_EQ(PixelAt(picture, 100, 10),
             MakeColor(highlight.red(), highlight.green(), highlight.blue()));
   EXPECT_EQ(PixelAt(picture, 3, 3), 0x3264C8u);

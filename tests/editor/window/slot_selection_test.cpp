@@ -3,6 +3,8 @@
 #include <QTest>
 #include <QToolButton>
 
+#include "editor/widgets/hue_saturation_wheel.h"
+#include "editor/widgets/scheme_palette_view.h"
 #include "tests/editor/window/editor_fixture.h"
 
 namespace tintfolio {
@@ -11,12 +13,16 @@ namespace {
 class SlotSelectionTest : public EditorTest {
  protected:
   void ClickPalette(int x, Qt::MouseButton button = Qt::LeftButton) {
-    QTest::mouseClick(form->pbPalette, button, {}, QPoint(x, 60));
+    QTest::mouseClick(Find<SchemePaletteView>("schemePalette"), button, {}, QPoint(x, 60));
   }
 
-  // Gives every slot parameters of its own.
+  // Gives every slot parameters of its own, as an opened palette does.
   void NumberSlots() {
-    for (int i = 0; i < kSlotCount; ++i) form->slots[i].params.surfaceHue = 10.0f * i + 5;
+    SchemeSlots scheme;
+    for (int i = 0; i < kSlotCount; ++i) {
+      scheme[static_cast<std::size_t>(i)].params.surfaceHue = 10.0f * static_cast<float>(i) + 5;
+    }
+    editor().LoadScheme(scheme, editor().background());
   }
 };
 
@@ -42,49 +48,53 @@ TEST_F(SlotSelectionTest, ClickChoosesTheSlotUnderThePointerWithAnyButton) {
     SCOPED_TRACE(c.name);
     NumberSlots();
     ClickPalette(c.x, c.button);
-    EXPECT_EQ(form->currentSlot, c.slot);
-    EXPECT_EQ(form->surfaceHue, 10.0f * c.slot + 5);
+    EXPECT_EQ(editor().currentSlot(), c.slot);
+    EXPECT_EQ(editor().params().surfaceHue, 10.0f * static_cast<float>(c.slot) + 5);
   }
 }
 
 TEST_F(SlotSelectionTest, ChoosingASlotDerivesItsColorsFromItsParameters) {
-  form->slots[2].params.surfaceHue = 120;
-  form->slots[2].params.shadowHueOffset = 30;
+  SchemeSlots scheme = editor().schemeSlots();
+  scheme[2].params.surfaceHue = 120;
+  scheme[2].params.shadowHueOffset = 30;
+  editor().LoadScheme(scheme, editor().background());
   ClickPalette(60);
-  const DerivedTones tones = DeriveTones(form->slots[2].params);
-  EXPECT_EQ(form->pC1->color(), ColorFromRgb(tones[kSurface].color));
-  EXPECT_EQ(form->pC2->color(), ColorFromRgb(tones[kShadow].color));
-  EXPECT_EQ(form->slots[2].surfaceColor, form->pC1->color());
-  EXPECT_EQ(form->slots[2].shadeColor, form->pC3->color());
-  EXPECT_FALSE(form->modified);
+  const DerivedTones tones = DeriveTones(scheme[2].params);
+  EXPECT_EQ(ShownColor(kSurface), ColorFromRgb(tones[kSurface].color));
+  EXPECT_EQ(ShownColor(kShadow), ColorFromRgb(tones[kShadow].color));
+  EXPECT_EQ(editor().schemeSlots()[2].surfaceColor, ShownColor(kSurface));
+  EXPECT_EQ(editor().schemeSlots()[2].shadeColor, ShownColor(kShade));
+  EXPECT_FALSE(document().modified());
 }
 
 TEST_F(SlotSelectionTest, ReturningToASlotShowsItsEditAgain) {
   ClickPalette(80);
-  form->surfaceHue = 200;
-  form->shadeYRatio = 0.5f;
-  form->UpdateTones();
-  const ToneParams edited = form->CurrentParams();
-  const TColor editedSurface = form->pC1->color();
+  editor().SetParameter(ToneParameter::kSurfaceHue, 200);
+  editor().SetParameter(ToneParameter::kShadeYRatio, 0.5f);
+  const ToneParams edited = editor().params();
+  const TColor editedSurface = ShownColor(kSurface);
 
   ClickPalette(10);
-  EXPECT_EQ(form->CurrentParams(), ToneParams{});
-  EXPECT_NE(form->pC1->color(), editedSurface);
+  EXPECT_EQ(editor().params(), ToneParams{});
+  EXPECT_NE(ShownColor(kSurface), editedSurface);
 
   ClickPalette(80);
-  EXPECT_EQ(form->currentSlot, 3);
-  EXPECT_EQ(form->CurrentParams(), edited);
-  EXPECT_EQ(form->pC1->color(), editedSurface);
+  EXPECT_EQ(editor().currentSlot(), 3);
+  EXPECT_EQ(editor().params(), edited);
+  EXPECT_EQ(ShownColor(kSurface), editedSurface);
 }
 
 TEST_F(SlotSelectionTest, ChoosingASlotRedrawsTheWheelWhileItIsShown) {
-  QTest::mouseClick(form->sbMap, Qt::LeftButton);
+  QTest::mouseClick(Find<QToolButton>("wheelViewButton"), Qt::LeftButton);
   ProcessEvents();
-  form->slots[1].params.surfaceHue = 90;
+  SchemeSlots scheme = editor().schemeSlots();
+  scheme[1].params.surfaceHue = 90;
+  editor().LoadScheme(scheme, editor().background());
   ClickPalette(40);
   // Hue 90 at saturation 1 puts the surface marker at the top of the wheel.
-  EXPECT_EQ(PixelAt(form->PaintBox1->surface(), 84, 4), form->pC1->color());
-  EXPECT_EQ(PixelAt(form->PaintBox1->surface(), 84, 9), 0x0000FFu);
+  const QImage& wheel = Find<HueSaturationWheel>("hueSaturationWheel")->picture();
+  EXPECT_EQ(PixelAt(wheel, 84, 4), ShownColor(kSurface));
+  EXPECT_EQ(PixelAt(wheel, 84, 9), 0x0000FFu);
 }
 
 }  // namespace

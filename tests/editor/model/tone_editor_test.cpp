@@ -1,0 +1,691 @@
+#include "editor/model/tone_editor.h"
+
+#include <gtest/gtest.h>
+
+#include <QSignalSpy>
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <functional>
+#include <limits>
+#include <numbers>
+#include <ostream>
+
+namespace tintfolio {
+namespace {
+
+constexpr TColor kRed = MakeColor(255, 0, 0);
+constexpr TColor kYellow = MakeColor(255, 255, 0);
+constexpr TColor kCyan = MakeColor(0, 255, 255);
+constexpr TColor kMagenta = MakeColor(255, 0, 255);
+constexpr TColor kWhite = MakeColor(255, 255, 255);
+constexpr TColor kBlack = MakeColor(0, 0, 0);
+constexpr TColor kMidGrey = GreyColor(128);
+constexpr TColor kOrange = MakeColor(255, 85, 0);  // hue 20
+constexpr TColor kRose = MakeColor(255, 0, 85);    // hue 340
+constexpr TColor kBrown = MakeColor(128, 64, 0);   // hue 30, value 0.502
+
+// How often the editor told each kind of change.
+struct Emitted {
+  int params = 0;
+  int tones = 0;
+  int scheme = 0;  // slotsChanged
+  int background = 0;
+  friend bool operator==(const Emitted&, const Emitted&) = default;
+  friend std::ostream& operator<<(std::ostream& out, const Emitted& e) {
+    return out << "params " << e.params << ", tones " << e.tones << ", slots " << e.scheme
+               << ", background " << e.background;
+  }
+};
+
+// Listens to all four signals of an editor from its construction on.
+class SignalCounter {
+ public:
+  explicit SignalCounter(const ToneEditor& editor)
+      : params_(&editor, &ToneEditor::paramsChanged),
+        tones_(&editor, &ToneEditor::tonesChanged),
+        slots_(&editor, &ToneEditor::slotsChanged),
+        background_(&editor, &ToneEditor::backgroundChanged) {}
+
+  Emitted counts() const {
+    return {static_cast<int>(params_.count()), static_cast<int>(tones_.count()),
+            static_cast<int>(slots_.count()), static_cast<int>(background_.count())};
+  }
+
+ private:
+  QSignalSpy params_;
+  QSignalSpy tones_;
+  QSignalSpy slots_;
+  QSignalSpy background_;
+};
+
+struct Field {
+  const char* name;
+  float ToneParams::*member;
+};
+
+constexpr Field kFields[] = {{"surfaceY", &ToneParams::surfaceY},
+                             {"shadowYRatio", &ToneParams::shadowYRatio},
+                             {"shadeYRatio", &ToneParams::shadeYRatio},
+                             {"surfaceHue", &ToneParams::surfaceHue},
+                             {"shadowHueOffset", &ToneParams::shadowHueOffset},
+                             {"shadeHueOffset", &ToneParams::shadeHueOffset},
+                             {"surfaceSat", &ToneParams::surfaceSat},
+                             {"shadowSatOffset", &ToneParams::shadowSatOffset},
+                             {"shadeSatOffset", &ToneParams::shadeSatOffset}};
+
+bool SameBits(float a, float b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+
+// Every field bit for bit, so that -0 and 0 differ and a NaN equals itself.
+testing::AssertionResult SameParams(const ToneParams& got, const ToneParams& want) {
+  testing::AssertionResult result = testing::AssertionSuccess();
+  for (const Field& f : kFields) {
+    if (SameBits(got.*f.member, want.*f.member)) continue;
+    if (result) result = testing::AssertionFailure();
+    result << f.name << " is " << got.*f.member << ", expected " << want.*f.member << "; ";
+  }
+  return result;
+}
+
+// Every field within a relative 1e-5 of the worked value.
+testing::AssertionResult NearParams(const ToneParams& got, const ToneParams& want) {
+  testing::AssertionResult result = testing::AssertionSuccess();
+  for (const Field& f : kFields) {
+    const double a = got.*f.member;
+    const double b = want.*f.member;
+    if (std::fabs(a - b) <= 1e-5 * std::max(1.0, std::fabs(b))) continue;
+    if (result) result = testing::AssertionFailure();
+    result << f.name << " is " << a << ", expected " << b << "; ";
+  }
+  return result;
+}
+
+ToneColors Derived(const ToneParams& params) {
+  const DerivedTones tones = DeriveTones(params);
+  ToneColors colors;
+  for (int tone = kSurface; tone <= kShade; ++tone) {
+    colors.colors[tone] = ColorFromRgb(tones[tone].color);
+    colors.greys[tone] = GreyColor(UnitToLevel(tones[tone].y));
+  }
+  return colors;
+}
+
+// The current slot holds the editor's parameters and the colours derived from them.
+void ExpectCurrentSlotWritten(const ToneEditor& editor) {
+  const SchemeSlot& slot = editor.schemeSlots()[static_cast<std::size_t>(editor.currentSlot())];
+  EXPECT_TRUE(SameParams(slot.params, editor.params()));
+  EXPECT_EQ(editor.tones(), Derived(editor.params()));
+  EXPECT_EQ(slot.surfaceColor, editor.tones().colors[kSurface]);
+  EXPECT_EQ(slot.shadowColor, editor.tones().colors[kShadow]);
+  EXPECT_EQ(slot.shadeColor, editor.tones().colors[kShade]);
+}
+
+// A scheme whose slots differ from each other and from the placeholders, in colours and in
+// parameters.
+SchemeSlots NumberedScheme() {
+  SchemeSlots scheme;
+  for (int i = 0; i < kSlotCount; ++i) {
+    SchemeSlot& slot = scheme[static_cast<std::size_t>(i)];
+    slot.surfaceColor = MakeColor(10 * i, 20, 30);
+    slot.params.surfaceHue = 10.0f * static_cast<float>(i) + 5;
+  }
+  return scheme;
+}
+
+TEST(ToneEditorTest, StartsWithTheDefaultTonesWrittenIntoSlotZero) {
+  const ToneEditor editor;
+  EXPECT_TRUE(SameParams(editor.params(), ToneParams{}));
+  EXPECT_EQ(editor.tones().greys[kSurface], GreyColor(242));
+  EXPECT_EQ(editor.tones().greys[kShadow], GreyColor(182));
+  EXPECT_EQ(editor.tones().greys[kShade], GreyColor(136));
+  EXPECT_EQ(editor.tones().colors[kSurface], MakeColor(252, 237, 237));
+  EXPECT_EQ(editor.tones().colors[kShadow], MakeColor(255, 150, 150));
+  EXPECT_EQ(editor.tones().colors[kShade], MakeColor(252, 86, 86));
+  EXPECT_EQ(editor.currentSlot(), 0);
+  EXPECT_EQ(editor.schemeSlots()[0].surfaceColor, 0xEDEDFCu);
+  EXPECT_EQ(editor.schemeSlots()[0].shadowColor, 0x9696FFu);
+  EXPECT_EQ(editor.schemeSlots()[0].shadeColor, 0x5656FCu);
+  EXPECT_TRUE(SameParams(editor.schemeSlots()[0].params, ToneParams{}));
+  for (int i = 1; i < kSlotCount; ++i) {
+    EXPECT_EQ(editor.schemeSlots()[static_cast<std::size_t>(i)], SchemeSlot{}) << i;
+  }
+  EXPECT_EQ(editor.background(), GreyColor(192));
+}
+
+TEST(ToneEditorTest, EachMutatorTellsEachChangeOnceAndNothingWhenNothingChanged) {
+  using Step = std::function<void(ToneEditor&)>;
+  struct Case {
+    const char* name;
+    Step prepare;
+    Step mutate;
+    Emitted emitted;
+  };
+  const Step nothing = [](ToneEditor&) {};
+  const Case cases[] = {
+      {"a parameter",
+       nothing,
+       [](ToneEditor& e) { e.SetParameter(ToneParameter::kSurfaceHue, 120); },
+       {1, 1, 1, 0}},
+      {"a parameter set to its value",
+       nothing,
+       [](ToneEditor& e) { e.SetParameter(ToneParameter::kSurfaceHue, 0); },
+       {}},
+      {"a parameter that changes no tone",
+       nothing,
+       [](ToneEditor& e) { e.SetParameter(ToneParameter::kSurfaceSat, 1.5f); },
+       {1, 0, 1, 0}},
+      {"minus zero for zero",
+       nothing,
+       [](ToneEditor& e) { e.SetParameter(ToneParameter::kShadowHueOffset, -0.0f); },
+       {1, 0, 1, 0}},
+      {"luminance ratios",
+       nothing,
+       [](ToneEditor& e) { e.SetLuminanceRatios(0.6f, 0.45f); },
+       {1, 1, 1, 0}},
+      {"the ratios it has", nothing, [](ToneEditor& e) { e.SetLuminanceRatios(0.75f, 0.75f); }, {}},
+      {"all nine parameters",
+       nothing,
+       [](ToneEditor& e) { e.SetParams({.surfaceY = 0.5f, .surfaceHue = 200}); },
+       {1, 1, 1, 0}},
+      {"the parameters it has", nothing, [](ToneEditor& e) { e.SetParams({}); }, {}},
+      {"a wheel point",
+       nothing,
+       [](ToneEditor& e) { e.SetWheelPoint(kShadow, 90, 0.5f); },
+       {1, 1, 1, 0}},
+      {"the wheel point it has",
+       nothing,
+       [](ToneEditor& e) { e.SetWheelPoint(kSurface, 0, 1); },
+       {}},
+      {"a picked tone", nothing, [](ToneEditor& e) { e.PickTone(kSurface, kRed); }, {1, 1, 1, 0}},
+      {"the tone it has picked",
+       [](ToneEditor& e) { e.PickTone(kSurface, kRed); },
+       [](ToneEditor& e) { e.PickTone(kSurface, kRed); },
+       {}},
+      {"another slot holding the same parameters",
+       nothing,
+       [](ToneEditor& e) { e.ChooseSlot(2); },
+       {0, 0, 1, 0}},
+      {"another slot",
+       [](ToneEditor& e) { e.LoadScheme(NumberedScheme(), GreyColor(192)); },
+       [](ToneEditor& e) { e.ChooseSlot(3); },
+       {1, 1, 1, 0}},
+      {"the current slot", nothing, [](ToneEditor& e) { e.ChooseSlot(0); }, {}},
+      {"a background", nothing, [](ToneEditor& e) { e.SetBackground(kRed); }, {0, 0, 0, 1}},
+      {"the background it has",
+       nothing,
+       [](ToneEditor& e) { e.SetBackground(GreyColor(192)); },
+       {}},
+      {"a scheme and background",
+       nothing,
+       [](ToneEditor& e) { e.LoadScheme(NumberedScheme(), kRed); },
+       {1, 1, 1, 1}},
+      {"a scheme whose slot 0 is the editor's",
+       [](ToneEditor& e) {
+         e.ChooseSlot(4);
+         e.SetParameter(ToneParameter::kSurfaceHue, 120);
+       },
+       [](ToneEditor& e) {
+         SchemeSlots scheme = e.schemeSlots();
+         scheme[0] = scheme[4];
+         e.LoadScheme(scheme, GreyColor(192));
+       },
+       {0, 0, 1, 0}},
+      {"the scheme and background it has",
+       nothing,
+       [](ToneEditor& e) { e.LoadScheme(e.schemeSlots(), e.background()); },
+       {}},
+      {"placeholders", nothing, [](ToneEditor& e) { e.ResetScheme(); }, {0, 0, 1, 0}},
+      {"placeholders again",
+       [](ToneEditor& e) { e.ResetScheme(); },
+       [](ToneEditor& e) { e.ResetScheme(); },
+       {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ToneEditor editor;
+    c.prepare(editor);
+    const SignalCounter counter(editor);
+
+    c.mutate(editor);
+
+    EXPECT_EQ(counter.counts(), c.emitted);
+  }
+}
+
+TEST(ToneEditorTest, EverySignalComesAfterTheWholeChange) {
+  struct State {
+    ToneParams params;
+    ToneColors tones;
+    SchemeSlots scheme;
+    int currentSlot;
+    TColor background;
+    bool operator==(const State&) const = default;
+  };
+  ToneEditor editor;
+  editor.ChooseSlot(2);
+  std::vector<State> seen;
+  const auto record = [&] {
+    seen.push_back({editor.params(), editor.tones(), editor.schemeSlots(), editor.currentSlot(),
+                    editor.background()});
+  };
+  for (const auto signal : {&ToneEditor::paramsChanged, &ToneEditor::tonesChanged,
+                            &ToneEditor::slotsChanged, &ToneEditor::backgroundChanged}) {
+    QObject::connect(&editor, signal, record);
+  }
+
+  editor.LoadScheme(NumberedScheme(), kRed);
+
+  ASSERT_EQ(seen.size(), 4u);
+  const State final{editor.params(), editor.tones(), editor.schemeSlots(), editor.currentSlot(),
+                    editor.background()};
+  for (const State& state : seen) EXPECT_TRUE(state == final);
+}
+
+TEST(ToneEditorTest, EachParameterHasItsOwnField) {
+  struct Case {
+    ToneParameter parameter;
+    float ToneParams::*field;
+    float value;
+  };
+  const Case cases[] = {
+      {ToneParameter::kSurfaceY, &ToneParams::surfaceY, 0.5f},
+      {ToneParameter::kSurfaceHue, &ToneParams::surfaceHue, 120},
+      {ToneParameter::kSurfaceSat, &ToneParams::surfaceSat, 0.25f},
+      {ToneParameter::kShadowYRatio, &ToneParams::shadowYRatio, 0.5f},
+      {ToneParameter::kShadowHueOffset, &ToneParams::shadowHueOffset, -30},
+      {ToneParameter::kShadowSatOffset, &ToneParams::shadowSatOffset, -0.5f},
+      {ToneParameter::kShadeYRatio, &ToneParams::shadeYRatio, 0.25f},
+      {ToneParameter::kShadeHueOffset, &ToneParams::shadeHueOffset, 45},
+      {ToneParameter::kShadeSatOffset, &ToneParams::shadeSatOffset, -0.75f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.parameter));
+    ToneEditor editor;
+    ToneParams expected;
+    expected.*c.field = c.value;
+
+    editor.SetParameter(c.parameter, c.value);
+
+    EXPECT_TRUE(SameParams(editor.params(), expected));
+    EXPECT_EQ(ParameterOf(editor.params(), c.parameter), c.value);
+    ExpectCurrentSlotWritten(editor);
+  }
+}
+
+TEST(ToneEditorTest, AChangeWritesOnlyTheCurrentSlot) {
+  ToneEditor editor;
+  editor.ChooseSlot(3);
+  editor.SetParameter(ToneParameter::kSurfaceHue, 120);
+  EXPECT_EQ(editor.schemeSlots()[3].params.surfaceHue, 120.0f);
+  EXPECT_EQ(editor.schemeSlots()[3].surfaceColor, editor.tones().colors[kSurface]);
+  for (int i : {1, 2, 4, 5})
+    EXPECT_EQ(editor.schemeSlots()[static_cast<std::size_t>(i)], SchemeSlot{}) << i;
+  EXPECT_EQ(editor.schemeSlots()[0].params.surfaceHue, 0.0f);
+  EXPECT_EQ(editor.schemeSlots()[0].surfaceColor, 0xEDEDFCu);
+}
+
+TEST(ToneEditorTest, APresetSetsBothRatiosAndTheGreysFollow) {
+  struct Case {
+    const char* name;
+    float shadowRatio;
+    float shadeRatio;
+    int shadowGrey;
+    int shadeGrey;
+  };
+  // The surface stays at its default luminance 0.95, grey 242.
+  const Case cases[] = {
+      {"90,90", 0.9f, 0.9f, 218, 196},  {"85,90", 0.85f, 0.9f, 206, 185},
+      {"80,80", 0.8f, 0.8f, 194, 155},  {"80,75", 0.8f, 0.75f, 194, 145},
+      {"70,70", 0.7f, 0.7f, 170, 119},  {"70,50", 0.7f, 0.5f, 170, 85},
+      {"65,90", 0.65f, 0.9f, 157, 142}, {"65,80", 0.65f, 0.8f, 157, 126},
+      {"65,60", 0.65f, 0.6f, 157, 94},  {"60,70", 0.6f, 0.7f, 145, 102},
+      {"60,45", 0.6f, 0.45f, 145, 65},  {"40,50", 0.4f, 0.5f, 97, 48},
+      {"80,40", 0.8f, 0.4f, 194, 78},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ToneEditor editor;
+    editor.SetParameter(ToneParameter::kSurfaceHue, 30);
+    const SignalCounter counter(editor);
+
+    editor.SetLuminanceRatios(c.shadowRatio, c.shadeRatio);
+
+    EXPECT_TRUE(
+        SameParams(editor.params(),
+                   {.shadowYRatio = c.shadowRatio, .shadeYRatio = c.shadeRatio, .surfaceHue = 30}));
+    EXPECT_EQ(editor.tones().greys[kSurface], GreyColor(242));
+    EXPECT_EQ(editor.tones().greys[kShadow], GreyColor(c.shadowGrey));
+    EXPECT_EQ(editor.tones().greys[kShade], GreyColor(c.shadeGrey));
+    ExpectCurrentSlotWritten(editor);
+    EXPECT_EQ(counter.counts(), (Emitted{1, 1, 1, 0}));
+  }
+}
+
+TEST(ToneEditorTest, AWheelPointSetsTheToneItIsFor) {
+  const float full = static_cast<float>(80 / 79.5);
+  const float corner = static_cast<float>(std::sqrt(2 * 84 * 84) / 79.5);
+  struct Case {
+    const char* name;
+    ToneParams before;
+    ToneIndex tone;
+    float hue;
+    float saturation;
+    ToneParams after;
+  };
+  // The defaults: surface hue 0 and saturation 1, no offsets.
+  const Case cases[] = {
+      {"east", {}, kSurface, 0, full, {.surfaceHue = 0, .surfaceSat = full}},
+      {"north", {}, kSurface, 90, full, {.surfaceHue = 90, .surfaceSat = full}},
+      {"west", {}, kSurface, 180, full, {.surfaceHue = 180, .surfaceSat = full}},
+      {"south", {}, kSurface, 270, full, {.surfaceHue = 270, .surfaceSat = full}},
+      {"centre", {}, kSurface, 0, 0, {.surfaceHue = 0, .surfaceSat = 0}},
+      {"corner, saturation above 1",
+       {},
+       kSurface,
+       135,
+       corner,
+       {.surfaceHue = 135, .surfaceSat = corner}},
+      {"the shadow",
+       {},
+       kShadow,
+       90,
+       full,
+       {.shadowHueOffset = 90, .shadowSatOffset = full - 1.0f}},
+      {"the shade",
+       {.surfaceHue = 30, .shadowHueOffset = 20, .surfaceSat = 0.5f, .shadowSatOffset = 0.1f},
+       kShade,
+       180,
+       full,
+       {.surfaceHue = 30,
+        .shadowHueOffset = 20,
+        .shadeHueOffset = 130,
+        .surfaceSat = 0.5f,
+        .shadowSatOffset = 0.1f,
+        .shadeSatOffset = full - 0.6f}},
+      {"a shadow offset beyond 180 stays",
+       {},
+       kShadow,
+       270,
+       full,
+       {.shadowHueOffset = 270, .shadowSatOffset = full - 1.0f}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ToneEditor editor;
+    editor.SetParams(c.before);
+
+    editor.SetWheelPoint(c.tone, c.hue, c.saturation);
+
+    const ToneParams& got = editor.params();
+    EXPECT_NEAR(got.surfaceHue, c.after.surfaceHue, 1e-4);
+    EXPECT_NEAR(got.surfaceSat, c.after.surfaceSat, 1e-6);
+    EXPECT_NEAR(got.shadowHueOffset, c.after.shadowHueOffset, 1e-4);
+    EXPECT_NEAR(got.shadowSatOffset, c.after.shadowSatOffset, 1e-6);
+    EXPECT_NEAR(got.shadeHueOffset, c.after.shadeHueOffset, 1e-4);
+    EXPECT_NEAR(got.shadeSatOffset, c.after.shadeSatOffset, 1e-6);
+    EXPECT_EQ(got.surfaceY, c.after.surfaceY);
+    EXPECT_EQ(got.shadowYRatio, c.after.shadowYRatio);
+    EXPECT_EQ(got.shadeYRatio, c.after.shadeYRatio);
+    ExpectCurrentSlotWritten(editor);
+  }
+}
+
+TEST(ToneEditorTest, AShadowOffsetIsNotWrappedButTheDerivedHueIsThePointsHue) {
+  ToneEditor editor;
+  editor.SetParameter(ToneParameter::kSurfaceHue, 350);
+  const float hue = static_cast<float>(-std::atan2(74 - 84, 143 - 84) * 180 / std::numbers::pi);
+
+  editor.SetWheelPoint(kShadow, hue, 0.75f);
+
+  EXPECT_NEAR(editor.params().shadowHueOffset, hue - 350.0, 1e-4);
+  EXPECT_LT(editor.params().shadowHueOffset, -340);
+  EXPECT_NEAR(DeriveTones(editor.params())[kShadow].h, hue, 1e-4);
+  EXPECT_NEAR(DeriveTones(editor.params())[kShadow].s, 0.75, 1e-6);
+  ExpectCurrentSlotWritten(editor);
+}
+
+TEST(ToneEditorTest, TheShadowAtTheSurfacesPointHasNoOffsets) {
+  const float hue = static_cast<float>(-std::atan2(44 - 84, 124 - 84) * 180 / std::numbers::pi);
+  const float saturation = static_cast<float>(std::sqrt(2 * 40 * 40) / 79.5);
+  ToneEditor editor;
+  editor.SetWheelPoint(kSurface, hue, saturation);
+  editor.SetWheelPoint(kShadow, hue, saturation);
+  EXPECT_TRUE(SameBits(editor.params().shadowHueOffset, 0));
+  EXPECT_TRUE(SameBits(editor.params().shadowSatOffset, 0));
+}
+
+TEST(ToneEditorTest, APickedColorBecomesToneParameters) {
+  struct Case {
+    const char* name;
+    ToneParams before;
+    TColor pixel;
+    ToneIndex tone;
+    ToneParams after;
+  };
+  // The defaults: surfaceY 0.95, ratios 0.75, surface hue 0 and saturation 1, offsets 0.
+  const Case cases[] = {
+      {"F1 pure red", {}, kRed, kSurface, {.surfaceY = 0.3f, .surfaceHue = 0, .surfaceSat = 1}},
+      {"F1 mid grey",
+       {},
+       kMidGrey,
+       kSurface,
+       {.surfaceY = 0.5019608f, .surfaceHue = 0, .surfaceSat = 0}},
+      {"F1 black", {}, kBlack, kSurface, {.surfaceY = 0, .surfaceHue = 0, .surfaceSat = 0}},
+      {"F1 yellow", {}, kYellow, kSurface, {.surfaceY = 0.89f, .surfaceHue = 60, .surfaceSat = 1}},
+      {"F1 magenta",
+       {},
+       kMagenta,
+       kSurface,
+       {.surfaceY = 0.41f, .surfaceHue = 300, .surfaceSat = 1}},
+      {"F1 takes saturation times value",
+       {},
+       kBrown,
+       kSurface,
+       {.surfaceY = 0.2986667f, .surfaceHue = 30, .surfaceSat = 0.5019608f}},
+
+      {"F2 hue 20 against surface 350 is +30",
+       {.surfaceHue = 350},
+       kOrange,
+       kShadow,
+       {.shadowYRatio = 0.5228070f, .surfaceHue = 350, .shadowHueOffset = 30}},
+      {"F2 hue 340 against surface 10 is -30",
+       {.surfaceHue = 10},
+       kRose,
+       kShadow,
+       {.shadowYRatio = 0.3543860f, .surfaceHue = 10, .shadowHueOffset = -30}},
+      {"F2 difference of exactly 180 stays",
+       {},
+       kCyan,
+       kShadow,
+       {.shadowYRatio = 0.7368421f, .shadowHueOffset = 180}},
+      {"F2 difference of exactly -180 stays",
+       {.surfaceHue = 180},
+       kRed,
+       kShadow,
+       {.shadowYRatio = 0.3157895f, .surfaceHue = 180, .shadowHueOffset = -180}},
+      {"F2 brighter than the surface gives ratio 1",
+       {.surfaceY = 0.2f},
+       kWhite,
+       kShadow,
+       {.surfaceY = 0.2f, .shadowYRatio = 1}},
+      {"F2 black on a black surface gives ratio 1",
+       {.surfaceY = 0},
+       kBlack,
+       kShadow,
+       {.surfaceY = 0, .shadowYRatio = 1}},
+      {"F2 less saturated than the surface gives offset 0",
+       {},
+       kMidGrey,
+       kShadow,
+       {.shadowYRatio = 0.5283798f}},
+      {"F2 offset above 1 is stored",
+       {.surfaceSat = -0.5f},
+       kRed,
+       kShadow,
+       {.shadowYRatio = 0.3157895f, .surfaceSat = -0.5f, .shadowSatOffset = 1.5f}},
+
+      {"F3 ratio to the shadow's luminance",
+       {.surfaceY = 0.8f, .shadowYRatio = 0.5f},
+       kRed,
+       kShade,
+       {.surfaceY = 0.8f, .shadowYRatio = 0.5f, .shadeYRatio = 0.75f}},
+      {"F3 brighter than the shadow gives ratio 1",
+       {.shadowYRatio = 0.25f},
+       kWhite,
+       kShade,
+       {.shadowYRatio = 0.25f, .shadeYRatio = 1, .shadeSatOffset = -1}},
+      {"F3 black on a black shadow gives ratio 1",
+       {.shadowYRatio = 0},
+       kBlack,
+       kShade,
+       {.shadowYRatio = 0, .shadeYRatio = 1, .shadeSatOffset = -1}},
+      {"F3 saturation offset bounded below by -1",
+       {.shadowSatOffset = 0.5f},
+       kMidGrey,
+       kShade,
+       {.shadeYRatio = 0.7045063f, .shadowSatOffset = 0.5f, .shadeSatOffset = -1}},
+      {"F3 shadow hue 300 + 90 is taken as 30",
+       {.surfaceHue = 300, .shadowHueOffset = 90},
+       kRed,
+       kShade,
+       {.shadeYRatio = 0.4210526f,
+        .surfaceHue = 300,
+        .shadowHueOffset = 90,
+        .shadeHueOffset = -30}},
+      {"F3 shadow hue of exactly 360 stays 360",
+       {.surfaceHue = 270, .shadowHueOffset = 90},
+       kCyan,
+       kShade,
+       {.shadeYRatio = 0.9824561f,
+        .surfaceHue = 270,
+        .shadowHueOffset = 90,
+        .shadeHueOffset = -180}},
+      {"F3 saturation offset has no upper limit",
+       {.surfaceSat = 0.2f, .shadowSatOffset = -1},
+       kRed,
+       kShade,
+       {.shadeYRatio = 0.4210526f,
+        .surfaceSat = 0.2f,
+        .shadowSatOffset = -1,
+        .shadeSatOffset = 1.8f}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ToneEditor editor;
+    editor.SetParams(c.before);
+
+    editor.PickTone(c.tone, c.pixel);
+
+    EXPECT_TRUE(NearParams(editor.params(), c.after));
+    ExpectCurrentSlotWritten(editor);
+    EXPECT_EQ(editor.currentSlot(), 0);
+    EXPECT_EQ(editor.background(), GreyColor(192));
+  }
+}
+
+TEST(ToneEditorTest, ChoosingASlotLoadsItsParametersAndDerivesItsColorsAgain) {
+  ToneEditor editor;
+  SchemeSlots scheme = NumberedScheme();
+  scheme[2].params.shadowHueOffset = 30;
+  editor.LoadScheme(scheme, GreyColor(192));
+
+  editor.ChooseSlot(2);
+
+  EXPECT_EQ(editor.currentSlot(), 2);
+  EXPECT_TRUE(SameParams(editor.params(), scheme[2].params));
+  ExpectCurrentSlotWritten(editor);
+  EXPECT_NE(editor.schemeSlots()[2].surfaceColor, scheme[2].surfaceColor)
+      << "the colours kept in the slot are not taken";
+  for (int i : {1, 3, 4, 5}) {
+    EXPECT_EQ(editor.schemeSlots()[static_cast<std::size_t>(i)],
+              scheme[static_cast<std::size_t>(i)])
+        << i;
+  }
+}
+
+TEST(ToneEditorTest, ReturningToASlotShowsItsEditAgain) {
+  ToneEditor editor;
+  editor.ChooseSlot(3);
+  editor.SetParameter(ToneParameter::kSurfaceHue, 200);
+  editor.SetParameter(ToneParameter::kShadeYRatio, 0.5f);
+  const ToneParams edited = editor.params();
+  const ToneColors editedTones = editor.tones();
+
+  editor.ChooseSlot(0);
+  EXPECT_TRUE(SameParams(editor.params(), ToneParams{}));
+  EXPECT_NE(editor.tones(), editedTones);
+
+  editor.ChooseSlot(3);
+  EXPECT_EQ(editor.currentSlot(), 3);
+  EXPECT_TRUE(SameParams(editor.params(), edited));
+  EXPECT_EQ(editor.tones(), editedTones);
+}
+
+TEST(ToneEditorTest, LoadingASchemeTakesItsSlotsAndBackgroundAndChoosesSlotZero) {
+  ToneEditor editor;
+  editor.ChooseSlot(3);
+  const SchemeSlots scheme = NumberedScheme();
+
+  editor.LoadScheme(scheme, kRed);
+
+  EXPECT_EQ(editor.background(), kRed);
+  EXPECT_EQ(editor.currentSlot(), 0);
+  EXPECT_TRUE(SameParams(editor.params(), scheme[0].params));
+  ExpectCurrentSlotWritten(editor);
+  for (int i = 1; i < kSlotCount; ++i) {
+    EXPECT_EQ(editor.schemeSlots()[static_cast<std::size_t>(i)],
+              scheme[static_cast<std::size_t>(i)])
+        << i;
+  }
+}
+
+TEST(ToneEditorTest, ResettingTheSchemeKeepsTheEditorUntilTheNextChange) {
+  ToneEditor editor;
+  editor.LoadScheme(NumberedScheme(), kRed);
+  editor.ChooseSlot(2);
+  const ToneParams params = editor.params();
+  const ToneColors tones = editor.tones();
+
+  editor.ResetScheme();
+
+  for (int i = 0; i < kSlotCount; ++i) {
+    EXPECT_EQ(editor.schemeSlots()[static_cast<std::size_t>(i)], SchemeSlot{}) << i;
+  }
+  EXPECT_EQ(editor.currentSlot(), 2);
+  EXPECT_TRUE(SameParams(editor.params(), params));
+  EXPECT_EQ(editor.tones(), tones);
+  EXPECT_EQ(editor.background(), kRed) << "the background stays";
+
+  editor.SetParameter(ToneParameter::kSurfaceY, 0.5f);
+  ExpectCurrentSlotWritten(editor);
+  EXPECT_EQ(editor.schemeSlots()[0], SchemeSlot{});
+}
+
+TEST(ToneEditorTest, RecallTakesAllNineParametersBitForBit) {
+  struct Case {
+    const char* name;
+    ToneParams params;
+  };
+  const Case cases[] = {
+      {"every field its own value", {0.5f, 0.25f, 0.125f, 200, -30, 45, 0.75f, -0.5f, 0.25f}},
+      {"values beyond the strips", {2, 3, -1, 720, -540, 400, 5, 3, -5}},
+      {"minus zeros", {-0.0f, 0.75f, 0.75f, -0.0f, -0.0f, -0.0f, 1, -0.0f, -0.0f}},
+      {"a NaN hue", {.surfaceHue = std::numeric_limits<float>::quiet_NaN()}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ToneEditor editor;
+    editor.ChooseSlot(4);
+
+    editor.SetParams(c.params);
+
+    EXPECT_TRUE(SameParams(editor.params(), c.params));
+    ExpectCurrentSlotWritten(editor);
+    const SignalCounter counter(editor);
+    editor.SetParams(c.params);
+    EXPECT_EQ(counter.counts(), Emitted{}) << "recalling it again changes nothing";
+  }
+}
+
+}  // namespace
+}  // namespace tintfolio
