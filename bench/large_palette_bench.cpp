@@ -14,7 +14,6 @@
 #include "base/cp932.h"
 #include "base/file_io.h"
 #include "bench/window_driver.h"
-#include "editor/palette_list_model.h"
 #include "export/aco_writer.h"
 #include "export/ase_writer.h"
 #include "export/bmp_writer.h"

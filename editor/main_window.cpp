@@ -183,7 +183,7 @@ QCheckBox* AddCheckBox(QWidget* parent, const char* name, QRect geometry, const 
 
 // The window's colours are fixed: light grey panels and black text, whatever the desktop's
 // theme, which could otherwise put light text on them.
-QPalette FixedPalette(const QStyle& style) {
+QPalette PanelPalette(const QStyle& style) {
   QPalette palette = style.standardPalette();
   palette.setColor(QPalette::Window, ToQColor(kWindowColor));
   return palette;
@@ -208,7 +208,7 @@ MainWindow::MainWindow(std::unique_ptr<Desktop> desktop)
       files_(document_, toneEditor_, *desktop_, this),
       history_(toneEditor_, document_) {
   setWindowTitle(QStringLiteral("Tintfolio"));
-  setPalette(FixedPalette(*style()));
+  setPalette(style()->standardPalette());
   setCentralWidget(BuildClientArea());
   BuildActions();
   ConnectSliders();
@@ -240,7 +240,7 @@ QWidget* MainWindow::BuildClientArea() {
   auto* client = Named(new QWidget(this), "clientArea");
   client->setFixedSize(730, 387);
   client->setAutoFillBackground(true);
-  client->setPalette(palette());
+  client->setPalette(PanelPalette(*style()));
   QFont font(QStringLiteral("Tahoma"));
   font.setFamilies({QStringLiteral("Tahoma"), QStringLiteral("Noto Sans CJK JP")});
   font.setPixelSize(kCaptionPixelSize);
