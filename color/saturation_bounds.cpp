@@ -22,13 +22,13 @@ namespace {
 //    j / 100 move those ends by less than half a thousandth of a step; kValueStepMargin widens
 //    them by about a thousandth.
 // 2. Channel differences. From the first to the last of those indices a channel lies between
-//    a * v_first and a * v_last, so the argument of the level conversion of the difference,
-//    255 (reference - c), lies between two ends that the float arithmetic below knows to better
+//    a * v_first and a * v_last, so 255 (reference - c) + 0.5, which the level conversion of the
+//    difference truncates, lies between two ends that the float arithmetic below knows to better
 //    than a thousandth of a level; kLevelMargin widens them by 1/64 level.
-// 3. Levels. UnitToLevel never falls as its argument grows, so each level difference lies
-//    between the conversions of the two ends, and its magnitude is at least the gap: the smaller
-//    magnitude of the two, or 0 when they differ in sign. ColorDistance never falls as a magnitude
-//    grows, so it is more than the weighted sum of the gaps' squares less 0.5.
+// 3. Levels. Truncation never falls as its argument grows, so each level difference lies between
+//    the truncated ends, and its magnitude is at least the gap: the smaller magnitude of the two,
+//    or 0 when they differ in sign. ColorDistance never falls as a magnitude grows, so it is more
+//    than the weighted sum of the gaps' squares less 0.5.
 // 4. The sum. Summed in float, the squares come within 3 parts in 10 million of their exact sum;
 //    the bound shrinks the sum by a part in a million and subtracts 1, which covers that, the
 //    rounding of those two steps and the 0.5.
