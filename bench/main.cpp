@@ -1,18 +1,8 @@
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <QApplication>
 
 #include "bench/speedup_reporter.h"
-
-namespace {
-
-benchmark::ConsoleReporter::OutputOptions ConsoleOptions() {
-  return isatty(STDOUT_FILENO) ? benchmark::ConsoleReporter::OO_Color
-                               : benchmark::ConsoleReporter::OO_None;
-}
-
-}  // namespace
 
 // The window benchmarks need a QApplication, which benchmark_main cannot create.
 int main(int argc, char** argv) {
@@ -20,7 +10,7 @@ int main(int argc, char** argv) {
   QApplication application(argc, argv);
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  tintfolio::SpeedupReporter reporter(ConsoleOptions(), "BM_FindColorByLuminanceReference",
+  tintfolio::SpeedupReporter reporter("BM_FindColorByLuminanceReference",
                                       "BM_FindColorByLuminance");
   benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();

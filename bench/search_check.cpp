@@ -1,6 +1,6 @@
 // Holds FindColorByLuminance against the literal scan on every hue in quarter degrees (and the
 // floats either side of each sector edge), a spread of saturations and every level, and counts the
-// grid steps where a level falls as the value grows, which the fast search assumes never happens.
+// grid steps where a level falls as the value grows, which the fast search's bounds rule out.
 // Exits with 0 only when both counts are zero. Takes minutes, so it is run on demand.
 
 #include <array>

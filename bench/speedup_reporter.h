@@ -3,17 +3,21 @@
 #include <benchmark/benchmark.h>
 
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace tintfolio {
 
-// The console report, followed by how many times less CPU time per iteration one benchmark took
-// than another. With repetitions the medians are compared.
-class SpeedupReporter : public benchmark::ConsoleReporter {
+// Reports through the display reporter that Google Benchmark's own flags choose
+// (--benchmark_format, --benchmark_color, --benchmark_counters_tabular) and, in the console
+// format only, ends with how many times less CPU time per iteration one benchmark took than
+// another. With repetitions the medians are compared.
+class SpeedupReporter : public benchmark::BenchmarkReporter {
  public:
-  SpeedupReporter(OutputOptions options, std::string baseline, std::string contender);
+  SpeedupReporter(std::string baseline, std::string contender);
 
+  bool ReportContext(const Context& context) override;
   void ReportRuns(const std::vector<Run>& runs) override;
   void Finalize() override;
 
@@ -24,7 +28,9 @@ class SpeedupReporter : public benchmark::ConsoleReporter {
   };
 
   void Record(const Run& run);
+  void PrintSpeedup() const;
 
+  std::unique_ptr<benchmark::BenchmarkReporter> display_;
   std::string baseline_;
   std::string contender_;
   std::map<std::string, Timing> timings_;

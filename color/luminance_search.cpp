@@ -1,12 +1,12 @@
 #include "color/luminance_search.h"
 
+#include "color/saturation_bounds.h"
+#include "color/search_grid.h"
+
 namespace tintfolio {
 namespace {
 
-constexpr int kGridSteps = 100;
 constexpr int kWorseThanAnyDistance = 195075;  // 3 * 255 * 255
-
-float GridFraction(int index) { return static_cast<float>(index * static_cast<double>(0.01f)); }
 
 int LevelOf(Rgb color) { return UnitToLevel(Luminance(color.r, color.g, color.b)); }
 
@@ -16,18 +16,27 @@ int DistanceFrom(Rgb reference, Rgb candidate) {
                        UnitToLevel(static_cast<double>(reference.b) - candidate.b));
 }
 
-// Keeps the first offered candidate at the smallest distance from the reference colour; white
-// until something is offered.
+// Keeps the candidate that the literal scan keeps, whatever order the saturations come in: the
+// smallest distance, and of equal distances the lowest saturation index, then (each saturation
+// being searched in value order) the lowest value index. White counts as met before every grid
+// colour, so only a distance below the starting one displaces it.
 class NearestCandidate {
  public:
   explicit NearestCandidate(Rgb reference) : reference_(reference) {}
 
-  void Offer(Rgb candidate) {
+  void Offer(Rgb candidate, int saturationIndex) {
     const int distance = DistanceFrom(reference_, candidate);
-    if (distance < bestDistance_) {
+    if (distance < bestDistance_ ||
+        (distance == bestDistance_ && saturationIndex < bestSaturationIndex_)) {
       best_ = candidate;
       bestDistance_ = distance;
+      bestSaturationIndex_ = saturationIndex;
     }
+  }
+
+  // Whether a saturation whose colours are no nearer than the bound could still hold the answer.
+  bool CouldImprove(float distanceBound) const {
+    return distanceBound <= static_cast<float>(bestDistance_);
   }
 
   Rgb Best() const { return best_; }
@@ -36,37 +45,60 @@ class NearestCandidate {
   Rgb reference_;
   Rgb best_{1.0f, 1.0f, 1.0f};
   int bestDistance_ = kWorseThanAnyDistance;
+  int bestSaturationIndex_ = -1;
 };
 
-// The first value index whose level reaches the target, kGridSteps + 1 when none does. Every scale
-// of a grid ramp lies in 0..1, so no channel and hence no level falls as the value grows; that
-// lets the walk start from any index. Started from the previous saturation's answer it takes a
-// step or two, because raising the saturation only darkens a colour of the same value.
-int FirstValueReaching(const ValueRamp& ramp, int target, int start) {
-  int j = start;
-  while (j > 0 && LevelOf(ramp.At(GridFraction(j - 1))) >= target) --j;
-  while (j <= kGridSteps && LevelOf(ramp.At(GridFraction(j))) < target) ++j;
-  return j;
-}
+// Searches exactly, one grid saturation at a time, the few saturations whose bound leaves them a
+// chance, starting with the one whose bound is lowest.
+class PrunedSearch {
+ public:
+  PrunedSearch(float h, Rgb reference, int target)
+      : hue_(SplitHue(h)),
+        target_(target),
+        bounds_(BoundSaturations(h, reference, target)),
+        nearest_(reference) {}
+
+  Rgb Run() {
+    const int mostPromising = LowestBound();
+    SearchIfPromising(mostPromising);
+    for (int i = 0; i <= kGridSteps; ++i) {
+      if (i != mostPromising) SearchIfPromising(i);
+    }
+    return nearest_.Best();
+  }
+
+ private:
+  int LowestBound() const {
+    int lowest = 0;
+    for (int i = 1; i <= kGridSteps; ++i) {
+      if (bounds_.distance[i] < bounds_.distance[lowest]) lowest = i;
+    }
+    return lowest;
+  }
+
+  void SearchIfPromising(int i) {
+    if (!nearest_.CouldImprove(bounds_.distance[i])) return;
+    const ValueRamp ramp(hue_, GridFraction(i));
+    for (int j = bounds_.firstValue[i]; j <= bounds_.lastValue[i]; ++j) {
+      const Rgb candidate = ramp.At(GridFraction(j));
+      if (LevelOf(candidate) == target_) nearest_.Offer(candidate, i);
+    }
+  }
+
+  HueSector hue_;
+  int target_;
+  SaturationBounds bounds_;
+  NearestCandidate nearest_;
+};
 
 }  // namespace
 
 Rgb FindColorByLuminance(float h, float s, float y) {
   const int target = UnitToLevel(y);
-  NearestCandidate nearest(HsvToRgb(h, s, 1.0f));
-  const HueSector hue = SplitHue(h);
-  int firstAtTarget = 0;
-
-  for (int i = 0; i <= kGridSteps; ++i) {
-    const ValueRamp ramp(hue, GridFraction(i));
-    firstAtTarget = FirstValueReaching(ramp, target, firstAtTarget);
-    for (int j = firstAtTarget; j <= kGridSteps; ++j) {
-      const Rgb candidate = ramp.At(GridFraction(j));
-      if (LevelOf(candidate) != target) break;
-      nearest.Offer(candidate);
-    }
-  }
-  return nearest.Best();
+  const Rgb reference = HsvToRgb(h, s, 1.0f);
+  // Below 0 a grid channel can fall as the value grows, which the bounds do not allow for.
+  if (!(h >= 0)) return FindColorByLuminanceReference(h, s, y);
+  return PrunedSearch(h, reference, target).Run();
 }
 
 Rgb FindColorByLuminanceReference(float h, float s, float y) {

@@ -8,8 +8,8 @@ namespace tintfolio {
 // UnitToLevel(y) and that lies nearest to HsvToRgb(h, s, 1); white when no grid colour has
 // that level. Ties go to the lowest saturation index, then the lowest value index.
 //
-// Visits only the grid colours near the target level; returns FindColorByLuminanceReference's
-// colour bit for bit.
+// Bounds the distance reachable at every saturation first and converts grid colours only where
+// that bound leaves a chance; returns FindColorByLuminanceReference's colour bit for bit.
 Rgb FindColorByLuminance(float h, float s, float y);
 
 // The same search as a literal scan of all 10,201 grid colours. Far too slow for the editor; it

@@ -103,6 +103,32 @@ TEST(FindColorByLuminanceEquivalenceTest, MatchesTheReferenceOnRandomInputs) {
   }
 }
 
+// Below hue 0 a grid channel can fall as the value grows, and far from 0..1 saturations put the
+// reference channels well outside the grid's.
+TEST(FindColorByLuminanceEquivalenceTest, MatchesTheReferenceOutsideTheUsualInputs) {
+  const struct {
+    const char* name;
+    float h, s;
+  } cases[] = {
+      {"negative zero hue", -0.0f, 1},
+      {"hue just below 0", std::nextafter(0.0f, -1.0f), 1},
+      {"hue -30", -30, 0.8f},
+      {"hue -60", -60, 1},
+      {"hue -250.5", -250.5f, 0.5f},
+      {"saturation -1", 30, -1},
+      {"saturation -0.25", 150, -0.25f},
+      {"saturation 2.5", 210, 2.5f},
+      {"saturation 4", 330, 4},
+      {"saturation 30", 90, 30},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (int level = 0; level <= 256; level += 3) {
+      ASSERT_TRUE(FindsTheReferenceColor(c.h, c.s, static_cast<float>(level / 255.0)));
+    }
+  }
+}
+
 TEST(FindColorByLuminanceEquivalenceTest, MatchesTheReferenceOnACoarseSweep) {
   int differences = 0;
   testing::AssertionResult firstDifference = testing::AssertionSuccess();
