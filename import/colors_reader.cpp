@@ -67,13 +67,12 @@ class SwatchLineReader {
     return static_cast<std::uint8_t>(*level);
   }
 
-  // The digits and points after the label.
+  // The word after the label, up to the next blank or comma.
   std::string_view Number(std::string_view label) {
     rest_ = TrimBlanks(rest_);
     if (!rest_.starts_with(label)) Fail("\"" + std::string(label) + "\" がありません");
     rest_ = TrimBlanks(rest_.substr(label.size()));
-    std::size_t length = 0;
-    while (length < rest_.size() && (IsDigit(rest_[length]) || rest_[length] == '.')) ++length;
+    const std::size_t length = std::min(rest_.find_first_of(" \t,"), rest_.size());
     const std::string_view number = rest_.substr(0, length);
     rest_.remove_prefix(length);
     return number;

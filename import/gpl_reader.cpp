@@ -30,6 +30,15 @@ std::string_view TakeWord(std::string_view& text) {
   return word;
 }
 
+// Writers put one tab between the levels and the name, so blanks after it belong to the name;
+// without a tab, the name starts at the first character that is no blank.
+std::string_view NameAfterLevels(std::string_view rest) {
+  while (rest.starts_with(' ')) rest.remove_prefix(1);
+  while (rest.starts_with('\t')) rest.remove_prefix(1);
+  while (!rest.empty() && IsBlank(rest.back())) rest.remove_suffix(1);
+  return rest;
+}
+
 class GplReader {
  public:
   explicit GplReader(const std::string& fileName) : fileName_(fileName) {}
@@ -70,7 +79,7 @@ class GplReader {
     swatch.g = Level(TakeWord(line), lineNumber);
     swatch.b = Level(TakeWord(line), lineNumber);
     if (hasAlpha_) Level(TakeWord(line), lineNumber);
-    swatch.name = ValidUtf8(TrimBlanks(line));
+    swatch.name = ValidUtf8(NameAfterLevels(line));
     return swatch;
   }
 

@@ -28,7 +28,7 @@ std::string_view TrimBlanks(std::string_view text) {
 }
 
 std::optional<int> ParseLevel(std::string_view word) {
-  if (word.empty() || word.size() > 3) return std::nullopt;
+  if (word.empty() || word.size() > 3 || word.front() == '-') return std::nullopt;
   int level = 0;
   const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), level);
   if (error != std::errc() || end != word.data() + word.size() || level > 255) {

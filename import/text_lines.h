@@ -14,7 +14,7 @@ std::string_view TrimBlanks(std::string_view text);
 
 bool IsBlank(char c);
 
-// A channel level written in decimal: digits only, 0 to 255.
+// A channel level written in decimal: digits only (no sign), 0 to 255.
 std::optional<int> ParseLevel(std::string_view word);
 
 }  // namespace tintfolio
