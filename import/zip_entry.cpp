@@ -40,7 +40,7 @@ Archive OpenArchive(std::string_view bytes, const std::string& fileName) {
   ZipError error;
   zip_source_t* source = zip_source_buffer_create(bytes.data(), bytes.size(), 0, error.get());
   if (source != nullptr) {
-    zip_t* archive = zip_open_from_source(source, ZIP_RDONLY | ZIP_CHECKCONS, error.get());
+    zip_t* archive = zip_open_from_source(source, ZIP_RDONLY, error.get());
     if (archive != nullptr) return Archive(archive);
     zip_source_free(source);
   }
