@@ -36,4 +36,10 @@ class FormatLimitError : public Error {
   using Error::Error;
 };
 
+// A file's bytes are not what its type says: the message names the file and the place.
+class DamagedFileError : public Error {
+ public:
+  using Error::Error;
+};
+
 }  // namespace tintfolio

@@ -3,6 +3,7 @@
 
 #include "cli/derive_command.h"
 #include "cli/export_command.h"
+#include "cli/import_command.h"
 #include "cli/show_command.h"
 
 namespace {
@@ -17,6 +18,7 @@ int main(int argc, char** argv) {
   app.require_subcommand(1);
   tintfolio::AddDeriveCommand(app);
   tintfolio::AddExportCommand(app);
+  tintfolio::AddImportCommand(app);
   tintfolio::AddShowCommand(app);
 
   try {

@@ -57,8 +57,6 @@ ToneParams PickSurface(const ToneParams& params, TColor color) {
   return result;
 }
 
-// A colour less saturated than the surface gives the shadow the surface's saturation: the offset
-// is never negative after a pick.
 ToneParams PickShadow(const ToneParams& params, TColor color) {
   const PickedTone picked = ToneOf(color);
   ToneParams result = params;
@@ -69,8 +67,6 @@ ToneParams PickShadow(const ToneParams& params, TColor color) {
   return result;
 }
 
-// Relative to the shadow as the parameters name it; its saturation is taken unlimited, so the
-// shade's offset may come out above 1.
 ToneParams PickShade(const ToneParams& params, TColor color) {
   const PickedTone picked = ToneOf(color);
   const float shadowY =

@@ -3,18 +3,20 @@
 #include "color/color_math.h"
 #include "color/tones.h"
 
-// Turning a colour seen on screen into the tone parameters that name it. The editor keeps
-// parameters, not colours, so a picked surface becomes a luminance, a hue and a saturation, and a
-// picked shadow or shade becomes a ratio and two offsets relative to the tone before it.
 namespace tintfolio {
 
-// The parameters with the surface's three numbers taken from `color`.
+// A colour taken as one tone of a colour set: the parameters are changed so that they name the
+// colour's luminance, hue and saturation, the shadow relative to the surface and the shade
+// relative to the shadow. Only that tone's three numbers change; the rest are kept.
+
 ToneParams PickSurface(const ToneParams& params, TColor color);
 
-// The parameters with the shadow's three numbers taken from `color`, relative to the surface.
+// The shadow's saturation offset is never negative after a pick: a colour less saturated than
+// the surface gives the shadow the surface's saturation.
 ToneParams PickShadow(const ToneParams& params, TColor color);
 
-// The parameters with the shade's three numbers taken from `color`, relative to the shadow.
+// Relative to the shadow as the parameters name it; the shadow's saturation is taken unlimited,
+// so the shade's offset may come out above 1, and it is bounded below by -1.
 ToneParams PickShade(const ToneParams& params, TColor color);
 
 }  // namespace tintfolio

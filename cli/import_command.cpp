@@ -1,0 +1,122 @@
+#include "cli/import_command.h"
+
+#include <array>
+#include <iostream>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "base/file_io.h"
+#include "cli/number_argument.h"
+#include "cli/palette_input.h"
+#include "export/save_as_type.h"
+#include "import/import_file.h"
+#include "import/import_type.h"
+
+namespace tintfolio {
+namespace {
+
+struct ShadingOption {
+  const char* name;
+  float ToneParams::*field;
+  double lowest;
+  double highest;
+  const char* description;
+};
+
+constexpr ShadingOption kShadingOptions[] = {
+    {"--shadow-ratio", &ToneParams::shadowYRatio, 0, 1,
+     "shadow luminance as a fraction of the surface's"},
+    {"--shade-ratio", &ToneParams::shadeYRatio, 0, 1,
+     "shade luminance as a fraction of the shadow's"},
+    {"--shadow-hue", &ToneParams::shadowHueOffset, -180, 180,
+     "shadow hue minus surface hue, in degrees"},
+    {"--shade-hue", &ToneParams::shadeHueOffset, -180, 180,
+     "shade hue minus shadow hue, in degrees"},
+    {"--shadow-saturation", &ToneParams::shadowSatOffset, -1, 1,
+     "shadow saturation minus surface saturation, as a fraction"},
+    {"--shade-saturation", &ToneParams::shadeSatOffset, -1, 1,
+     "shade saturation minus shadow saturation, as a fraction"},
+};
+constexpr std::size_t kShadingOptionCount = std::size(kShadingOptions);
+
+struct ImportArguments {
+  std::vector<std::string> paths;  // the inputs, then the output
+  std::array<std::string, kShadingOptionCount> shading;
+  bool append = false;
+};
+
+ToneParams ShadingFrom(const ImportArguments& arguments) {
+  ToneParams shading;
+  for (std::size_t i = 0; i < kShadingOptionCount; ++i) {
+    if (!arguments.shading[i].empty()) {
+      shading.*kShadingOptions[i].field = ToFloat(arguments.shading[i]);
+    }
+  }
+  return shading;
+}
+
+void CheckPaths(const std::vector<std::string>& paths) {
+  if (SaveTypeOf(paths.back()) != SaveType::kPalette) {
+    throw CLI::ValidationError("OUTPUT", "'" + paths.back() +
+                                             "' is not a native palette file: "
+                                             "its name must end in .tfp");
+  }
+  for (std::size_t i = 0; i + 1 < paths.size(); ++i) {
+    if (ImportTypeOf(paths[i]) == nullptr) {
+      std::string extensions;
+      for (const ImportType& type : ImportTypes()) extensions += " " + std::string(type.extension);
+      throw CLI::ValidationError("INPUT",
+                                 "'" + paths[i] + "' names no type to import: use" + extensions);
+    }
+  }
+}
+
+// Every input is read before the output is touched, so that a damaged one leaves it as it was.
+void RunImport(const ImportArguments& arguments) {
+  CheckPaths(arguments.paths);
+  const std::string& output = arguments.paths.back();
+  const ToneParams shading = ShadingFrom(arguments);
+  PaletteFile palette = arguments.append ? ReadInputPalette(output) : PaletteFile{};
+  std::vector<std::string> report;
+  for (std::size_t i = 0; i + 1 < arguments.paths.size(); ++i) {
+    const ImportedPalette imported = ImportFile(arguments.paths[i], shading);
+    for (const ColorSet& set : imported.sets) palette.lines.push_back(FormatColorSet(set));
+    for (std::string& line : DescribeImport(imported, arguments.paths[i])) {
+      report.push_back(std::move(line));
+    }
+  }
+  ReplaceFile(output, WritePaletteFile(palette));
+  for (const std::string& line : report) std::cout << line << '\n';
+}
+
+}  // namespace
+
+void AddImportCommand(CLI::App& app) {
+  auto arguments = std::make_shared<ImportArguments>();
+  CLI::App* command = app.add_subcommand(
+      "import",
+      "Make the colours of palette files (.gpl, .ase, .aco, .colors, .kpl, .hex, .pal) the color\n"
+      "sets of a native palette file, in the order given. Three colours named X:A, X:B and X:C,\n"
+      "as every Tintfolio export names them, become the color set X again; any other colour\n"
+      "becomes a color set with that colour as its surface and a shadow and shade shaded as the\n"
+      "options say (the editor's start values by default). OUTPUT is replaced whole, or with\n"
+      "--append extended, or left as it was.");
+  command
+      ->add_option("INPUT... OUTPUT", arguments->paths,
+                   "palette files to import, then the native palette file (.tfp) to write")
+      ->required()
+      ->expected(2, -1);
+  for (std::size_t i = 0; i < kShadingOptionCount; ++i) {
+    const ShadingOption& option = kShadingOptions[i];
+    command->add_option(option.name, arguments->shading[i], option.description)
+        ->check(kNumberArgument)
+        ->check(CLI::Range(option.lowest, option.highest));
+  }
+  command->add_flag("--append", arguments->append,
+                    "add the color sets to the palette in OUTPUT instead of replacing it");
+  command->callback([arguments] { RunImport(*arguments); });
+}
+
+}  // namespace tintfolio

@@ -1,0 +1,105 @@
+#include "import/gpl_reader.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "import/damaged_file.h"
+#include "import/text_lines.h"
+#include "import/unicode_text.h"
+
+namespace tintfolio {
+namespace {
+
+constexpr std::string_view kSignature = "GIMP Palette";
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+bool StartsWithIgnoringCase(std::string_view text, std::string_view prefix) {
+  return text.size() >= prefix.size() &&
+         std::ranges::equal(text.substr(0, prefix.size()), prefix, [](char a, char b) {
+           return std::tolower(static_cast<unsigned char>(a)) ==
+                  std::tolower(static_cast<unsigned char>(b));
+         });
+}
+
+// The first blank-separated word of `text`, taken off it.
+std::string_view TakeWord(std::string_view& text) {
+  text = TrimBlanks(text);
+  const auto end = std::ranges::find_if(text, IsBlank);
+  const std::string_view word = text.substr(0, static_cast<std::size_t>(end - text.begin()));
+  text.remove_prefix(word.size());
+  return word;
+}
+
+// Writers put one tab between the levels and the name, so blanks after it belong to the name;
+// without a tab, the name starts at the first character that is no blank.
+std::string_view NameAfterLevels(std::string_view rest) {
+  while (rest.starts_with(' ')) rest.remove_prefix(1);
+  while (rest.starts_with('\t')) rest.remove_prefix(1);
+  while (!rest.empty() && IsBlank(rest.back())) rest.remove_suffix(1);
+  return rest;
+}
+
+class GplReader {
+ public:
+  explicit GplReader(const std::string& fileName) : fileName_(fileName) {}
+
+  SwatchList Read(std::string_view bytes) {
+    if (bytes.starts_with(kByteOrderMark)) bytes.remove_prefix(kByteOrderMark.size());
+    const std::vector<std::string_view> lines = SplitLines(bytes);
+    if (lines.empty() || TrimBlanks(lines[0]) != kSignature) {
+      throw DamagedFile(fileName_, LinePlace(1),
+                        "GIMP パレットではありません (1 行目が \"GIMP Palette\" ではありません)");
+    }
+    SwatchList list;
+    for (std::size_t i = 1; i < lines.size(); ++i) ReadLine(TrimBlanks(lines[i]), i + 1, list);
+    return list;
+  }
+
+ private:
+  void ReadLine(std::string_view line, std::size_t lineNumber, SwatchList& list) {
+    if (line.empty() || line.starts_with('#')) return;
+    if (StartsWithIgnoringCase(line, "Name:") || StartsWithIgnoringCase(line, "Columns:")) return;
+    if (StartsWithIgnoringCase(line, "Channels:")) return ReadChannels(line, lineNumber);
+    list.swatches.push_back(ReadColor(line, lineNumber));
+  }
+
+  void ReadChannels(std::string_view line, std::size_t lineNumber) {
+    const std::string_view channels = TrimBlanks(line.substr(std::string_view("Channels:").size()));
+    if (channels != "RGB" && channels != "RGBA") {
+      throw DamagedFile(
+          fileName_, LinePlace(lineNumber),
+          "チャンネルは RGB か RGBA でなければなりません: " + Excerpt(ValidUtf8(channels)));
+    }
+    hasAlpha_ = channels == "RGBA";
+  }
+
+  ImportedSwatch ReadColor(std::string_view line, std::size_t lineNumber) {
+    ImportedSwatch swatch;
+    swatch.r = Level(TakeWord(line), lineNumber);
+    swatch.g = Level(TakeWord(line), lineNumber);
+    swatch.b = Level(TakeWord(line), lineNumber);
+    if (hasAlpha_) Level(TakeWord(line), lineNumber);
+    swatch.name = ValidUtf8(NameAfterLevels(line));
+    return swatch;
+  }
+
+  std::uint8_t Level(std::string_view word, std::size_t lineNumber) const {
+    const std::optional<int> level = ParseLevel(word);
+    if (!level) {
+      throw DamagedFile(fileName_, LinePlace(lineNumber),
+                        "色の値が 0 から 255 の整数ではありません: " + Excerpt(ValidUtf8(word)));
+    }
+    return static_cast<std::uint8_t>(*level);
+  }
+
+  const std::string& fileName_;
+  bool hasAlpha_ = false;
+};
+
+}  // namespace
+
+SwatchList ReadGplFile(std::string_view bytes, const std::string& fileName) {
+  return GplReader(fileName).Read(bytes);
+}
+
+}  // namespace tintfolio

@@ -1,0 +1,95 @@
+#include "import/jasc_pal_reader.h"
+
+#include <algorithm>
+#include <charconv>
+
+#include "import/damaged_file.h"
+#include "import/text_lines.h"
+#include "import/unicode_text.h"
+
+namespace tintfolio {
+namespace {
+
+constexpr std::size_t kHeaderLines = 3;
+// More colours than any palette of this format holds; a bigger count is a damaged file.
+constexpr std::size_t kMaxColors = 65536;
+
+std::vector<std::string_view> Words(std::string_view line) {
+  std::vector<std::string_view> words;
+  while (true) {
+    line = TrimBlanks(line);
+    if (line.empty()) return words;
+    const auto end = std::ranges::find_if(line, IsBlank);
+    const auto length = static_cast<std::size_t>(end - line.begin());
+    words.push_back(line.substr(0, length));
+    line.remove_prefix(length);
+  }
+}
+
+class JascPalReader {
+ public:
+  explicit JascPalReader(const std::string& fileName) : fileName_(fileName) {}
+
+  SwatchList Read(std::string_view bytes) {
+    const std::vector<std::string_view> lines = SplitLines(bytes);
+    if (lines.empty() || TrimBlanks(lines[0]) != "JASC-PAL") {
+      Fail(1, "JASC パレットではありません (1 行目が \"JASC-PAL\" ではありません)");
+    }
+    if (lines.size() < 2 || TrimBlanks(lines[1]) != "0100") {
+      Fail(2, "JASC パレットの版数 \"0100\" がありません");
+    }
+    const std::size_t count = Count(lines.size() < 3 ? "" : TrimBlanks(lines[2]));
+    if (lines.size() - kHeaderLines < count) {
+      Fail(lines.size() + 1, "色が " + std::to_string(count) + " 個あるはずですが " +
+                                 std::to_string(lines.size() - kHeaderLines) + " 個しかありません");
+    }
+    SwatchList list;
+    for (std::size_t i = kHeaderLines; i < kHeaderLines + count; ++i) {
+      list.swatches.push_back(Color(lines[i], i + 1));
+    }
+    return list;
+  }
+
+ private:
+  std::size_t Count(std::string_view word) const {
+    std::size_t count = 0;
+    const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), count);
+    if (word.empty() || error != std::errc() || end != word.data() + word.size() ||
+        count > kMaxColors) {
+      Fail(3, "色の数が 0 から " + std::to_string(kMaxColors) +
+                  " の整数ではありません: " + Excerpt(ValidUtf8(word)));
+    }
+    return count;
+  }
+
+  ImportedSwatch Color(std::string_view line, std::size_t lineNumber) const {
+    const std::vector<std::string_view> words = Words(line);
+    if (words.size() != 3 && words.size() != 4) {
+      Fail(lineNumber, "色の行は 3 つの値でなければなりません: " + Excerpt(ValidUtf8(line)));
+    }
+    std::uint8_t levels[3] = {};
+    for (std::size_t i = 0; i < words.size(); ++i) {
+      const std::optional<int> level = ParseLevel(words[i]);
+      if (!level) {
+        Fail(lineNumber,
+             "色の値が 0 から 255 の整数ではありません: " + Excerpt(ValidUtf8(words[i])));
+      }
+      if (i < 3) levels[i] = static_cast<std::uint8_t>(*level);
+    }
+    return {"", levels[0], levels[1], levels[2]};
+  }
+
+  [[noreturn]] void Fail(std::size_t lineNumber, const std::string& reason) const {
+    throw DamagedFile(fileName_, LinePlace(lineNumber), reason);
+  }
+
+  const std::string& fileName_;
+};
+
+}  // namespace
+
+SwatchList ReadJascPalFile(std::string_view bytes, const std::string& fileName) {
+  return JascPalReader(fileName).Read(bytes);
+}
+
+}  // namespace tintfolio

@@ -1,0 +1,83 @@
+#include "import/zip_entry.h"
+
+#include <zip.h>
+
+#include <array>
+#include <memory>
+
+#include "import/damaged_file.h"
+
+namespace tintfolio {
+namespace {
+
+// Far above any palette, and low enough that a small archive that unpacks to gigabytes is
+// refused before it fills the memory.
+constexpr zip_uint64_t kMaxEntryBytes = 64 * 1024 * 1024;
+
+struct ArchiveCloser {
+  void operator()(zip_t* archive) const { zip_discard(archive); }
+};
+struct MemberCloser {
+  void operator()(zip_file_t* member) const { zip_fclose(member); }
+};
+using Archive = std::unique_ptr<zip_t, ArchiveCloser>;
+using Member = std::unique_ptr<zip_file_t, MemberCloser>;
+
+class ZipError {
+ public:
+  ZipError() { zip_error_init(&error_); }
+  ~ZipError() { zip_error_fini(&error_); }
+  ZipError(const ZipError&) = delete;
+  ZipError& operator=(const ZipError&) = delete;
+  zip_error_t* get() { return &error_; }
+  std::string Text() { return zip_error_strerror(&error_); }
+
+ private:
+  zip_error_t error_;
+};
+
+Archive OpenArchive(std::string_view bytes, const std::string& fileName) {
+  ZipError error;
+  zip_source_t* source = zip_source_buffer_create(bytes.data(), bytes.size(), 0, error.get());
+  if (source != nullptr) {
+    zip_t* archive = zip_open_from_source(source, ZIP_RDONLY, error.get());
+    if (archive != nullptr) return Archive(archive);
+    zip_source_free(source);
+  }
+  throw DamagedFile(fileName, "", "ZIP アーカイブとして読めません (" + error.Text() + ")");
+}
+
+}  // namespace
+
+std::string ReadZipEntry(std::string_view bytes, std::string_view entryName,
+                         const std::string& fileName) {
+  const Archive archive = OpenArchive(bytes, fileName);
+  const std::string name(entryName);
+  const zip_int64_t index = zip_name_locate(archive.get(), name.c_str(), 0);
+  if (index < 0) {
+    throw DamagedFile(fileName, "", "ZIP アーカイブに " + name + " がありません");
+  }
+  const Member member(zip_fopen_index(archive.get(), static_cast<zip_uint64_t>(index), 0));
+  if (!member) {
+    throw DamagedFile(fileName, name,
+                      std::string("展開できません (") + zip_strerror(archive.get()) + ")");
+  }
+  std::string content;
+  std::array<char, 65536> buffer;
+  while (true) {
+    const zip_int64_t read = zip_fread(member.get(), buffer.data(), buffer.size());
+    if (read < 0) {
+      throw DamagedFile(fileName, name,
+                        std::string("展開できません (") + zip_file_strerror(member.get()) + ")");
+    }
+    if (read == 0) return content;
+    content.append(buffer.data(), static_cast<std::size_t>(read));
+    if (content.size() > kMaxEntryBytes) {
+      throw DamagedFile(
+          fileName, name,
+          "展開すると " + std::to_string(kMaxEntryBytes / 1024 / 1024) + " MiB を超えます");
+    }
+  }
+}
+
+}  // namespace tintfolio
