@@ -18,20 +18,22 @@ namespace tintfolio {
 namespace {
 
 struct SaveFileType {
-  const char* text;  // as the save dialog lists it
+  const char* text;  // as the save dialog lists it, in the source language
   const char* extension;
 };
 
 constexpr std::array<SaveFileType, 6> kSaveFileTypes = {{
-    {"Tintfolioパレット(*.tfp)", ".tfp"},
-    {"Photoshopスウォッチ (*.aco)", ".aco"},
-    {"Adobeスウォッチ交換 (*.ase)", ".ase"},
-    {"Painterカラー設定 (*.colors)", ".colors"},
-    {"ビットマップイメージ (*.bmp)", ".bmp"},
-    {"GIMPパレット (*.gpl)", ".gpl"},
+    {QT_TRANSLATE_NOOP("tintfolio::PaletteFileCommands", "Tintfolioパレット(*.tfp)"), ".tfp"},
+    {QT_TRANSLATE_NOOP("tintfolio::PaletteFileCommands", "Photoshopスウォッチ (*.aco)"), ".aco"},
+    {QT_TRANSLATE_NOOP("tintfolio::PaletteFileCommands", "Adobeスウォッチ交換 (*.ase)"), ".ase"},
+    {QT_TRANSLATE_NOOP("tintfolio::PaletteFileCommands", "Painterカラー設定 (*.colors)"),
+     ".colors"},
+    {QT_TRANSLATE_NOOP("tintfolio::PaletteFileCommands", "ビットマップイメージ (*.bmp)"), ".bmp"},
+    {QT_TRANSLATE_NOOP("tintfolio::PaletteFileCommands", "GIMPパレット (*.gpl)"), ".gpl"},
 }};
 
-constexpr const char* kOpenFileType = "Tintfolioパレット(*.tfp)";
+// The one type the open dialog lists: the native one, which comes first.
+const SaveFileType& kOpenFileType = kSaveFileTypes[0];
 constexpr const char* kLastFolderKey = "files/lastFolder";
 
 QString Text(const char* utf8) { return QString::fromUtf8(utf8); }
@@ -39,7 +41,9 @@ QString Text(const char* utf8) { return QString::fromUtf8(utf8); }
 // Every type, or the export types only: all but the native one, which comes first.
 QStringList SaveFileTypes(bool exportOnly = false) {
   QStringList texts;
-  for (const SaveFileType& type : kSaveFileTypes) texts << Text(type.text);
+  for (const SaveFileType& type : kSaveFileTypes) {
+    texts << PaletteFileCommands::tr(type.text);
+  }
   if (exportOnly) texts.removeFirst();
   return texts;
 }
@@ -58,9 +62,11 @@ std::filesystem::path FilePath(const QString& path) {
 Error UnknownFileType(const QString& path) {
   QStringList extensions;
   for (const SaveFileType& type : kSaveFileTypes) extensions << Text(type.extension);
-  const QString message = Text("ファイル \"") + QFileInfo(path).absoluteFilePath() +
-                          Text("\" は保存できません。拡張子が ") + extensions.join(u'、') +
-                          Text(" のどれでもありません。");
+  const QString message =
+      PaletteFileCommands::tr(
+          "ファイル \"%1\" は保存できません。拡張子が %2 のどれでもありません。")
+          .arg(QFileInfo(path).absoluteFilePath(),
+               extensions.join(PaletteFileCommands::tr("、", "between the extensions")));
   return Error(message.toStdString());
 }
 
@@ -79,7 +85,7 @@ void PaletteFileCommands::New() {
 void PaletteFileCommands::Open() {
   if (!ConfirmSaveChanges()) return;
   const std::optional<Desktop::ChosenPath> chosen =
-      desktop_.AskOpenFileName(owner_, Text("ファイルを開く"), {Text(kOpenFileType)}, StartPath());
+      desktop_.AskOpenFileName(owner_, tr("ファイルを開く"), {tr(kOpenFileType.text)}, StartPath());
   if (!chosen || chosen->path.isEmpty()) return;
   RememberFolderOf(chosen->path);
   OpenFile(chosen->path);
@@ -100,7 +106,7 @@ void PaletteFileCommands::Save() {
 
 void PaletteFileCommands::SaveAs() {
   const std::optional<Desktop::ChosenPath> chosen =
-      desktop_.AskSaveFileName(owner_, Text("名前を付けて保存"), SaveFileTypes(), StartPath());
+      desktop_.AskSaveFileName(owner_, tr("名前を付けて保存"), SaveFileTypes(), StartPath());
   if (!chosen || chosen->path.isEmpty()) return;
   RememberFolderOf(chosen->path);
   SaveTo(WithTypeExtension(chosen->path, chosen->fileType));
@@ -108,7 +114,7 @@ void PaletteFileCommands::SaveAs() {
 
 void PaletteFileCommands::Export() {
   const std::optional<Desktop::ChosenPath> chosen =
-      desktop_.AskSaveFileName(owner_, Text("エクスポート"), SaveFileTypes(true), StartPath(false));
+      desktop_.AskSaveFileName(owner_, tr("エクスポート"), SaveFileTypes(true), StartPath(false));
   if (!chosen || chosen->path.isEmpty()) return;
   RememberFolderOf(chosen->path);
   // The dialog lists the types without the native one, which comes first in the table.
@@ -143,7 +149,7 @@ void PaletteFileCommands::SaveTo(const QString& path) {
 bool PaletteFileCommands::ConfirmSaveChanges() {
   if (!document_.modified()) return true;
   switch (desktop_.AskYesNoCancel(
-      owner_, Text("パレットの内容は変更されています。変更を保存しますか？"), Text("保存確認"))) {
+      owner_, tr("パレットの内容は変更されています。変更を保存しますか？"), tr("保存確認"))) {
     case Desktop::Answer::kYes:
       Save();
       return !document_.modified();
