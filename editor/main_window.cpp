@@ -160,10 +160,15 @@ void FitToWidth(QWidget* widget, int width) {
 void ShowCaption(QWidget* widget) {
   const QString text = Translated(widget->property(kSourceText).toByteArray());
   if (auto* box = qobject_cast<QGroupBox*>(widget)) return box->setTitle(text);
-  if (auto* label = qobject_cast<QLabel*>(widget)) label->setText(text);
-  if (auto* button = qobject_cast<QAbstractButton*>(widget)) button->setText(text);
   const QVariant fitWidth = widget->property(kFitWidth);
-  if (!fitWidth.isValid()) return widget->adjustSize();
+  if (auto* label = qobject_cast<QLabel*>(widget)) {
+    label->setText(text);
+    // A label is as high as its text in the full-sized font, whatever font fitting leaves it.
+    if (fitWidth.isValid()) label->setFont(ShownFont(*label));
+    label->adjustSize();
+  }
+  if (auto* button = qobject_cast<QAbstractButton*>(widget)) button->setText(text);
+  if (!fitWidth.isValid()) return;
   FitToWidth(widget, fitWidth.toInt());
   const int leastWidth = widget->property(kLeastWidth).toInt();
   widget->resize(std::max(leastWidth, widget->width()), widget->height());
@@ -200,8 +205,8 @@ QLabel* AddFittedLabel(QWidget* parent, int left, int top, const char* caption, 
   return Captioned(label, caption, width);
 }
 
-QLabel* AddDimLabel(QWidget* parent, int left, int top, const char* caption) {
-  QLabel* label = AddLabel(parent, left, top, caption);
+QLabel* AddDimLabel(QWidget* parent, int left, int top, const char* caption, int width) {
+  QLabel* label = AddFittedLabel(parent, left, top, caption, width);
   SetTextColor(label, ToQColor(kDimCaptionColor));
   return label;
 }
@@ -365,9 +370,10 @@ void MainWindow::BuildLuminanceGroup(QWidget* client) {
   greySwatches_ = {AddSwatch(group, {18, 63, 24, 24}, kSilver),
                    AddSwatch(group, {18, 87, 24, 24}, kSilver),
                    AddSwatch(group, {18, 111, 24, 24}, kSilver)};
-  AddLabel(group, 52, 67, QT_TR_NOOP("表面"));
-  AddDimLabel(group, 57, 91, QT_TR_NOOP("+影"));
-  AddDimLabel(group, 57, 113, QT_TR_NOOP("+陰"));
+  // The tones' captions end where the Y column begins.
+  AddFittedLabel(group, 52, 67, QT_TR_NOOP("表面"), 86 - 52 - 1);
+  AddDimLabel(group, 57, 91, QT_TR_NOOP("+影"), 86 - 57 - 1);
+  AddDimLabel(group, 57, 113, QT_TR_NOOP("+陰"), 86 - 57 - 1);
   AddLabel(group, 86, 67, "Y");
   AddLabel(group, 86, 90, "Y");
   AddLabel(group, 86, 115, "Y");
@@ -394,9 +400,10 @@ void MainWindow::BuildColorGroup(QWidget* client) {
                     AddSwatch(group, {17, 150, 24, 43}, kSwatchDesignColor)};
 
   slidersPage_ = AddPage(group, "slidersPage", {53, 26, 241, 181});
-  AddLabel(slidersPage_, 0, 15, QT_TR_NOOP("表面"));
-  AddDimLabel(slidersPage_, 4, 77, QT_TR_NOOP("+影"));
-  AddDimLabel(slidersPage_, 4, 137, QT_TR_NOOP("+陰"));
+  // The tones' captions end where the H and S column begins.
+  AddFittedLabel(slidersPage_, 0, 15, QT_TR_NOOP("表面"), 30);
+  AddDimLabel(slidersPage_, 4, 77, QT_TR_NOOP("+影"), 30 - 4);
+  AddDimLabel(slidersPage_, 4, 137, QT_TR_NOOP("+陰"), 30 - 4);
   for (const QPoint at : {QPoint(31, 4), QPoint(30, 64), QPoint(31, 124)}) {
     AddVerdanaLabel(slidersPage_, at.x(), at.y(), "H");
   }
@@ -416,11 +423,11 @@ void MainWindow::BuildColorGroup(QWidget* client) {
   wheel_->setGeometry(2, 1, 169, 169);
   // The group box's frame runs 2 pixels inside its right edge.
   const int legendRight = group->width() - wheelPage_->x() - 3;
-  AddLabel(wheelPage_, 193, 28, QT_TR_NOOP("表面"));
+  AddFittedLabel(wheelPage_, 193, 28, QT_TR_NOOP("表面"), legendRight - 193);
   AddGestureLabel(wheelPage_, 192, 43, QT_TR_NOOP("Click"), legendRight);
-  AddLabel(wheelPage_, 199, 65, QT_TR_NOOP("影"));
+  AddFittedLabel(wheelPage_, 199, 65, QT_TR_NOOP("影"), legendRight - 199);
   AddGestureLabel(wheelPage_, 175, 80, QT_TR_NOOP("Shift+Click"), legendRight);
-  AddLabel(wheelPage_, 199, 105, QT_TR_NOOP("陰"));
+  AddFittedLabel(wheelPage_, 199, 105, QT_TR_NOOP("陰"), legendRight - 199);
   AddGestureLabel(wheelPage_, 178, 120, QT_TR_NOOP("Ctrl+Click"), legendRight);
 }
 
@@ -442,7 +449,7 @@ void MainWindow::BuildPreviewGroup(QWidget* client) {
 void MainWindow::BuildPaletteGroup(QWidget* client) {
   QGroupBox* group =
       AddGroupBox(client, "paletteGroup", QT_TR_NOOP("パレット"), {495, 8, 226, 371});
-  AddLabel(group, 8, 19, QT_TR_NOOP("名前:"));
+  AddFittedLabel(group, 8, 19, QT_TR_NOOP("名前:"), 42 - 8 - 1);
   nameEdit_ = Named(new ColorSetNameEdit(group), "colorSetNameEdit");
   nameEdit_->setGeometry(42, 16, 174, 21);
   nameEdit_->setFocusPolicy(Qt::ClickFocus);

@@ -115,7 +115,7 @@
     </message>
     <message>
         <source>+影</source>
-        <translation>+Shadow</translation>
+        <translation>+Shdw</translation>
     </message>
     <message>
         <source>+陰</source>
