@@ -4,11 +4,13 @@
 #include <memory>
 
 #include "editor/main_window.h"
+#include "editor/platform/language.h"
 
 int main(int argc, char** argv) {
   QApplication application(argc, argv);
   // No display name: the window manager would show it after every window title.
   QApplication::setApplicationName(QStringLiteral("Tintfolio"));
+  tintfolio::Language::ApplyChosen();
   try {
     tintfolio::MainWindow window(std::make_unique<tintfolio::QtDesktop>());
     window.show();

@@ -1,9 +1,11 @@
 #include "editor/main_window.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QEvent>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QIcon>
@@ -14,10 +16,12 @@
 #include <QToolButton>
 #include <QWindow>
 #include <algorithm>
+#include <optional>
 
 #include "base/errors.h"
 #include "editor/pictures/strip_picture.h"
 #include "editor/pictures/window_colors.h"
+#include "editor/platform/language.h"
 #include "editor/widgets/color_set_name_edit.h"
 #include "editor/widgets/color_swatch.h"
 #include "editor/widgets/hue_saturation_wheel.h"
@@ -42,23 +46,79 @@ constexpr int kSmallestPixelSize = 8;
 // the surface hue, drawn anew as the hue changes) and how its label reads.
 struct SliderSpec {
   const char* name;
-  const char* step;  // the undo step of a change
+  const char* step;  // the undo step of a change, in the source language
   StripRange range;
   int bar;
   LabelForm form;
 };
 
-constexpr std::array<SliderSpec, kToneParameterCount> kSliderSpecs = {{
-    {"surfaceLuminanceSlider", "表面の輝度の変更", {0, 1}, 0, LabelForm::kPercent},
-    {"surfaceHueSlider", "表面の色相の変更", {0, 360}, 1, LabelForm::kDegrees},
-    {"surfaceSaturationSlider", "表面の彩度の変更", {0, 1}, -1, LabelForm::kPercent},
-    {"shadowLuminanceSlider", "影の輝度の変更", {0, 1}, 3, LabelForm::kDarkening},
-    {"shadowHueSlider", "影の色相の変更", {-180, 180}, 2, LabelForm::kSignedDegrees},
-    {"shadowSaturationSlider", "影の彩度の変更", {-1, 1}, 2, LabelForm::kSignedPercent},
-    {"shadeLuminanceSlider", "陰の輝度の変更", {0, 1}, 3, LabelForm::kDarkening},
-    {"shadeHueSlider", "陰の色相の変更", {-180, 180}, 2, LabelForm::kSignedDegrees},
-    {"shadeSaturationSlider", "陰の彩度の変更", {-1, 1}, 2, LabelForm::kSignedPercent},
+struct LanguageItem {
+  const char* name;
+  const char* caption;
+  Language::Choice choice;
+};
+
+constexpr std::array<LanguageItem, 3> kLanguageItems = {{
+    {"automaticLanguageAction", "自動 / Automatic", Language::Choice::kAutomatic},
+    {"japaneseAction", "日本語", Language::Choice::kJapanese},
+    {"englishAction", "English", Language::Choice::kEnglish},
 }};
+
+constexpr std::array<SliderSpec, kToneParameterCount> kSliderSpecs = {{
+    {"surfaceLuminanceSlider",
+     QT_TRANSLATE_NOOP("tintfolio::EditHistory", "表面の輝度の変更"),
+     {0, 1},
+     0,
+     LabelForm::kPercent},
+    {"surfaceHueSlider",
+     QT_TRANSLATE_NOOP("tintfolio::EditHistory", "表面の色相の変更"),
+     {0, 360},
+     1,
+     LabelForm::kDegrees},
+    {"surfaceSaturationSlider",
+     QT_TRANSLATE_NOOP("tintfolio::EditHistory", "表面の彩度の変更"),
+     {0, 1},
+     -1,
+     LabelForm::kPercent},
+    {"shadowLuminanceSlider",
+     QT_TRANSLATE_NOOP("tintfolio::EditHistory", "影の輝度の変更"),
+     {0, 1},
+     3,
+     LabelForm::kDarkening},
+    {"shadowHueSlider",
+     QT_TRANSLATE_NOOP("tintfolio::EditHistory", "影の色相の変更"),
+     {-180, 180},
+     2,
+     LabelForm::kSignedDegrees},
+    {"shadowSaturationSlider",
+     QT_TRANSLATE_NOOP("tintfolio::EditHistory", "影の彩度の変更"),
+     {-1, 1},
+     2,
+     LabelForm::kSignedPercent},
+    {"shadeLuminanceSlider",
+     QT_TRANSLATE_NOOP("tintfolio::EditHistory", "陰の輝度の変更"),
+     {0, 1},
+     3,
+     LabelForm::kDarkening},
+    {"shadeHueSlider",
+     QT_TRANSLATE_NOOP("tintfolio::EditHistory", "陰の色相の変更"),
+     {-180, 180},
+     2,
+     LabelForm::kSignedDegrees},
+    {"shadeSaturationSlider",
+     QT_TRANSLATE_NOOP("tintfolio::EditHistory", "陰の彩度の変更"),
+     {-1, 1},
+     2,
+     LabelForm::kSignedPercent},
+}};
+
+// Every caption keeps its source text and how it fits in these properties, so that a change of
+// language can show it anew.
+constexpr const char* kSourceText = "sourceText";
+constexpr const char* kFitWidth = "fitWidth";      // the width a caption shrinks its font to fit
+constexpr const char* kLeastWidth = "leastWidth";  // the width a caption keeps however short
+
+QString Translated(const QByteArray& source) { return MainWindow::tr(source.constData()); }
 
 QString Text(const char* utf8) { return QString::fromUtf8(utf8); }
 
@@ -96,21 +156,65 @@ void FitToWidth(QWidget* widget, int width) {
   widget->resize(std::min(widget->sizeHint().width(), width), widget->height());
 }
 
-QLabel* AddLabel(QWidget* parent, int left, int top, const char* caption) {
-  auto* label = new QLabel(Text(caption), parent);
-  label->move(left, top);
-  label->adjustSize();
-  return label;
+// Shows the caption's text in the current language and sizes the widget to it.
+void ShowCaption(QWidget* widget) {
+  const QString text = Translated(widget->property(kSourceText).toByteArray());
+  if (auto* box = qobject_cast<QGroupBox*>(widget)) return box->setTitle(text);
+  const QVariant fitWidth = widget->property(kFitWidth);
+  if (auto* label = qobject_cast<QLabel*>(widget)) {
+    label->setText(text);
+    // A label is as high as its text in the full-sized font, whatever font fitting leaves it.
+    if (fitWidth.isValid()) label->setFont(ShownFont(*label));
+    label->adjustSize();
+  }
+  if (auto* button = qobject_cast<QAbstractButton*>(widget)) button->setText(text);
+  if (!fitWidth.isValid()) return;
+  FitToWidth(widget, fitWidth.toInt());
+  const int leastWidth = widget->property(kLeastWidth).toInt();
+  widget->resize(std::max(leastWidth, widget->width()), widget->height());
 }
 
-QLabel* AddDimLabel(QWidget* parent, int left, int top, const char* caption) {
-  QLabel* label = AddLabel(parent, left, top, caption);
+template <typename Widget>
+Widget* Captioned(Widget* widget, const char* source, std::optional<int> fitWidth = {}) {
+  widget->setProperty(kSourceText, QByteArray(source));
+  if (fitWidth) widget->setProperty(kFitWidth, *fitWidth);
+  ShowCaption(widget);
+  return widget;
+}
+
+QAction* CaptionedAction(QAction* action, const char* source) {
+  action->setProperty(kSourceText, QByteArray(source));
+  action->setText(Translated(source));
+  return action;
+}
+
+QMenu* CaptionedMenu(QMenu* menu, const char* source) {
+  CaptionedAction(menu->menuAction(), source);
+  return menu;
+}
+
+QLabel* AddLabel(QWidget* parent, int left, int top, const char* caption) {
+  auto* label = new QLabel(parent);
+  label->move(left, top);
+  return Captioned(label, caption);
+}
+
+QLabel* AddFittedLabel(QWidget* parent, int left, int top, const char* caption, int width) {
+  auto* label = new QLabel(parent);
+  label->move(left, top);
+  return Captioned(label, caption, width);
+}
+
+QLabel* AddDimLabel(QWidget* parent, int left, int top, const char* caption, int width) {
+  QLabel* label = AddFittedLabel(parent, left, top, caption, width);
   SetTextColor(label, ToQColor(kDimCaptionColor));
   return label;
 }
 
-QLabel* AddVerdanaLabel(QWidget* parent, int left, int top, const char* caption) {
-  QLabel* label = AddLabel(parent, left, top, caption);
+// Letters and numbers, the same in every language.
+QLabel* AddVerdanaLabel(QWidget* parent, int left, int top, const char* text) {
+  auto* label = new QLabel(QString::fromLatin1(text), parent);
+  label->move(left, top);
   QFont font = label->font();
   font.setFamilies({QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans")});
   label->setFont(font);
@@ -132,20 +236,19 @@ QLabel* AddValueLabel(QWidget* parent, QPoint at) {
 
 // The wheel's gesture legends, kept clear of the group box's right edge.
 QLabel* AddGestureLabel(QWidget* parent, int left, int top, const char* caption, int right) {
-  QLabel* label = AddLabel(parent, left, top, caption);
+  auto* label = new QLabel(parent);
+  label->move(left, top);
   QFont font = label->font();
   font.setBold(true);
   label->setFont(font);
   SetTextColor(label, Qt::gray);
-  label->adjustSize();
-  FitToWidth(label, right - left);
-  return label;
+  return Captioned(label, caption, right - left);
 }
 
 QGroupBox* AddGroupBox(QWidget* parent, const char* name, const char* caption, QRect geometry) {
-  auto* box = Named(new QGroupBox(Text(caption), parent), name);
+  auto* box = Named(new QGroupBox(parent), name);
   box->setGeometry(geometry);
-  return box;
+  return Captioned(box, caption);
 }
 
 ColorSwatch* AddSwatch(QWidget* parent, QRect geometry, TColor color) {
@@ -173,12 +276,11 @@ QToolButton* AddGlyphButton(QWidget* parent, const char* name, QRect geometry,
 
 QCheckBox* AddCheckBox(QWidget* parent, const char* name, QRect geometry, const char* caption,
                        int right) {
-  auto* box = Named(new QCheckBox(Text(caption), parent), name);
+  auto* box = Named(new QCheckBox(parent), name);
   box->setGeometry(geometry);
   box->setChecked(true);
-  FitToWidth(box, right - geometry.left());
-  box->resize(std::max(geometry.width(), box->width()), geometry.height());
-  return box;
+  box->setProperty(kLeastWidth, geometry.width());
+  return Captioned(box, caption, right - geometry.left());
 }
 
 // The window's colours are fixed: light grey panels and black text, whatever the desktop's
@@ -270,19 +372,21 @@ ToneSlider* MainWindow::AddSlider(QWidget* parent, ToneParameter parameter, QRec
 }
 
 void MainWindow::BuildLuminanceGroup(QWidget* client) {
-  QGroupBox* group = AddGroupBox(client, "luminanceGroup", "輝度値の設定", {8, 8, 297, 155});
+  QGroupBox* group =
+      AddGroupBox(client, "luminanceGroup", QT_TR_NOOP("輝度値の設定"), {8, 8, 297, 155});
   presetBox_ = Named(new WeightPresetBox(group), "weightPresetBox");
   presetBox_->setGeometry(96, 19, 185, 24);
   presetBox_->setFocusPolicy(Qt::ClickFocus);
-  FitToWidth(AddLabel(group, 17, 27, "重みプリセット :"), presetBox_->x() - 17 - 2);
+  AddFittedLabel(group, 17, 27, QT_TR_NOOP("重みプリセット :"), presetBox_->x() - 17 - 2);
 
   AddSwatch(group, {12, 56, 36, 86}, 0x000000);
   greySwatches_ = {AddSwatch(group, {18, 63, 24, 24}, kSilver),
                    AddSwatch(group, {18, 87, 24, 24}, kSilver),
                    AddSwatch(group, {18, 111, 24, 24}, kSilver)};
-  AddLabel(group, 52, 67, "表面");
-  AddDimLabel(group, 57, 91, "+影");
-  AddDimLabel(group, 57, 113, "+陰");
+  // The tones' captions end where the Y column begins.
+  AddFittedLabel(group, 52, 67, QT_TR_NOOP("表面"), 86 - 52 - 1);
+  AddDimLabel(group, 57, 91, QT_TR_NOOP("+影"), 86 - 57 - 1);
+  AddDimLabel(group, 57, 113, QT_TR_NOOP("+陰"), 86 - 57 - 1);
   AddLabel(group, 86, 67, "Y");
   AddLabel(group, 86, 90, "Y");
   AddLabel(group, 86, 115, "Y");
@@ -292,7 +396,8 @@ void MainWindow::BuildLuminanceGroup(QWidget* client) {
 }
 
 void MainWindow::BuildColorGroup(QWidget* client) {
-  QGroupBox* group = AddGroupBox(client, "colorGroup", "カラー設定", {8, 169, 297, 210});
+  QGroupBox* group =
+      AddGroupBox(client, "colorGroup", QT_TR_NOOP("カラー設定"), {8, 169, 297, 210});
   wheelViewButton_ = AddGlyphButton(group, "wheelViewButton", {235, 10, 24, 18}, WheelGlyph());
   sliderViewButton_ = AddGlyphButton(group, "sliderViewButton", {264, 10, 24, 18}, SliderGlyph());
   wheelViewButton_->setCheckable(true);
@@ -308,9 +413,10 @@ void MainWindow::BuildColorGroup(QWidget* client) {
                     AddSwatch(group, {17, 150, 24, 43}, kSwatchDesignColor)};
 
   slidersPage_ = AddPage(group, "slidersPage", {53, 26, 241, 181});
-  AddLabel(slidersPage_, 0, 15, "表面");
-  AddDimLabel(slidersPage_, 4, 77, "+影");
-  AddDimLabel(slidersPage_, 4, 137, "+陰");
+  // The tones' captions end where the H and S column begins.
+  AddFittedLabel(slidersPage_, 0, 15, QT_TR_NOOP("表面"), 30);
+  AddDimLabel(slidersPage_, 4, 77, QT_TR_NOOP("+影"), 30 - 4);
+  AddDimLabel(slidersPage_, 4, 137, QT_TR_NOOP("+陰"), 30 - 4);
   for (const QPoint at : {QPoint(31, 4), QPoint(30, 64), QPoint(31, 124)}) {
     AddVerdanaLabel(slidersPage_, at.x(), at.y(), "H");
   }
@@ -330,19 +436,22 @@ void MainWindow::BuildColorGroup(QWidget* client) {
   wheel_->setGeometry(2, 1, 169, 169);
   // The group box's frame runs 2 pixels inside its right edge.
   const int legendRight = group->width() - wheelPage_->x() - 3;
-  AddLabel(wheelPage_, 193, 28, "表面");
-  AddGestureLabel(wheelPage_, 192, 43, "Click", legendRight);
-  AddLabel(wheelPage_, 199, 65, "影");
-  AddGestureLabel(wheelPage_, 175, 80, "Shift+Click", legendRight);
-  AddLabel(wheelPage_, 199, 105, "陰");
-  AddGestureLabel(wheelPage_, 178, 120, "Ctrl+Click", legendRight);
+  AddFittedLabel(wheelPage_, 193, 28, QT_TR_NOOP("表面"), legendRight - 193);
+  AddGestureLabel(wheelPage_, 192, 43, QT_TR_NOOP("Click"), legendRight);
+  AddFittedLabel(wheelPage_, 199, 65, QT_TR_NOOP("影"), legendRight - 199);
+  AddGestureLabel(wheelPage_, 175, 80, QT_TR_NOOP("Shift+Click"), legendRight);
+  AddFittedLabel(wheelPage_, 199, 105, QT_TR_NOOP("陰"), legendRight - 199);
+  AddGestureLabel(wheelPage_, 178, 120, QT_TR_NOOP("Ctrl+Click"), legendRight);
 }
 
 void MainWindow::BuildPreviewGroup(QWidget* client) {
-  QGroupBox* group = AddGroupBox(client, "previewGroup", "プレビュー", {311, 169, 178, 210});
+  QGroupBox* group =
+      AddGroupBox(client, "previewGroup", QT_TR_NOOP("プレビュー"), {311, 169, 178, 210});
   const int right = group->width() - 4;
-  colorPreviewCheck_ = AddCheckBox(group, "colorPreviewCheck", {10, 16, 47, 17}, "カラー", 70);
-  gradientCheck_ = AddCheckBox(group, "gradientCheck", {74, 16, 79, 17}, "グラデーション", right);
+  colorPreviewCheck_ =
+      AddCheckBox(group, "colorPreviewCheck", {10, 16, 47, 17}, QT_TR_NOOP("カラー"), 70);
+  gradientCheck_ =
+      AddCheckBox(group, "gradientCheck", {74, 16, 79, 17}, QT_TR_NOOP("グラデーション"), right);
   gradientCheck_->setFocusPolicy(Qt::ClickFocus);
   preview_ = Named(new TonePreview(group), "tonePreview");
   preview_->setGeometry(9, 39, 160, 160);
@@ -351,8 +460,9 @@ void MainWindow::BuildPreviewGroup(QWidget* client) {
 }
 
 void MainWindow::BuildPaletteGroup(QWidget* client) {
-  QGroupBox* group = AddGroupBox(client, "paletteGroup", "パレット", {495, 8, 226, 371});
-  AddLabel(group, 8, 19, "名前:");
+  QGroupBox* group =
+      AddGroupBox(client, "paletteGroup", QT_TR_NOOP("パレット"), {495, 8, 226, 371});
+  AddFittedLabel(group, 8, 19, QT_TR_NOOP("名前:"), 42 - 8 - 1);
   nameEdit_ = Named(new ColorSetNameEdit(group), "colorSetNameEdit");
   nameEdit_->setGeometry(42, 16, 174, 21);
   nameEdit_->setFocusPolicy(Qt::ClickFocus);
@@ -367,7 +477,8 @@ void MainWindow::BuildPaletteGroup(QWidget* client) {
 }
 
 void MainWindow::BuildSchemeGroup(QWidget* client) {
-  QGroupBox* group = AddGroupBox(client, "schemeGroup", "配色パレット", {311, 8, 178, 155});
+  QGroupBox* group =
+      AddGroupBox(client, "schemeGroup", QT_TR_NOOP("配色パレット"), {311, 8, 178, 155});
   SetTextColor(group, ToQColor(kSchemeCaptionColor));
   schemePalette_ = Named(new SchemePaletteView(group), "schemePalette");
   schemePalette_->setGeometry(9, 19, 160, 128);
@@ -375,7 +486,7 @@ void MainWindow::BuildSchemeGroup(QWidget* client) {
 
 QAction* MainWindow::AddAction(QMenu* menu, const char* name, const char* caption,
                                QKeySequence shortcut, void (MainWindow::*command)()) {
-  QAction* action = Named(menu->addAction(Text(caption)), name);
+  QAction* action = Named(CaptionedAction(menu->addAction(QString()), caption), name);
   action->setShortcut(shortcut);
   action->setShortcutContext(Qt::WindowShortcut);
   connect(action, &QAction::triggered, this,
@@ -384,58 +495,95 @@ QAction* MainWindow::AddAction(QMenu* menu, const char* name, const char* captio
 }
 
 void MainWindow::BuildActions() {
-  QMenu* palette = menuBar()->addMenu(Text("パレット(&F)"));
-  AddAction(palette, "newAction", "新規作成(&N)", {}, &MainWindow::NewPalette);
-  AddAction(palette, "openAction", "開く(&O)...", QKeySequence(Qt::CTRL | Qt::Key_O),
+  QMenu* palette = CaptionedMenu(menuBar()->addMenu(QString()), QT_TR_NOOP("パレット(&F)"));
+  AddAction(palette, "newAction", QT_TR_NOOP("新規作成(&N)"), {}, &MainWindow::NewPalette);
+  AddAction(palette, "openAction", QT_TR_NOOP("開く(&O)..."), QKeySequence(Qt::CTRL | Qt::Key_O),
             &MainWindow::OpenPalette);
-  AddAction(palette, "saveAction", "上書き保存(&S)", QKeySequence(Qt::CTRL | Qt::Key_S),
+  AddAction(palette, "saveAction", QT_TR_NOOP("上書き保存(&S)"), QKeySequence(Qt::CTRL | Qt::Key_S),
             &MainWindow::SavePalette);
-  AddAction(palette, "saveAsAction", "名前を付けて保存(&A)...", {}, &MainWindow::SavePaletteAs);
-  AddAction(palette, "exportAction", "エクスポート(&E)...", QKeySequence(Qt::CTRL | Qt::Key_E),
-            &MainWindow::ExportPalette);
-  restoreAction_ =
-      AddAction(palette, "restoreAction", "前回の作業を復元(&R)", {}, &MainWindow::RestoreLastWork);
+  AddAction(palette, "saveAsAction", QT_TR_NOOP("名前を付けて保存(&A)..."), {},
+            &MainWindow::SavePaletteAs);
+  AddAction(palette, "exportAction", QT_TR_NOOP("エクスポート(&E)..."),
+            QKeySequence(Qt::CTRL | Qt::Key_E), &MainWindow::ExportPalette);
+  restoreAction_ = AddAction(palette, "restoreAction", QT_TR_NOOP("前回の作業を復元(&R)"), {},
+                             &MainWindow::RestoreLastWork);
   restoreAction_->setEnabled(recovery_.exists());
   connect(palette, &QMenu::aboutToShow, this,
           [this] { restoreAction_->setEnabled(recovery_.exists()); });
   palette->addSeparator();
-  addColorSetAction_ = AddAction(palette, "addColorSetAction", "カラーセットの追加(&A)",
+  addColorSetAction_ = AddAction(palette, "addColorSetAction", QT_TR_NOOP("カラーセットの追加(&A)"),
                                  QKeySequence(Qt::Key_Insert), &MainWindow::AddColorSet);
-  deleteColorSetAction_ = AddAction(palette, "deleteColorSetAction", "カラーセットの削除(&D)",
-                                    QKeySequence(Qt::Key_Delete), &MainWindow::DeleteColorSet);
-  QMenu* tidy = palette->addMenu(Text("カラーセットの整頓(&M)"));
-  AddAction(tidy, "moveColorSetUpAction", "上へ移動(&U)", QKeySequence(Qt::CTRL | Qt::Key_Up),
-            &MainWindow::MoveColorSetUp);
-  AddAction(tidy, "moveColorSetDownAction", "下へ移動(&D)", QKeySequence(Qt::CTRL | Qt::Key_Down),
-            &MainWindow::MoveColorSetDown);
+  deleteColorSetAction_ =
+      AddAction(palette, "deleteColorSetAction", QT_TR_NOOP("カラーセットの削除(&D)"),
+                QKeySequence(Qt::Key_Delete), &MainWindow::DeleteColorSet);
+  QMenu* tidy = CaptionedMenu(palette->addMenu(QString()), QT_TR_NOOP("カラーセットの整頓(&M)"));
+  AddAction(tidy, "moveColorSetUpAction", QT_TR_NOOP("上へ移動(&U)"),
+            QKeySequence(Qt::CTRL | Qt::Key_Up), &MainWindow::MoveColorSetUp);
+  AddAction(tidy, "moveColorSetDownAction", QT_TR_NOOP("下へ移動(&D)"),
+            QKeySequence(Qt::CTRL | Qt::Key_Down), &MainWindow::MoveColorSetDown);
   palette->addSeparator();
-  AddAction(palette, "exitAction", "終了(&X)", {}, &MainWindow::Exit);
+  AddAction(palette, "exitAction", QT_TR_NOOP("終了(&X)"), {}, &MainWindow::Exit);
 
-  QMenu* edit = menuBar()->addMenu(Text("編集(&D)"));
-  undoAction_ = AddAction(edit, "undoAction", "元に戻す(&U)", QKeySequence(Qt::CTRL | Qt::Key_Z),
-                          &MainWindow::Undo);
-  redoAction_ = AddAction(edit, "redoAction", "やり直し(&R)",
+  QMenu* edit = CaptionedMenu(menuBar()->addMenu(QString()), QT_TR_NOOP("編集(&D)"));
+  undoAction_ = AddAction(edit, "undoAction", QT_TR_NOOP("元に戻す(&U)"),
+                          QKeySequence(Qt::CTRL | Qt::Key_Z), &MainWindow::Undo);
+  redoAction_ = AddAction(edit, "redoAction", QT_TR_NOOP("やり直し(&R)"),
                           QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), &MainWindow::Redo);
   redoAction_->setShortcuts(
       {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
 
-  QMenu* other = menuBar()->addMenu(Text("その他(&E)"));
-  AddAction(other, "pickBackgroundAction", "マウスカーソル下の色をプレビュー背景色に",
+  QMenu* other = CaptionedMenu(menuBar()->addMenu(QString()), QT_TR_NOOP("その他(&E)"));
+  AddAction(other, "pickBackgroundAction", QT_TR_NOOP("マウスカーソル下の色をプレビュー背景色に"),
             QKeySequence(Qt::Key_F5), &MainWindow::PickBackgroundFromScreen);
-  AddAction(other, "whiteBackgroundAction", "プレビュー背景を白に戻す", {},
+  AddAction(other, "whiteBackgroundAction", QT_TR_NOOP("プレビュー背景を白に戻す"), {},
             &MainWindow::MakeBackgroundWhite);
-  AddAction(other, "invertPreviewOptionsAction", "プレビューオプションの反転",
+  AddAction(other, "invertPreviewOptionsAction", QT_TR_NOOP("プレビューオプションの反転"),
             QKeySequence(Qt::Key_F6), &MainWindow::InvertPreviewOptions);
   other->addSeparator();
-  AddAction(other, "pickSurfaceAction", "マウスカーソル下の色を表面に設定",
+  AddAction(other, "pickSurfaceAction", QT_TR_NOOP("マウスカーソル下の色を表面に設定"),
             QKeySequence(Qt::Key_F1), &MainWindow::PickSurfaceFromScreen);
-  AddAction(other, "pickShadowAction", "マウスカーソル下の色を影に設定", QKeySequence(Qt::Key_F2),
-            &MainWindow::PickShadowFromScreen);
-  AddAction(other, "pickShadeAction", "マウスカーソル下の色を陰に設定", QKeySequence(Qt::Key_F3),
-            &MainWindow::PickShadeFromScreen);
+  AddAction(other, "pickShadowAction", QT_TR_NOOP("マウスカーソル下の色を影に設定"),
+            QKeySequence(Qt::Key_F2), &MainWindow::PickShadowFromScreen);
+  AddAction(other, "pickShadeAction", QT_TR_NOOP("マウスカーソル下の色を陰に設定"),
+            QKeySequence(Qt::Key_F3), &MainWindow::PickShadeFromScreen);
+
+  other->addSeparator();
+  BuildLanguageMenu(other);
 
   connect(addButton_, &QToolButton::clicked, addColorSetAction_, &QAction::trigger);
   connect(deleteButton_, &QToolButton::clicked, deleteColorSetAction_, &QAction::trigger);
+}
+
+// Named in both languages, so that whoever cannot read the one shown still finds it.
+void MainWindow::BuildLanguageMenu(QMenu* parent) {
+  QMenu* menu = parent->addMenu(Text("言語 / Language"));
+  menu->menuAction()->setObjectName(QStringLiteral("languageMenuAction"));
+  auto* choices = new QActionGroup(menu);
+  for (const LanguageItem& item : kLanguageItems) {
+    QAction* action = Named(menu->addAction(Text(item.caption)), item.name);
+    action->setCheckable(true);
+    action->setChecked(item.choice == Language::Chosen());
+    choices->addAction(action);
+    connect(action, &QAction::triggered, this,
+            [choice = item.choice] { Language::Choose(choice); });
+  }
+}
+
+void MainWindow::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::LanguageChange) RetranslateUi();
+  QMainWindow::changeEvent(event);
+}
+
+// Captions only: what the user is editing, the colour set's name included, stays as it is.
+void MainWindow::RetranslateUi() {
+  for (QWidget* widget : findChildren<QWidget*>()) {
+    if (widget->property(kSourceText).isValid()) ShowCaption(widget);
+  }
+  for (QAction* action : findChildren<QAction*>()) {
+    const QVariant source = action->property(kSourceText);
+    if (source.isValid()) action->setText(Translated(source.toByteArray()));
+  }
+  ShowUndoSteps();
 }
 
 void MainWindow::ConnectSliders() {
@@ -455,19 +603,21 @@ void MainWindow::ConnectSliders() {
             &WeightPresetBox::ShowCustom);
   }
   connect(presetBox_, &WeightPresetBox::ratiosChosen, this, [this](float shadow, float shade) {
-    EditTones(Text("重みプリセットの適用"),
+    EditTones(Text(QT_TRANSLATE_NOOP("tintfolio::EditHistory", "重みプリセットの適用")),
               [this, shadow, shade] { toneEditor_.SetLuminanceRatios(shadow, shade); });
   });
   connect(wheel_, &HueSaturationWheel::pressed, &history_, &EditHistory::BeginDrag);
   connect(wheel_, &HueSaturationWheel::released, &history_, &EditHistory::EndDrag);
   connect(wheel_, &HueSaturationWheel::pointChosen, this,
           [this](ToneIndex tone, float hue, float saturation) {
-            EditTones(Text("ホイールでの色の変更"), [this, tone, hue, saturation] {
-              toneEditor_.SetWheelPoint(tone, hue, saturation);
-            });
+            EditTones(Text(QT_TRANSLATE_NOOP("tintfolio::EditHistory", "ホイールでの色の変更")),
+                      [this, tone, hue, saturation] {
+                        toneEditor_.SetWheelPoint(tone, hue, saturation);
+                      });
           });
   connect(schemePalette_, &SchemePaletteView::slotChosen, this, [this](int slot) {
-    EditTones(Text("配色スロットの選択"), [this, slot] { toneEditor_.ChooseSlot(slot); });
+    EditTones(Text(QT_TRANSLATE_NOOP("tintfolio::EditHistory", "配色スロットの選択")),
+              [this, slot] { toneEditor_.ChooseSlot(slot); });
   });
   connect(wheelViewButton_, &QToolButton::clicked, this, [this] { ShowSlidersPage(false); });
   connect(sliderViewButton_, &QToolButton::clicked, this, [this] { ShowSlidersPage(true); });
@@ -492,19 +642,21 @@ void MainWindow::ConnectDocument() {
 
 void MainWindow::ConnectHistory() {
   QUndoStack& stack = history_.stack();
-  const auto caption = [](const char* command, const QString& step) {
-    return step.isEmpty() ? Text(command) : Text(command) + QStringLiteral(": ") + step;
-  };
-  const auto showSteps = [this, &stack, caption] {
-    undoAction_->setEnabled(stack.canUndo());
-    undoAction_->setText(caption("元に戻す(&U)", stack.undoText()));
-    redoAction_->setEnabled(stack.canRedo());
-    redoAction_->setText(caption("やり直し(&R)", stack.redoText()));
-  };
-  connect(&stack, &QUndoStack::indexChanged, this, showSteps);
-  connect(&stack, &QUndoStack::cleanChanged, this, showSteps);
-  showSteps();
+  connect(&stack, &QUndoStack::indexChanged, this, &MainWindow::ShowUndoSteps);
+  connect(&stack, &QUndoStack::cleanChanged, this, &MainWindow::ShowUndoSteps);
+  ShowUndoSteps();
   connect(&history_, &EditHistory::rowSelected, paletteList_, &PaletteListView::SelectRow);
+}
+
+void MainWindow::ShowUndoSteps() {
+  const QUndoStack& stack = history_.stack();
+  const auto caption = [](const QString& command, const QString& step) {
+    return step.isEmpty() ? command : command + QStringLiteral(": ") + EditHistory::StepName(step);
+  };
+  undoAction_->setEnabled(stack.canUndo());
+  undoAction_->setText(caption(tr("元に戻す(&U)"), stack.undoText()));
+  redoAction_->setEnabled(stack.canRedo());
+  redoAction_->setText(caption(tr("やり直し(&R)"), stack.redoText()));
 }
 
 void MainWindow::EditTones(const QString& text, const std::function<void()>& edit) {
@@ -621,13 +773,14 @@ void MainWindow::MoveColorSetDown() {
 // The line is read whole before anything changes.
 void MainWindow::RecallColorSet(int row) {
   const ColorSet set = ParseColorSet(document_.line(row));
-  EditTones(Text("カラーセットの呼び出し"), [this, &set] { toneEditor_.SetParams(set.params); });
+  EditTones(Text(QT_TRANSLATE_NOOP("tintfolio::EditHistory", "カラーセットの呼び出し")),
+            [this, &set] { toneEditor_.SetParams(set.params); });
   nameEdit_->SetNameBytes(set.name);
 }
 
 TColor MainWindow::PickScreenColor() {
   const std::optional<TColor> color = desktop_->ReadScreenPixel();
-  if (!color) throw Error("画面の色を読み取れません。");
+  if (!color) throw Error(tr("画面の色を読み取れません。").toStdString());
   return *color;
 }
 
@@ -636,19 +789,26 @@ void MainWindow::PickToneFromScreen(ToneIndex tone, const QString& step) {
   EditTones(step, [this, tone, color] { toneEditor_.PickTone(tone, color); });
 }
 
-void MainWindow::PickSurfaceFromScreen() { PickToneFromScreen(kSurface, Text("表面の色の取得")); }
+void MainWindow::PickSurfaceFromScreen() {
+  PickToneFromScreen(kSurface, Text(QT_TRANSLATE_NOOP("tintfolio::EditHistory", "表面の色の取得")));
+}
 
-void MainWindow::PickShadowFromScreen() { PickToneFromScreen(kShadow, Text("影の色の取得")); }
+void MainWindow::PickShadowFromScreen() {
+  PickToneFromScreen(kShadow, Text(QT_TRANSLATE_NOOP("tintfolio::EditHistory", "影の色の取得")));
+}
 
-void MainWindow::PickShadeFromScreen() { PickToneFromScreen(kShade, Text("陰の色の取得")); }
+void MainWindow::PickShadeFromScreen() {
+  PickToneFromScreen(kShade, Text(QT_TRANSLATE_NOOP("tintfolio::EditHistory", "陰の色の取得")));
+}
 
 void MainWindow::PickBackgroundFromScreen() {
   const TColor color = PickScreenColor();
-  EditTones(Text("プレビュー背景色の取得"), [this, color] { toneEditor_.SetBackground(color); });
+  EditTones(Text(QT_TRANSLATE_NOOP("tintfolio::EditHistory", "プレビュー背景色の取得")),
+            [this, color] { toneEditor_.SetBackground(color); });
 }
 
 void MainWindow::MakeBackgroundWhite() {
-  EditTones(Text("プレビュー背景を白に戻す"),
+  EditTones(Text(QT_TRANSLATE_NOOP("tintfolio::EditHistory", "プレビュー背景を白に戻す")),
             [this] { toneEditor_.SetBackground(GreyColor(255)); });
 }
 

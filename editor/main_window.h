@@ -51,6 +51,7 @@ class MainWindow : public QMainWindow {
   void showEvent(QShowEvent* event) override;
   // Closing asks nothing; unsaved work is kept for the next start to restore.
   void closeEvent(QCloseEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
   QWidget* BuildClientArea();
@@ -61,6 +62,9 @@ class MainWindow : public QMainWindow {
   void BuildSchemeGroup(QWidget* client);
   ToneSlider* AddSlider(QWidget* parent, ToneParameter parameter, QRect strip, QPoint label);
   void BuildActions();
+  void BuildLanguageMenu(QMenu* parent);
+  // Shows every caption in the language now in effect.
+  void RetranslateUi();
   QAction* AddAction(QMenu* menu, const char* name, const char* caption, QKeySequence shortcut,
                      void (MainWindow::*command)());
 
@@ -68,6 +72,8 @@ class MainWindow : public QMainWindow {
   void ConnectToneEditor();
   void ConnectDocument();
   void ConnectHistory();
+  // The undo and redo commands with the names of the steps they would take.
+  void ShowUndoSteps();
   // Runs a tone edit as one step of the history, named `text`.
   void EditTones(const QString& text, const std::function<void()>& edit);
 

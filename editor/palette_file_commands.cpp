@@ -19,6 +19,19 @@
 namespace tintfolio {
 namespace {
 
+// The dialog names of the file types, for the translation tools: the table keeps them as plain
+// UTF-8, and the window shows them translated in this context.
+[[maybe_unused]] constexpr const char* kDialogNamesToTranslate[] = {
+    QT_TRANSLATE_NOOP("tintfolio::PaletteFileCommands", "Tintfolioパレット(*.tfp)"),
+    QT_TRANSLATE_NOOP("tintfolio::PaletteFileCommands", "Photoshopスウォッチ (*.aco)"),
+    QT_TRANSLATE_NOOP("tintfolio::PaletteFileCommands", "Adobeスウォッチ交換 (*.ase)"),
+    QT_TRANSLATE_NOOP("tintfolio::PaletteFileCommands", "Painterカラー設定 (*.colors)"),
+    QT_TRANSLATE_NOOP("tintfolio::PaletteFileCommands", "ビットマップイメージ (*.bmp)"),
+    QT_TRANSLATE_NOOP("tintfolio::PaletteFileCommands", "GIMPパレット (*.gpl)"),
+    QT_TRANSLATE_NOOP("tintfolio::PaletteFileCommands", "Kritaパレット (*.kpl)"),
+    QT_TRANSLATE_NOOP("tintfolio::PaletteFileCommands", "CLIP STUDIOカラーセット (*.cls)"),
+};
+
 constexpr const char* kLastFolderKey = "files/lastFolder";
 
 QString Text(std::string_view utf8) {
@@ -30,9 +43,11 @@ std::span<const FileType> DialogFileTypes(bool exportOnly) {
   return SaveFileTypes().subspan(exportOnly ? 1 : 0);
 }
 
+QString DialogName(const FileType& type) { return PaletteFileCommands::tr(type.dialogName); }
+
 QStringList DialogNames(std::span<const FileType> types) {
   QStringList texts;
-  for (const FileType& type : types) texts << Text(type.dialogName);
+  for (const FileType& type : types) texts << DialogName(type);
   return texts;
 }
 
@@ -50,9 +65,11 @@ std::filesystem::path FilePath(const QString& path) {
 Error UnknownFileType(const QString& path) {
   QStringList extensions;
   for (const FileType& type : SaveFileTypes()) extensions << Text(type.extension);
-  const QString message = Text("ファイル \"") + QFileInfo(path).absoluteFilePath() +
-                          Text("\" は保存できません。拡張子が ") + extensions.join(u'、') +
-                          Text(" のどれでもありません。");
+  const QString message =
+      PaletteFileCommands::tr(
+          "ファイル \"%1\" は保存できません。拡張子が %2 のどれでもありません。")
+          .arg(QFileInfo(path).absoluteFilePath(),
+               extensions.join(PaletteFileCommands::tr("、", "between the extensions")));
   return Error(message.toStdString());
 }
 
@@ -71,8 +88,8 @@ void PaletteFileCommands::New() {
 void PaletteFileCommands::Open() {
   if (!ConfirmSaveChanges()) return;
   const std::optional<Desktop::ChosenPath> chosen =
-      desktop_.AskOpenFileName(owner_, Text("ファイルを開く"),
-                               {Text(FileTypeFor(SaveType::kPalette).dialogName)}, StartPath());
+      desktop_.AskOpenFileName(owner_, tr("ファイルを開く"),
+                               {DialogName(FileTypeFor(SaveType::kPalette))}, StartPath());
   if (!chosen || chosen->path.isEmpty()) return;
   RememberFolderOf(chosen->path);
   OpenFile(chosen->path);
@@ -93,7 +110,7 @@ void PaletteFileCommands::Save() {
 
 void PaletteFileCommands::SaveAs() {
   const std::optional<Desktop::ChosenPath> chosen =
-      desktop_.AskSaveFileName(owner_, Text("名前を付けて保存"),
+      desktop_.AskSaveFileName(owner_, tr("名前を付けて保存"),
                                DialogNames(DialogFileTypes(false)), StartPath());
   if (!chosen || chosen->path.isEmpty()) return;
   RememberFolderOf(chosen->path);
@@ -102,7 +119,7 @@ void PaletteFileCommands::SaveAs() {
 
 void PaletteFileCommands::Export() {
   const std::optional<Desktop::ChosenPath> chosen = desktop_.AskSaveFileName(
-      owner_, Text("エクスポート"), DialogNames(DialogFileTypes(true)), StartPath(false));
+      owner_, tr("エクスポート"), DialogNames(DialogFileTypes(true)), StartPath(false));
   if (!chosen || chosen->path.isEmpty()) return;
   RememberFolderOf(chosen->path);
   const QString path = WithTypeExtension(chosen->path, DialogFileTypes(true), chosen->fileType);
@@ -136,7 +153,7 @@ void PaletteFileCommands::SaveTo(const QString& path) {
 bool PaletteFileCommands::ConfirmSaveChanges() {
   if (!document_.modified()) return true;
   switch (desktop_.AskYesNoCancel(
-      owner_, Text("パレットの内容は変更されています。変更を保存しますか？"), Text("保存確認"))) {
+      owner_, tr("パレットの内容は変更されています。変更を保存しますか？"), tr("保存確認"))) {
     case Desktop::Answer::kYes:
       Save();
       return !document_.modified();

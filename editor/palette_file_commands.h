@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 class QWidget;
@@ -14,6 +15,8 @@ class ToneEditor;
 // Each raises Error with the message to show; a failure leaves the palette and its file name as
 // they were, and the file on disk as it was.
 class PaletteFileCommands {
+  Q_DECLARE_TR_FUNCTIONS(tintfolio::PaletteFileCommands)
+
  public:
   PaletteFileCommands(PaletteDocument& document, ToneEditor& editor, Desktop& desktop,
                       QWidget* owner);

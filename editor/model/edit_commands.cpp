@@ -1,5 +1,6 @@
 #include "editor/model/edit_commands.h"
 
+#include <QCoreApplication>
 #include <utility>
 
 namespace tintfolio {
@@ -21,7 +22,8 @@ bool ToneEditCommand::mergeWith(const QUndoCommand* other) {
 
 AddColorSetCommand::AddColorSetCommand(PaletteDocument& document, SelectRow select,
                                        std::string line, int selectedBefore)
-    : QUndoCommand(QString::fromUtf8("カラーセットの追加")),
+    : QUndoCommand(
+          QString::fromUtf8(QT_TRANSLATE_NOOP("tintfolio::EditHistory", "カラーセットの追加"))),
       document_(document),
       select_(std::move(select)),
       line_(std::move(line)),
@@ -38,7 +40,8 @@ void AddColorSetCommand::undo() {
 }
 
 DeleteColorSetCommand::DeleteColorSetCommand(PaletteDocument& document, SelectRow select, int row)
-    : QUndoCommand(QString::fromUtf8("カラーセットの削除")),
+    : QUndoCommand(
+          QString::fromUtf8(QT_TRANSLATE_NOOP("tintfolio::EditHistory", "カラーセットの削除"))),
       document_(document),
       select_(std::move(select)),
       row_(row),

@@ -28,6 +28,8 @@ EditHistory::EditHistory(ToneEditor& editor, PaletteDocument& document, QObject*
   connect(&document_, &PaletteDocument::saved, &stack_, &QUndoStack::setClean);
 }
 
+QString EditHistory::StepName(const QString& text) { return tr(text.toUtf8().constData()); }
+
 void EditHistory::EditTones(const QString& text, const std::function<void()>& edit) {
   const ToneEditorState before = editor_.state();
   edit();
@@ -46,15 +48,15 @@ void EditHistory::AddColorSet(std::string line, int selectedBefore) {
 }
 
 void EditHistory::DeleteColorSet(int row, const std::function<void(int row)>& recall) {
-  const MacroScope step(stack_, QString::fromUtf8("カラーセットの削除"));
+  const MacroScope step(stack_, QString::fromUtf8(QT_TR_NOOP("カラーセットの削除")));
   stack_.push(new DeleteColorSetCommand(
       document_, [this](int shown) { SelectRow(shown); }, row));
   if (document_.count() > 0) recall(std::min(row, document_.count() - 1));
 }
 
 void EditHistory::MoveColorSet(int from, int to) {
-  const QString text =
-      QString::fromUtf8(to < from ? "カラーセットを上へ移動" : "カラーセットを下へ移動");
+  const QString text = QString::fromUtf8(to < from ? QT_TR_NOOP("カラーセットを上へ移動")
+                                                   : QT_TR_NOOP("カラーセットを下へ移動"));
   stack_.push(new MoveColorSetCommand(
       document_, [this](int row) { SelectRow(row); }, text, from, to));
 }

@@ -22,6 +22,11 @@ class EditHistory : public QObject {
 
   QUndoStack& stack() { return stack_; }
 
+  // A step's name in the language in effect. Steps keep their names in the source language
+  // (marked for translation in this class's context), so that they read right after a change of
+  // language too.
+  static QString StepName(const QString& text);
+
   // Runs `edit` on the tone editor and keeps it as a step named `text`, unless it changed nothing.
   void EditTones(const QString& text, const std::function<void()>& edit);
   // Tone edits between these two merge into one step.

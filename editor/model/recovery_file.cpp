@@ -1,6 +1,7 @@
 #include "editor/model/recovery_file.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QFile>
 #include <QStandardPaths>
 #include <charconv>
@@ -17,7 +18,10 @@ constexpr std::string_view kHeader = "Tintfolio recovery 1";
 constexpr int kHeaderLines = 4;
 
 Error Damaged(const char* part) {
-  return Error(std::string("前回の作業の記録が壊れています (") + part + ")。");
+  return Error(QCoreApplication::translate("tintfolio::RecoveryStore",
+                                           "前回の作業の記録が壊れています (%1)。")
+                   .arg(QLatin1String(part))
+                   .toStdString());
 }
 
 // The next line of `rest` without its LF; raises when there is none.

@@ -50,8 +50,7 @@ std::string NameBytes(const QString& text) {
 
 QString NameText(std::string_view bytes) { return QString::fromStdU16String(Cp932ToUtf16(bytes)); }
 
-ColorSetNameEdit::ColorSetNameEdit(QWidget* parent)
-    : QLineEdit(QString::fromUtf8("カスタムカラー"), parent) {
+ColorSetNameEdit::ColorSetNameEdit(QWidget* parent) : QLineEdit(tr("カスタムカラー"), parent) {
   setValidator(new NameValidator(this));
 }
 

@@ -1,5 +1,6 @@
 #include "editor/widgets/weight_preset_box.h"
 
+#include <QEvent>
 #include <QPainter>
 #include <QStringList>
 #include <QStylePainter>
@@ -21,22 +22,32 @@ constexpr int kNameLeft = 44;
 constexpr QRect kFirstSwatch(3, 3, 18, 18);
 constexpr QRect kSecondSwatch(21, 3, 17, 18);
 
-constexpr const char* kPresetItems[] = {
-    "カスタム",
-    "90,90,軽く",
-    "85,90,軽く(ギャルゲ調肌A)",
-    "80,80,軽く(ギャルゲ調肌B)",
-    "80,75,普通A",
-    "70,70,普通B",
-    "70,50,普通C",
-    "65,90,重く柔らかくA",
-    "65,80,重く柔らかくB",
-    "65,60,重くA",
-    "60,70,重くB",
-    "60,45,重くC",
-    "40,50,はっきりA",
-    "80,40,はっきりB",
+// The ratios stay as they are in every language; the name is translated.
+struct PresetItem {
+  const char* ratios;
+  const char* name;
 };
+
+constexpr PresetItem kPresetItems[] = {
+    {"", QT_TRANSLATE_NOOP("tintfolio::WeightPresetBox", "カスタム")},
+    {"90,90,", QT_TRANSLATE_NOOP("tintfolio::WeightPresetBox", "軽く")},
+    {"85,90,", QT_TRANSLATE_NOOP("tintfolio::WeightPresetBox", "軽く(ギャルゲ調肌A)")},
+    {"80,80,", QT_TRANSLATE_NOOP("tintfolio::WeightPresetBox", "軽く(ギャルゲ調肌B)")},
+    {"80,75,", QT_TRANSLATE_NOOP("tintfolio::WeightPresetBox", "普通A")},
+    {"70,70,", QT_TRANSLATE_NOOP("tintfolio::WeightPresetBox", "普通B")},
+    {"70,50,", QT_TRANSLATE_NOOP("tintfolio::WeightPresetBox", "普通C")},
+    {"65,90,", QT_TRANSLATE_NOOP("tintfolio::WeightPresetBox", "重く柔らかくA")},
+    {"65,80,", QT_TRANSLATE_NOOP("tintfolio::WeightPresetBox", "重く柔らかくB")},
+    {"65,60,", QT_TRANSLATE_NOOP("tintfolio::WeightPresetBox", "重くA")},
+    {"60,70,", QT_TRANSLATE_NOOP("tintfolio::WeightPresetBox", "重くB")},
+    {"60,45,", QT_TRANSLATE_NOOP("tintfolio::WeightPresetBox", "重くC")},
+    {"40,50,", QT_TRANSLATE_NOOP("tintfolio::WeightPresetBox", "はっきりA")},
+    {"80,40,", QT_TRANSLATE_NOOP("tintfolio::WeightPresetBox", "はっきりB")},
+};
+
+QString ItemText(const PresetItem& item) {
+  return QString::fromUtf8(item.ratios) + WeightPresetBox::tr(item.name);
+}
 
 // Reads a leading decimal integer as the C library does, saturating at the 32-bit limits.
 std::int32_t LeadingInteger(const QString& field) {
@@ -94,9 +105,18 @@ Preset ParsePreset(const QString& text) {
 WeightPresetBox::WeightPresetBox(QWidget* parent) : QComboBox(parent) {
   setItemDelegate(new PresetItemDelegate(this));
   setMaxVisibleItems(12);
-  for (const char* item : kPresetItems) addItem(QString::fromUtf8(item));
+  for (const PresetItem& item : kPresetItems) addItem(ItemText(item));
   setCurrentIndex(kCustomPreset);
   connect(this, &QComboBox::activated, this, &WeightPresetBox::ChoosePreset);
+}
+
+void WeightPresetBox::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::LanguageChange) {
+    for (int index = 0; index < count(); ++index) {
+      setItemText(index, ItemText(kPresetItems[static_cast<std::size_t>(index)]));
+    }
+  }
+  QComboBox::changeEvent(event);
 }
 
 void WeightPresetBox::ChoosePreset(int index) {

@@ -40,6 +40,8 @@ class WeightPresetBox : public QComboBox {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  // A change of language renames the items; the one shown stays.
+  void changeEvent(QEvent* event) override;
 
  private:
   void ChoosePreset(int index);

@@ -161,7 +161,7 @@ TEST(ImportCommandTest, InputsGoInOrderIntoANewOrAnAppendedPalette) {
   const std::optional<PaletteFile> fresh = ReadPaletteFile(ReadFileForTest(folder / "out.tfp"));
   ASSERT_TRUE(fresh);
   EXPECT_EQ(fresh->background, PaletteFile{}.background);
-  EXPECT_EQ(fresh->slots, PaletteFile{}.slots);
+  EXPECT_EQ(fresh->schemeSlots, PaletteFile{}.schemeSlots);
   ASSERT_EQ(fresh->lines.size(), 2u);
   EXPECT_EQ(ParseColorSet(fresh->lines[0]).name, "red");
   EXPECT_EQ(ParseColorSet(fresh->lines[1]).name, "a");
@@ -174,7 +174,7 @@ TEST(ImportCommandTest, InputsGoInOrderIntoANewOrAnAppendedPalette) {
   const std::optional<PaletteFile> after = ReadPaletteFile(ReadFileForTest(folder / "kept.tfp"));
   ASSERT_TRUE(after);
   EXPECT_EQ(after->background, before->background);
-  EXPECT_EQ(after->slots, before->slots);
+  EXPECT_EQ(after->schemeSlots, before->schemeSlots);
   ASSERT_EQ(after->lines.size(), before->lines.size() + 1);
   EXPECT_TRUE(std::equal(before->lines.begin(), before->lines.end(), after->lines.begin()));
   EXPECT_EQ(ParseColorSet(after->lines.back()).surfaceColor, MakeColor(0, 0, 255));

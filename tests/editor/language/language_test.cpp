@@ -1,0 +1,228 @@
+#include "editor/platform/language.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QSettings>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "editor/main_window.h"
+#include "editor/platform/scripted_desktop.h"
+#include "editor/widgets/weight_preset_box.h"
+#include "tests/support/temp_folder.h"
+
+namespace tintfolio {
+namespace {
+
+using Choice = Language::Choice;
+
+TEST(LanguageResolveTest, TheChoiceOrElseTheFirstSystemLanguageWeHave) {
+  struct Case {
+    const char* name;
+    Choice choice;
+    QStringList uiLanguages;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"english system", Choice::kAutomatic, {"en-Latn-US", "en-US", "en"}, "en"},
+      {"british english", Choice::kAutomatic, {"en-GB"}, "en"},
+      {"japanese system", Choice::kAutomatic, {"ja-JP", "ja"}, "ja"},
+      {"C locale", Choice::kAutomatic, {"C"}, "ja"},
+      {"no languages", Choice::kAutomatic, {}, "ja"},
+      {"only languages we lack", Choice::kAutomatic, {"fr-FR", "de-DE"}, "ja"},
+      {"first one we have wins", Choice::kAutomatic, {"fr-FR", "en-US", "ja-JP"}, "en"},
+      {"japanese before english", Choice::kAutomatic, {"de", "ja", "en"}, "ja"},
+      {"japanese chosen on an english system", Choice::kJapanese, {"en-US"}, "ja"},
+      {"english chosen on a japanese system", Choice::kEnglish, {"ja-JP"}, "en"},
+      {"english chosen on C", Choice::kEnglish, {"C"}, "en"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(Language::Resolve(c.choice, c.uiLanguages), QString::fromLatin1(c.expected));
+  }
+}
+
+// The settings of each test live in a folder of their own; the language goes back to Japanese,
+// the source language, after each test.
+class LanguageSwitchTest : public testing::Test {
+ protected:
+  LanguageSwitchTest() {
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
+                       QString::fromStdString(settingsFolder_.path().string()));
+    QSettings().clear();
+    auto desktop = std::make_unique<ScriptedDesktop>();
+    desktop_ = desktop.get();
+    window_ = std::make_unique<MainWindow>(std::move(desktop));
+    window_->show();
+  }
+
+  ~LanguageSwitchTest() override {
+    window_.reset();
+    Language::Choose(Choice::kJapanese);
+    QSettings().clear();
+  }
+
+  void Trigger(const char* action) {
+    auto* found = window_->findChild<QAction*>(QString::fromLatin1(action));
+    ASSERT_NE(found, nullptr) << action;
+    found->trigger();
+    QApplication::processEvents();
+  }
+
+  QString MenuTitle(int index) const { return window_->menuBar()->actions().at(index)->text(); }
+
+  QString GroupTitle(const char* name) const {
+    return window_->findChild<QGroupBox*>(QString::fromLatin1(name))->title();
+  }
+
+  bool HasLabel(const QString& text) const {
+    for (const QLabel* label : window_->findChildren<QLabel*>()) {
+      if (label->text() == text) return true;
+    }
+    return false;
+  }
+
+  // Every caption the window shows, and where in its client area: what a change of language may
+  // touch.
+  std::vector<std::string> Captions() const {
+    std::vector<std::string> captions;
+    const QWidget* client = window_->centralWidget();
+    const auto add = [&captions](const QObject& object, const QString& text) {
+      captions.push_back(object.metaObject()->className() + std::string(" ") + text.toStdString());
+    };
+    for (const QLabel* label : client->findChildren<QLabel*>()) {
+      add(*label, label->text() + Place(*label));
+    }
+    for (const QAbstractButton* button : client->findChildren<QAbstractButton*>()) {
+      add(*button, button->text() + Place(*button));
+    }
+    for (const QGroupBox* box : client->findChildren<QGroupBox*>()) {
+      add(*box, box->title() + Place(*box));
+    }
+    for (const QAction* action : window_->findChildren<QAction*>()) add(*action, action->text());
+    return captions;
+  }
+
+  static QString Place(const QWidget& widget) {
+    const QRect place = widget.geometry();
+    return QStringLiteral(" @%1,%2 %3x%4 %5px")
+        .arg(place.x())
+        .arg(place.y())
+        .arg(place.width())
+        .arg(place.height())
+        .arg(widget.font().pixelSize());
+  }
+
+  TempFolder settingsFolder_;
+  ScriptedDesktop* desktop_ = nullptr;
+  std::unique_ptr<MainWindow> window_;
+};
+
+TEST_F(LanguageSwitchTest, EnglishRetranslatesTheOpenWindow) {
+  Trigger("englishAction");
+
+  EXPECT_EQ(Language::Chosen(), Choice::kEnglish);
+  const struct {
+    const char* name;
+    QString actual;
+    const char* expected;
+  } cases[] = {
+      {"palette menu", MenuTitle(0), "&Palette"},
+      {"edit menu", MenuTitle(1), "&Edit"},
+      {"other menu", MenuTitle(2), "&Other"},
+      {"luminance group", GroupTitle("luminanceGroup"), "Luminance"},
+      {"color group", GroupTitle("colorGroup"), "Color"},
+      {"preview group", GroupTitle("previewGroup"), "Preview"},
+      {"palette group", GroupTitle("paletteGroup"), "Palette"},
+      {"scheme group", GroupTitle("schemeGroup"), "Color scheme"},
+      {"save as", window_->findChild<QAction*>("saveAsAction")->text(), "Save &As..."},
+      {"add color set", window_->findChild<QAction*>("addColorSetAction")->text(),
+       "Add &color set"},
+      {"gradient", window_->findChild<QCheckBox*>("gradientCheck")->text(), "Gradient"},
+      {"custom preset", window_->findChild<WeightPresetBox*>("weightPresetBox")->itemText(0),
+       "Custom"},
+      {"light preset", window_->findChild<WeightPresetBox*>("weightPresetBox")->itemText(1),
+       "90,90,Light"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(c.actual, QString::fromUtf8(c.expected));
+  }
+  for (const char* label :
+       {"Surface", "+Shdw", "+Shade", "Shadow", "Shade", "Weight preset:", "Name:"}) {
+    EXPECT_TRUE(HasLabel(QString::fromUtf8(label))) << label;
+  }
+}
+
+TEST_F(LanguageSwitchTest, JapaneseAgainRestoresEveryCaptionExactly) {
+  const std::vector<std::string> japanese = Captions();
+  Trigger("englishAction");
+  ASSERT_NE(Captions(), japanese);
+
+  Trigger("japaneseAction");
+
+  EXPECT_EQ(Language::Chosen(), Choice::kJapanese);
+  const std::vector<std::string> after = Captions();
+  ASSERT_EQ(after.size(), japanese.size());
+  for (std::size_t i = 0; i < after.size(); ++i) EXPECT_EQ(after[i], japanese[i]);
+  EXPECT_EQ(MenuTitle(0), QString::fromUtf8("パレット(&F)"));
+  EXPECT_EQ(GroupTitle("paletteGroup"), QString::fromUtf8("パレット"));
+}
+
+TEST_F(LanguageSwitchTest, WhatTheUserEditsStaysAsItIs) {
+  auto* name = window_->findChild<QLineEdit*>("colorSetNameEdit");
+  name->setText(QStringLiteral("skin"));
+  auto* presets = window_->findChild<WeightPresetBox*>("weightPresetBox");
+  presets->setCurrentIndex(3);
+  window_->history().EditTones(QString::fromUtf8("表面の輝度の変更"), [this] {
+    window_->toneEditor().SetParameter(ToneParameter::kSurfaceY, 0.25f);
+  });
+
+  Trigger("englishAction");
+
+  EXPECT_EQ(name->text(), QStringLiteral("skin"));
+  EXPECT_EQ(presets->currentIndex(), 3);
+  EXPECT_EQ(window_->toneEditor().params().surfaceY, 0.25f);
+  EXPECT_EQ(window_->findChild<QAction*>("undoAction")->text(),
+            QStringLiteral("&Undo: Change surface luminance"));
+  EXPECT_EQ(window_->history().stack().undoText(), QString::fromUtf8("表面の輝度の変更"));
+}
+
+TEST_F(LanguageSwitchTest, DialogsAskInTheChosenLanguage) {
+  const struct {
+    const char* name;
+    const char* language;
+    const char* title;
+    const char* firstType;
+  } cases[] = {
+      {"english", "englishAction", "Save As", "Tintfolio palette (*.tfp)"},
+      {"japanese", "japaneseAction", "名前を付けて保存", "Tintfolioパレット(*.tfp)"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Trigger(c.language);
+    Trigger("saveAsAction");
+    ASSERT_FALSE(desktop_->saveDialogs.empty());
+    EXPECT_EQ(desktop_->saveDialogs.back().title, QString::fromUtf8(c.title));
+    EXPECT_EQ(desktop_->saveDialogs.back().fileTypes.value(0), QString::fromUtf8(c.firstType));
+  }
+}
+
+TEST_F(LanguageSwitchTest, AutomaticForgetsTheChoice) {
+  Trigger("englishAction");
+  Trigger("automaticLanguageAction");
+
+  EXPECT_EQ(Language::Chosen(), Choice::kAutomatic);
+  EXPECT_FALSE(QSettings().contains(QStringLiteral("interface/language")));
+}
+
+}  // namespace
+}  // namespace tintfolio

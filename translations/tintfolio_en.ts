@@ -1,0 +1,391 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="ja">
+<context>
+    <name>tintfolio::ColorSetNameEdit</name>
+    <message>
+        <source>カスタムカラー</source>
+        <translation>Custom color</translation>
+    </message>
+</context>
+<context>
+    <name>tintfolio::EditHistory</name>
+    <message>
+        <source>表面の輝度の変更</source>
+        <translation>Change surface luminance</translation>
+    </message>
+    <message>
+        <source>表面の色相の変更</source>
+        <translation>Change surface hue</translation>
+    </message>
+    <message>
+        <source>表面の彩度の変更</source>
+        <translation>Change surface saturation</translation>
+    </message>
+    <message>
+        <source>影の輝度の変更</source>
+        <translation>Change shadow luminance</translation>
+    </message>
+    <message>
+        <source>影の色相の変更</source>
+        <translation>Change shadow hue</translation>
+    </message>
+    <message>
+        <source>影の彩度の変更</source>
+        <translation>Change shadow saturation</translation>
+    </message>
+    <message>
+        <source>陰の輝度の変更</source>
+        <translation>Change shade luminance</translation>
+    </message>
+    <message>
+        <source>陰の色相の変更</source>
+        <translation>Change shade hue</translation>
+    </message>
+    <message>
+        <source>陰の彩度の変更</source>
+        <translation>Change shade saturation</translation>
+    </message>
+    <message>
+        <source>重みプリセットの適用</source>
+        <translation>Apply weight preset</translation>
+    </message>
+    <message>
+        <source>ホイールでの色の変更</source>
+        <translation>Change color on the wheel</translation>
+    </message>
+    <message>
+        <source>配色スロットの選択</source>
+        <translation>Choose scheme slot</translation>
+    </message>
+    <message>
+        <source>カラーセットの呼び出し</source>
+        <translation>Recall color set</translation>
+    </message>
+    <message>
+        <source>表面の色の取得</source>
+        <translation>Pick surface color</translation>
+    </message>
+    <message>
+        <source>影の色の取得</source>
+        <translation>Pick shadow color</translation>
+    </message>
+    <message>
+        <source>陰の色の取得</source>
+        <translation>Pick shade color</translation>
+    </message>
+    <message>
+        <source>プレビュー背景色の取得</source>
+        <translation>Pick preview background</translation>
+    </message>
+    <message>
+        <source>プレビュー背景を白に戻す</source>
+        <translation>Reset preview background to white</translation>
+    </message>
+    <message>
+        <source>カラーセットの追加</source>
+        <translation>Add color set</translation>
+    </message>
+    <message>
+        <source>カラーセットの削除</source>
+        <translation>Delete color set</translation>
+    </message>
+    <message>
+        <source>カラーセットを上へ移動</source>
+        <translation>Move color set up</translation>
+    </message>
+    <message>
+        <source>カラーセットを下へ移動</source>
+        <translation>Move color set down</translation>
+    </message>
+</context>
+<context>
+    <name>tintfolio::MainWindow</name>
+    <message>
+        <source>輝度値の設定</source>
+        <translation>Luminance</translation>
+    </message>
+    <message>
+        <source>重みプリセット :</source>
+        <translation>Weight preset:</translation>
+    </message>
+    <message>
+        <source>表面</source>
+        <translation>Surface</translation>
+    </message>
+    <message>
+        <source>+影</source>
+        <translation>+Shdw</translation>
+    </message>
+    <message>
+        <source>+陰</source>
+        <translation>+Shade</translation>
+    </message>
+    <message>
+        <source>カラー設定</source>
+        <translation>Color</translation>
+    </message>
+    <message>
+        <source>Click</source>
+        <translation>Click</translation>
+    </message>
+    <message>
+        <source>影</source>
+        <translation>Shadow</translation>
+    </message>
+    <message>
+        <source>Shift+Click</source>
+        <translation>Shift+Click</translation>
+    </message>
+    <message>
+        <source>陰</source>
+        <translation>Shade</translation>
+    </message>
+    <message>
+        <source>Ctrl+Click</source>
+        <translation>Ctrl+Click</translation>
+    </message>
+    <message>
+        <source>プレビュー</source>
+        <translation>Preview</translation>
+    </message>
+    <message>
+        <source>カラー</source>
+        <translation>Color</translation>
+    </message>
+    <message>
+        <source>グラデーション</source>
+        <translation>Gradient</translation>
+    </message>
+    <message>
+        <source>パレット</source>
+        <translation>Palette</translation>
+    </message>
+    <message>
+        <source>名前:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>配色パレット</source>
+        <translation>Color scheme</translation>
+    </message>
+    <message>
+        <source>パレット(&amp;F)</source>
+        <translation>&amp;Palette</translation>
+    </message>
+    <message>
+        <source>新規作成(&amp;N)</source>
+        <translation>&amp;New</translation>
+    </message>
+    <message>
+        <source>開く(&amp;O)...</source>
+        <translation>&amp;Open...</translation>
+    </message>
+    <message>
+        <source>上書き保存(&amp;S)</source>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <source>名前を付けて保存(&amp;A)...</source>
+        <translation>Save &amp;As...</translation>
+    </message>
+    <message>
+        <source>エクスポート(&amp;E)...</source>
+        <translation>&amp;Export...</translation>
+    </message>
+    <message>
+        <source>前回の作業を復元(&amp;R)</source>
+        <translation>&amp;Restore last work</translation>
+    </message>
+    <message>
+        <source>カラーセットの追加(&amp;A)</source>
+        <translation>Add &amp;color set</translation>
+    </message>
+    <message>
+        <source>カラーセットの削除(&amp;D)</source>
+        <translation>&amp;Delete color set</translation>
+    </message>
+    <message>
+        <source>カラーセットの整頓(&amp;M)</source>
+        <translation>&amp;Move color set</translation>
+    </message>
+    <message>
+        <source>上へ移動(&amp;U)</source>
+        <translation>Move &amp;up</translation>
+    </message>
+    <message>
+        <source>下へ移動(&amp;D)</source>
+        <translation>Move &amp;down</translation>
+    </message>
+    <message>
+        <source>終了(&amp;X)</source>
+        <translation>E&amp;xit</translation>
+    </message>
+    <message>
+        <source>編集(&amp;D)</source>
+        <translation>&amp;Edit</translation>
+    </message>
+    <message>
+        <source>元に戻す(&amp;U)</source>
+        <translation>&amp;Undo</translation>
+    </message>
+    <message>
+        <source>やり直し(&amp;R)</source>
+        <translation>&amp;Redo</translation>
+    </message>
+    <message>
+        <source>その他(&amp;E)</source>
+        <translation>&amp;Other</translation>
+    </message>
+    <message>
+        <source>マウスカーソル下の色をプレビュー背景色に</source>
+        <translation>Use color under mouse as preview background</translation>
+    </message>
+    <message>
+        <source>プレビュー背景を白に戻す</source>
+        <translation>Reset preview background to white</translation>
+    </message>
+    <message>
+        <source>プレビューオプションの反転</source>
+        <translation>Invert preview options</translation>
+    </message>
+    <message>
+        <source>マウスカーソル下の色を表面に設定</source>
+        <translation>Set surface to color under mouse</translation>
+    </message>
+    <message>
+        <source>マウスカーソル下の色を影に設定</source>
+        <translation>Set shadow to color under mouse</translation>
+    </message>
+    <message>
+        <source>マウスカーソル下の色を陰に設定</source>
+        <translation>Set shade to color under mouse</translation>
+    </message>
+    <message>
+        <source>画面の色を読み取れません。</source>
+        <translation>Cannot read the color on the screen.</translation>
+    </message>
+</context>
+<context>
+    <name>tintfolio::PaletteFileCommands</name>
+    <message>
+        <source>Tintfolioパレット(*.tfp)</source>
+        <translation>Tintfolio palette (*.tfp)</translation>
+    </message>
+    <message>
+        <source>Photoshopスウォッチ (*.aco)</source>
+        <translation>Photoshop swatches (*.aco)</translation>
+    </message>
+    <message>
+        <source>Adobeスウォッチ交換 (*.ase)</source>
+        <translation>Adobe swatch exchange (*.ase)</translation>
+    </message>
+    <message>
+        <source>Painterカラー設定 (*.colors)</source>
+        <translation>Painter color set (*.colors)</translation>
+    </message>
+    <message>
+        <source>ビットマップイメージ (*.bmp)</source>
+        <translation>Bitmap image (*.bmp)</translation>
+    </message>
+    <message>
+        <source>GIMPパレット (*.gpl)</source>
+        <translation>GIMP palette (*.gpl)</translation>
+    </message>
+    <message>
+        <source>ファイル &quot;%1&quot; は保存できません。拡張子が %2 のどれでもありません。</source>
+        <translation>Cannot save the file &quot;%1&quot;: its extension is none of %2.</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <comment>between the extensions</comment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>ファイルを開く</source>
+        <translation>Open File</translation>
+    </message>
+    <message>
+        <source>名前を付けて保存</source>
+        <translation>Save As</translation>
+    </message>
+    <message>
+        <source>エクスポート</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source>パレットの内容は変更されています。変更を保存しますか？</source>
+        <translation>The palette has been changed. Do you want to save the changes?</translation>
+    </message>
+    <message>
+        <source>保存確認</source>
+        <translation>Save Changes</translation>
+    </message>
+</context>
+<context>
+    <name>tintfolio::RecoveryStore</name>
+    <message>
+        <source>前回の作業の記録が壊れています (%1)。</source>
+        <translation>The record of the last work is damaged (%1).</translation>
+    </message>
+</context>
+<context>
+    <name>tintfolio::WeightPresetBox</name>
+    <message>
+        <source>カスタム</source>
+        <translation>Custom</translation>
+    </message>
+    <message>
+        <source>軽く</source>
+        <translation>Light</translation>
+    </message>
+    <message>
+        <source>軽く(ギャルゲ調肌A)</source>
+        <translation>Light (anime skin A)</translation>
+    </message>
+    <message>
+        <source>軽く(ギャルゲ調肌B)</source>
+        <translation>Light (anime skin B)</translation>
+    </message>
+    <message>
+        <source>普通A</source>
+        <translation>Medium A</translation>
+    </message>
+    <message>
+        <source>普通B</source>
+        <translation>Medium B</translation>
+    </message>
+    <message>
+        <source>普通C</source>
+        <translation>Medium C</translation>
+    </message>
+    <message>
+        <source>重く柔らかくA</source>
+        <translation>Heavy and soft A</translation>
+    </message>
+    <message>
+        <source>重く柔らかくB</source>
+        <translation>Heavy and soft B</translation>
+    </message>
+    <message>
+        <source>重くA</source>
+        <translation>Heavy A</translation>
+    </message>
+    <message>
+        <source>重くB</source>
+        <translation>Heavy B</translation>
+    </message>
+    <message>
+        <source>重くC</source>
+        <translation>Heavy C</translation>
+    </message>
+    <message>
+        <source>はっきりA</source>
+        <translation>Crisp A</translation>
+    </message>
+    <message>
+        <source>はっきりB</source>
+        <translation>Crisp B</translation>
+    </message>
+</context>
+</TS>
