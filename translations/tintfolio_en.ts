@@ -321,6 +321,14 @@
         <source>保存確認</source>
         <translation>Save Changes</translation>
     </message>
+    <message>
+        <source>Kritaパレット (*.kpl)</source>
+        <translation>Krita palette (*.kpl)</translation>
+    </message>
+    <message>
+        <source>CLIP STUDIOカラーセット (*.cls)</source>
+        <translation>CLIP STUDIO color set (*.cls)</translation>
+    </message>
 </context>
 <context>
     <name>tintfolio::RecoveryStore</name>

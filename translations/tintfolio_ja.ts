@@ -321,6 +321,14 @@
         <source>保存確認</source>
         <translation>保存確認</translation>
     </message>
+    <message>
+        <source>Kritaパレット (*.kpl)</source>
+        <translation>Kritaパレット (*.kpl)</translation>
+    </message>
+    <message>
+        <source>CLIP STUDIOカラーセット (*.cls)</source>
+        <translation>CLIP STUDIOカラーセット (*.cls)</translation>
+    </message>
 </context>
 <context>
     <name>tintfolio::RecoveryStore</name>
