@@ -14,6 +14,7 @@
 #include <QToolButton>
 #include <QWindow>
 #include <algorithm>
+#include <vector>
 
 #include "base/errors.h"
 #include "editor/pictures/strip_picture.h"
@@ -199,6 +200,7 @@ MainWindow::MainWindow(std::unique_ptr<Desktop> desktop)
   setPalette(FixedPalette(*style()));
   setCentralWidget(BuildClientArea());
   BuildActions();
+  SetReadingTabOrder();
   ConnectSliders();
   ConnectToneEditor();
   ConnectDocument();
@@ -423,6 +425,33 @@ void MainWindow::BuildActions() {
 
   connect(addButton_, &QToolButton::clicked, addColorSetAction_, &QAction::trigger);
   connect(deleteButton_, &QToolButton::clicked, deleteColorSetAction_, &QAction::trigger);
+}
+
+// Tab goes through the groups column by column, each from top to bottom and left to right.
+void MainWindow::SetReadingTabOrder() {
+  const auto slider = [this](ToneParameter parameter) {
+    return sliders_[static_cast<std::size_t>(parameter)];
+  };
+  const std::vector<QWidget*> order = {presetBox_,
+                                       slider(ToneParameter::kSurfaceY),
+                                       slider(ToneParameter::kShadowYRatio),
+                                       slider(ToneParameter::kShadeYRatio),
+                                       wheelViewButton_,
+                                       sliderViewButton_,
+                                       slider(ToneParameter::kSurfaceHue),
+                                       slider(ToneParameter::kSurfaceSat),
+                                       slider(ToneParameter::kShadowHueOffset),
+                                       slider(ToneParameter::kShadowSatOffset),
+                                       slider(ToneParameter::kShadeHueOffset),
+                                       slider(ToneParameter::kShadeSatOffset),
+                                       colorPreviewCheck_,
+                                       gradientCheck_,
+                                       nameEdit_,
+                                       paletteList_,
+                                       deleteButton_,
+                                       addButton_};
+  for (QWidget* control : order) control->setFocusPolicy(Qt::StrongFocus);
+  for (std::size_t i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
 }
 
 void MainWindow::ConnectSliders() {

@@ -61,6 +61,7 @@ class MainWindow : public QMainWindow {
   void BuildSchemeGroup(QWidget* client);
   ToneSlider* AddSlider(QWidget* parent, ToneParameter parameter, QRect strip, QPoint label);
   void BuildActions();
+  void SetReadingTabOrder();
   QAction* AddAction(QMenu* menu, const char* name, const char* caption, QKeySequence shortcut,
                      void (MainWindow::*command)());
 
