@@ -8,8 +8,10 @@
 #include <QGroupBox>
 #include <QIcon>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QPixmap>
+#include <QStatusBar>
 #include <QStyle>
 #include <QToolButton>
 #include <QWindow>
@@ -17,8 +19,10 @@
 #include <vector>
 
 #include "base/errors.h"
+#include "color/color_text.h"
 #include "editor/pictures/strip_picture.h"
 #include "editor/pictures/window_colors.h"
+#include "editor/tone_clipboard.h"
 #include "editor/widgets/color_set_name_edit.h"
 #include "editor/widgets/color_swatch.h"
 #include "editor/widgets/hue_saturation_wheel.h"
@@ -201,6 +205,7 @@ MainWindow::MainWindow(std::unique_ptr<Desktop> desktop)
   setCentralWidget(BuildClientArea());
   BuildActions();
   SetReadingTabOrder();
+  BuildToneClipboard();
   ConnectSliders();
   ConnectToneEditor();
   ConnectDocument();
@@ -408,6 +413,12 @@ void MainWindow::BuildActions() {
   redoAction_->setShortcuts(
       {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
 
+  edit->addSeparator();
+  AddAction(edit, "copyTonesAction", QT_TR_NOOP("色のコピー(&C)"), QKeySequence::Copy,
+            &MainWindow::CopyTones);
+  AddAction(edit, "pasteSurfaceAction", QT_TR_NOOP("表面に色を貼り付け(&P)"), QKeySequence::Paste,
+            &MainWindow::PasteSurface);
+
   QMenu* other = menuBar()->addMenu(Text("その他(&E)"));
   AddAction(other, "pickBackgroundAction", "マウスカーソル下の色をプレビュー背景色に",
             QKeySequence(Qt::Key_F5), &MainWindow::PickBackgroundFromScreen);
@@ -452,6 +463,34 @@ void MainWindow::SetReadingTabOrder() {
                                        addButton_};
   for (QWidget* control : order) control->setFocusPolicy(Qt::StrongFocus);
   for (std::size_t i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
+}
+
+// The tones as hex text: a read-only field in the status bar, copy and paste on each tone swatch.
+void MainWindow::BuildToneClipboard() {
+  toneHexField_ = Named(new QLineEdit(this), "toneHexField");
+  toneHexField_->setReadOnly(true);
+  toneHexField_->setFocusPolicy(Qt::ClickFocus);
+  toneHexField_->setToolTip(tr("表面・影・陰の色"));
+  toneHexField_->setFixedWidth(
+      toneHexField_->fontMetrics().horizontalAdvance(QStringLiteral("#DDDDDD  #DDDDDD  #DDDDDD")) +
+      12);
+  statusBar()->addPermanentWidget(toneHexField_);
+  const auto showHex = [this] {
+    QStringList hex;
+    for (const TColor color : toneEditor_.tones().colors) {
+      hex.append(QString::fromStdString(HexColorText(color)));
+    }
+    toneHexField_->setText(hex.join(QStringLiteral("  ")));
+  };
+  connect(&toneEditor_, &ToneEditor::tonesChanged, this, showHex);
+  showHex();
+  const char* const names[] = {"surfaceSwatch", "shadowSwatch", "shadeSwatch"};
+  for (const ToneIndex tone : {kSurface, kShadow, kShade}) {
+    ColorSwatch* swatch = Named(colorSwatches_[tone], names[tone]);
+    swatch->OfferCopyAndPaste();
+    connect(swatch, &ColorSwatch::colorPasted, this,
+            [this, tone](TColor color) { PasteTone(tone, color); });
+  }
 }
 
 void MainWindow::ConnectSliders() {
@@ -672,6 +711,28 @@ void MainWindow::InvertPreviewOptions() {
   colorPreviewCheck_->setChecked(!colorPreviewCheck_->isChecked());
   gradientCheck_->setChecked(!gradientCheck_->isChecked());
   ApplyPreviewOptions();
+}
+
+// From a palette list item with the focus, that colour set's tones; otherwise the tones shown.
+void MainWindow::CopyTones() {
+  const int row = paletteList_->selectedRow();
+  if (paletteList_->hasFocus() && row >= 0) {
+    const ColorSet set = ParseColorSet(document_.line(row));
+    return CopyTonesToClipboard({set.surfaceColor, set.shadowColor, set.shadeColor});
+  }
+  CopyTonesToClipboard(toneEditor_.tones().colors);
+}
+
+void MainWindow::PasteSurface() {
+  const std::optional<TColor> color = ClipboardColor();
+  if (!color) throw Error(NoColorOnClipboardNote().toStdString());
+  PasteTone(kSurface, *color);
+}
+
+void MainWindow::PasteTone(ToneIndex tone, TColor color) {
+  const QString steps[] = {tr("表面の色の貼り付け"), tr("影の色の貼り付け"),
+                           tr("陰の色の貼り付け")};
+  EditTones(steps[tone], [this, tone, color] { toneEditor_.PickTone(tone, color); });
 }
 
 void MainWindow::RunCommand(const std::function<void()>& command) {

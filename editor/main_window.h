@@ -15,6 +15,7 @@
 class QAction;
 class QCheckBox;
 class QGroupBox;
+class QLineEdit;
 class QMenu;
 class QToolButton;
 
@@ -62,6 +63,7 @@ class MainWindow : public QMainWindow {
   ToneSlider* AddSlider(QWidget* parent, ToneParameter parameter, QRect strip, QPoint label);
   void BuildActions();
   void SetReadingTabOrder();
+  void BuildToneClipboard();
   QAction* AddAction(QMenu* menu, const char* name, const char* caption, QKeySequence shortcut,
                      void (MainWindow::*command)());
 
@@ -101,6 +103,9 @@ class MainWindow : public QMainWindow {
   void PickBackgroundFromScreen();
   void MakeBackgroundWhite();
   void InvertPreviewOptions();
+  void CopyTones();
+  void PasteSurface();
+  void PasteTone(ToneIndex tone, TColor color);
 
   // The colour of the screen pixel under the cursor; raises Error when the screen cannot be read.
   TColor PickScreenColor();
@@ -131,6 +136,7 @@ class MainWindow : public QMainWindow {
   QToolButton* addButton_ = nullptr;
   QToolButton* deleteButton_ = nullptr;
   SchemePaletteView* schemePalette_ = nullptr;
+  QLineEdit* toneHexField_ = nullptr;
 
   bool placed_ = false;  // the frame was put in its place
   QAction* restoreAction_ = nullptr;

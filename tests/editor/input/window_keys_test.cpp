@@ -2,33 +2,18 @@
 
 #include <QApplication>
 #include <QLineEdit>
-#include <QStandardPaths>
 #include <QTest>
-#include <memory>
 
-#include "editor/main_window.h"
-#include "editor/platform/scripted_desktop.h"
 #include "editor/widgets/slider_scale.h"
 #include "editor/widgets/tone_slider.h"
+#include "tests/editor/input/window_fixture.h"
 
 namespace tintfolio {
 namespace {
 
-class WindowKeysTest : public testing::Test {
+class WindowKeysTest : public WindowTest {
  protected:
-  WindowKeysTest() {
-    QStandardPaths::setTestModeEnabled(true);
-    window = std::make_unique<MainWindow>(std::make_unique<ScriptedDesktop>());
-    window->show();
-    window->activateWindow();
-    EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));
-  }
-
-  ToneSlider* Slider(const char* name) {
-    return window->findChild<ToneSlider*>(QString::fromLatin1(name));
-  }
-
-  std::unique_ptr<MainWindow> window;
+  ToneSlider* Slider(const char* name) { return Find<ToneSlider>(name); }
 };
 
 // The two view buttons are one exclusive group: Tab stops at the group once, as at radio buttons.
