@@ -206,6 +206,7 @@ MainWindow::MainWindow(std::unique_ptr<Desktop> desktop)
   BuildActions();
   SetReadingTabOrder();
   BuildToneClipboard();
+  BuildPaletteListMenu();
   ConnectSliders();
   ConnectToneEditor();
   ConnectDocument();
@@ -493,6 +494,34 @@ void MainWindow::BuildToneClipboard() {
   }
 }
 
+// The list's right-click menu holds the window's commands on colour sets, and rename.
+void MainWindow::BuildPaletteListMenu() {
+  auto* rename = Named(new QAction(tr("名前の変更"), this), "renameColorSetAction");
+  rename->setShortcut(QKeySequence(Qt::Key_F2));
+  rename->setShortcutContext(Qt::WidgetShortcut);
+  connect(rename, &QAction::triggered, this,
+          [this] { paletteList_->EditName(paletteList_->selectedRow()); });
+  auto* duplicate = Named(new QAction(tr("複製"), this), "duplicateColorSetAction");
+  connect(duplicate, &QAction::triggered, this,
+          [this] { RunCommand([this] { DuplicateColorSet(); }); });
+  const auto separator = [this] {
+    auto* line = new QAction(this);
+    line->setSeparator(true);
+    return line;
+  };
+  const auto action = [this](const char* name) {
+    return findChild<QAction*>(QString::fromLatin1(name));
+  };
+  paletteList_->setContextMenuPolicy(Qt::ActionsContextMenu);
+  paletteList_->addActions({rename, duplicate, deleteColorSetAction_, separator(),
+                            action("moveColorSetUpAction"), action("moveColorSetDownAction"),
+                            separator(), action("copyTonesAction")});
+  connect(paletteList_, &PaletteListView::colorSetRenamed, this,
+          [this](int row, const std::string& name) {
+            RunCommand([this, row, &name] { history_.RenameColorSet(row, name); });
+          });
+}
+
 void MainWindow::ConnectSliders() {
   for (int i = 0; i < kToneParameterCount; ++i) {
     const auto parameter = static_cast<ToneParameter>(i);
@@ -665,6 +694,11 @@ void MainWindow::MoveColorSetUp() {
   const int row = paletteList_->selectedRow();
   if (row <= 0) return;
   history_.MoveColorSet(row, row - 1);
+}
+
+void MainWindow::DuplicateColorSet() {
+  const int row = paletteList_->selectedRow();
+  if (row >= 0) history_.DuplicateColorSet(row);
 }
 
 void MainWindow::MoveColorSetDown() {

@@ -64,6 +64,7 @@ class MainWindow : public QMainWindow {
   void BuildActions();
   void SetReadingTabOrder();
   void BuildToneClipboard();
+  void BuildPaletteListMenu();
   QAction* AddAction(QMenu* menu, const char* name, const char* caption, QKeySequence shortcut,
                      void (MainWindow::*command)());
 
@@ -93,6 +94,7 @@ class MainWindow : public QMainWindow {
   void DeleteColorSet();
   void MoveColorSetUp();
   void MoveColorSetDown();
+  void DuplicateColorSet();
   void RecallColorSet(int row);
   void Undo();
   void Redo();

@@ -13,7 +13,7 @@ namespace tintfolio {
 
 // The window, shown and active, over a scripted desktop.
 class WindowTest : public testing::Test {
- protected:
+ public:
   WindowTest() {
     QStandardPaths::setTestModeEnabled(true);
     auto scripted = std::make_unique<ScriptedDesktop>();
