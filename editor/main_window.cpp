@@ -207,6 +207,8 @@ MainWindow::MainWindow(std::unique_ptr<Desktop> desktop)
   SetReadingTabOrder();
   BuildToneClipboard();
   BuildPaletteListMenu();
+  BuildHelpMenu();
+  SetControlTips();
   ConnectSliders();
   ConnectToneEditor();
   ConnectDocument();

@@ -65,6 +65,9 @@ class MainWindow : public QMainWindow {
   void SetReadingTabOrder();
   void BuildToneClipboard();
   void BuildPaletteListMenu();
+  void BuildHelpMenu();
+  void SetControlTips();
+  QList<QAction*> MenuActions() const;
   QAction* AddAction(QMenu* menu, const char* name, const char* caption, QKeySequence shortcut,
                      void (MainWindow::*command)());
 

@@ -1,10 +1,9 @@
 #pragma once
 
+#include <QLineEdit>
 #include <QListView>
 #include <QPointer>
 #include <string>
-
-class QLineEdit;
 
 namespace tintfolio {
 

@@ -1,13 +1,13 @@
 #pragma once
 
 #include <QImage>
+#include <QLineEdit>
 #include <QPointer>
 
 #include "editor/widgets/picture_widget.h"
 #include "editor/widgets/slider_scale.h"
 
 class QLabel;
-class QLineEdit;
 
 namespace tintfolio {
 
