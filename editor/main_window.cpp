@@ -28,6 +28,7 @@
 #include "editor/widgets/hue_saturation_wheel.h"
 #include "editor/widgets/palette_list_view.h"
 #include "editor/widgets/scheme_palette_view.h"
+#include "editor/widgets/screen_pick_button.h"
 #include "editor/widgets/tone_preview.h"
 #include "editor/widgets/tone_slider.h"
 #include "editor/widgets/weight_preset_box.h"
@@ -206,6 +207,7 @@ MainWindow::MainWindow(std::unique_ptr<Desktop> desktop)
   BuildActions();
   SetReadingTabOrder();
   BuildToneClipboard();
+  BuildPickButtons();
   BuildPaletteListMenu();
   BuildHelpMenu();
   SetControlTips();
@@ -493,6 +495,33 @@ void MainWindow::BuildToneClipboard() {
     swatch->OfferCopyAndPaste();
     connect(swatch, &ColorSwatch::colorPasted, this,
             [this, tone](TColor color) { PasteTone(tone, color); });
+  }
+}
+
+// One pick button for each tone and for the preview background, in the status bar, each doing
+// what its key does over the pixel it is clicked on.
+void MainWindow::BuildPickButtons() {
+  struct PickButton {
+    const char* name;
+    const char* caption;
+    const char* action;
+  };
+  const PickButton buttons[] = {
+      {"pickSurfaceButton", QT_TR_NOOP("表面"), "pickSurfaceAction"},
+      {"pickShadowButton", QT_TR_NOOP("影"), "pickShadowAction"},
+      {"pickShadeButton", QT_TR_NOOP("陰"), "pickShadeAction"},
+      {"pickBackgroundButton", QT_TR_NOOP("背景"), "pickBackgroundAction"},
+  };
+  statusBar()->addWidget(new QLabel(tr("画面から色を取得:"), this));
+  for (const PickButton& spec : buttons) {
+    auto* button = Named(new ScreenPickButton(this), spec.name);
+    button->setText(tr(spec.caption));
+    QAction* pick = findChild<QAction*>(QString::fromLatin1(spec.action));
+    button->setToolTip(tr("クリックの後、画面のどこかをクリックしてその色を取得 (Esc: 取り消し)") +
+                       QStringLiteral("\n") + pick->text() + QStringLiteral(" (") +
+                       pick->shortcut().toString(QKeySequence::NativeText) + QStringLiteral(")"));
+    connect(button, &ScreenPickButton::pickRequested, pick, &QAction::trigger);
+    statusBar()->addWidget(button);
   }
 }
 

@@ -64,6 +64,7 @@ class MainWindow : public QMainWindow {
   void BuildActions();
   void SetReadingTabOrder();
   void BuildToneClipboard();
+  void BuildPickButtons();
   void BuildPaletteListMenu();
   void BuildHelpMenu();
   void SetControlTips();

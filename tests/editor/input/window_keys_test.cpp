@@ -35,6 +35,10 @@ TEST_F(WindowKeysTest, TabGoesThroughTheControlsInReadingOrder) {
                                "paletteList",
                                "deleteButton",
                                "addButton",
+                               "pickSurfaceButton",
+                               "pickShadowButton",
+                               "pickShadeButton",
+                               "pickBackgroundButton",
                                "weightPresetBox"};
   window->findChild<QWidget*>(QStringLiteral("weightPresetBox"))->setFocus();
   for (const char* name : order) {
