@@ -1,24 +1,50 @@
 #include <QApplication>
 #include <QMessageBox>
+#include <cstdio>
 #include <exception>
 #include <memory>
 
+#include "editor/command_line.h"
 #include "editor/main_window.h"
 #include "editor/platform/language.h"
 
-int main(int argc, char** argv) {
+namespace {
+
+QStringList ArgumentsOf(int argc, char** argv) {
+  QStringList arguments;
+  for (int i = 0; i < argc; ++i) arguments.append(QString::fromLocal8Bit(argv[i]));
+  return arguments;
+}
+
+int RunWindow(int argc, char** argv, const QString& paletteFile) {
   QApplication application(argc, argv);
-  // No display name: the window manager would show it after every window title.
-  QApplication::setApplicationName(QStringLiteral("Tintfolio"));
   tintfolio::Language::ApplyChosen();
   try {
     tintfolio::MainWindow window(std::make_unique<tintfolio::QtDesktop>());
     window.show();
-    const QStringList arguments = QApplication::arguments();
-    if (arguments.size() > 1) window.OpenAtStart(arguments.at(1));
+    if (!paletteFile.isEmpty()) window.OpenAtStart(paletteFile);
     return QApplication::exec();
   } catch (const std::exception& error) {
     QMessageBox::critical(nullptr, QStringLiteral("Tintfolio"), QString::fromUtf8(error.what()));
   }
   return 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  // No display name: the window manager would show it after every window title.
+  QApplication::setApplicationName(QStringLiteral("Tintfolio"));
+  const tintfolio::EditorRequest request = tintfolio::ParseEditorArguments(ArgumentsOf(argc, argv));
+  switch (request.action) {
+    case tintfolio::EditorRequest::Action::kPrintAndExit:
+      std::fputs(request.message.toLocal8Bit().constData(), stdout);
+      return 0;
+    case tintfolio::EditorRequest::Action::kRefuse:
+      std::fputs(request.message.toLocal8Bit().constData(), stderr);
+      return 2;
+    case tintfolio::EditorRequest::Action::kRunWindow:
+      break;
+  }
+  return RunWindow(argc, argv, request.paletteFile);
 }

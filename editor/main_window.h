@@ -15,6 +15,7 @@
 class QAction;
 class QCheckBox;
 class QGroupBox;
+class QLineEdit;
 class QMenu;
 class QToolButton;
 
@@ -65,6 +66,13 @@ class MainWindow : public QMainWindow {
   void BuildLanguageMenu(QMenu* parent);
   // Shows every caption in the language now in effect.
   void RetranslateUi();
+  void SetReadingTabOrder();
+  void BuildToneClipboard();
+  void BuildPickButtons();
+  void BuildPaletteListMenu();
+  void BuildHelpMenu();
+  void SetControlTips();
+  QList<QAction*> MenuActions() const;
   QAction* AddAction(QMenu* menu, const char* name, const char* caption, QKeySequence shortcut,
                      void (MainWindow::*command)());
 
@@ -96,6 +104,7 @@ class MainWindow : public QMainWindow {
   void DeleteColorSet();
   void MoveColorSetUp();
   void MoveColorSetDown();
+  void DuplicateColorSet();
   void RecallColorSet(int row);
   void Undo();
   void Redo();
@@ -106,6 +115,9 @@ class MainWindow : public QMainWindow {
   void PickBackgroundFromScreen();
   void MakeBackgroundWhite();
   void InvertPreviewOptions();
+  void CopyTones();
+  void PasteSurface();
+  void PasteTone(ToneIndex tone, TColor color);
 
   // The colour of the screen pixel under the cursor; raises Error when the screen cannot be read.
   TColor PickScreenColor();
@@ -136,6 +148,7 @@ class MainWindow : public QMainWindow {
   QToolButton* addButton_ = nullptr;
   QToolButton* deleteButton_ = nullptr;
   SchemePaletteView* schemePalette_ = nullptr;
+  QLineEdit* toneHexField_ = nullptr;
 
   bool placed_ = false;  // the frame was put in its place
   QAction* restoreAction_ = nullptr;

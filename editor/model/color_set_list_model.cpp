@@ -31,6 +31,11 @@ void ColorSetListModel::SwapWithNext(int row) {
   Q_EMIT dataChanged(index(row), index(row + 1));
 }
 
+void ColorSetListModel::Replace(int row, std::string line) {
+  lines_[static_cast<std::size_t>(row)] = std::move(line);
+  Q_EMIT dataChanged(index(row), index(row));
+}
+
 void ColorSetListModel::SetLines(std::vector<std::string> lines) {
   beginResetModel();
   lines_ = std::move(lines);

@@ -25,6 +25,7 @@ class ColorSetListModel : public QAbstractListModel {
   void Remove(int row);
   // Exchanges two neighbouring rows in one change, so the list repaints once.
   void SwapWithNext(int row);
+  void Replace(int row, std::string line);
   // Replaces every line in one reset.
   void SetLines(std::vector<std::string> lines);
 

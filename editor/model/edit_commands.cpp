@@ -70,4 +70,41 @@ void MoveColorSetCommand::Move(int from, int to) {
   select_(to);
 }
 
+RenameColorSetCommand::RenameColorSetCommand(PaletteDocument& document, SelectRow select, int row,
+                                             std::string renamedLine)
+    : QUndoCommand(
+          QCoreApplication::translate("tintfolio::EditCommands", "カラーセットの名前の変更")),
+      document_(document),
+      select_(std::move(select)),
+      row_(row),
+      before_(document.line(row)),
+      after_(std::move(renamedLine)) {}
+
+void RenameColorSetCommand::redo() {
+  document_.Replace(row_, after_);
+  select_(row_);
+}
+
+void RenameColorSetCommand::undo() {
+  document_.Replace(row_, before_);
+  select_(row_);
+}
+
+DuplicateColorSetCommand::DuplicateColorSetCommand(PaletteDocument& document, SelectRow select,
+                                                   int row)
+    : QUndoCommand(QCoreApplication::translate("tintfolio::EditCommands", "カラーセットの複製")),
+      document_(document),
+      select_(std::move(select)),
+      row_(row) {}
+
+void DuplicateColorSetCommand::redo() {
+  document_.Insert(row_ + 1, document_.line(row_));
+  select_(row_ + 1);
+}
+
+void DuplicateColorSetCommand::undo() {
+  document_.Remove(row_ + 1);
+  select_(row_);
+}
+
 }  // namespace tintfolio

@@ -65,6 +65,37 @@ class DeleteColorSetCommand : public QUndoCommand {
   std::string line_;
 };
 
+// A colour set under a new name; the rest of its line stays as it was.
+class RenameColorSetCommand : public QUndoCommand {
+ public:
+  RenameColorSetCommand(PaletteDocument& document, SelectRow select, int row,
+                        std::string renamedLine);
+
+  void undo() override;
+  void redo() override;
+
+ private:
+  PaletteDocument& document_;
+  SelectRow select_;
+  int row_;
+  std::string before_;
+  std::string after_;
+};
+
+// A copy of a colour set put right after it, selected.
+class DuplicateColorSetCommand : public QUndoCommand {
+ public:
+  DuplicateColorSetCommand(PaletteDocument& document, SelectRow select, int row);
+
+  void undo() override;
+  void redo() override;
+
+ private:
+  PaletteDocument& document_;
+  SelectRow select_;
+  int row_;
+};
+
 // A colour set moved one row up (or, undone, down), following the selection.
 class MoveColorSetCommand : public QUndoCommand {
  public:

@@ -1,6 +1,7 @@
 #include "editor/model/edit_history.h"
 
 #include "editor/model/edit_commands.h"
+#include "palette/color_set_line.h"
 
 namespace tintfolio {
 namespace {
@@ -59,6 +60,19 @@ void EditHistory::MoveColorSet(int from, int to) {
                                                    : QT_TR_NOOP("カラーセットを下へ移動"));
   stack_.push(new MoveColorSetCommand(
       document_, [this](int row) { SelectRow(row); }, text, from, to));
+}
+
+void EditHistory::RenameColorSet(int row, const std::string& nameBytes) {
+  ColorSet set = ParseColorSet(document_.line(row));
+  if (set.name == nameBytes) return;
+  set.name = nameBytes;
+  stack_.push(new RenameColorSetCommand(
+      document_, [this](int shown) { SelectRow(shown); }, row, FormatColorSet(set)));
+}
+
+void EditHistory::DuplicateColorSet(int row) {
+  stack_.push(new DuplicateColorSetCommand(
+      document_, [this](int shown) { SelectRow(shown); }, row));
 }
 
 }  // namespace tintfolio

@@ -37,6 +37,10 @@ class EditHistory : public QObject {
   // Deletes the row and recalls the colour set that takes its place, as one step.
   void DeleteColorSet(int row, const std::function<void(int row)>& recall);
   void MoveColorSet(int from, int to);
+  // Gives the colour set at `row` the name `nameBytes` (code page 932), keeping the rest of it.
+  // Raises ConversionError when the line cannot be read. A name it already has is no step.
+  void RenameColorSet(int row, const std::string& nameBytes);
+  void DuplicateColorSet(int row);
 
  Q_SIGNALS:
   // A step wants this row of the palette list shown as selected; -1 for none.

@@ -22,6 +22,11 @@ void PaletteDocument::Remove(int row) {
   SetModified(true);
 }
 
+void PaletteDocument::Replace(int row, std::string line) {
+  colorSets_.Replace(row, std::move(line));
+  SetModified(true);
+}
+
 void PaletteDocument::MoveUp(int row) { colorSets_.SwapWithNext(row - 1); }
 
 void PaletteDocument::MoveDown(int row) { colorSets_.SwapWithNext(row); }

@@ -31,6 +31,8 @@ class PaletteDocument : public QObject {
   void Insert(int row, std::string line);
   // Deleting marks the palette modified, also when it takes the last line away.
   void Remove(int row);
+  // A new line in place of the one at `row`, as a rename makes.
+  void Replace(int row, std::string line);
   // Moving changes the order only; the palette does not count as modified.
   void MoveUp(int row);
   void MoveDown(int row);

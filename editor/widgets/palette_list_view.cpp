@@ -1,8 +1,17 @@
 #include "editor/widgets/palette_list_view.h"
 
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QMouseEvent>
+#include <QToolTip>
+#include <optional>
 
+#include "base/cp932.h"
+#include "base/errors.h"
+#include "editor/model/color_set_list_model.h"
 #include "editor/widgets/color_set_delegate.h"
+#include "editor/widgets/color_set_name_edit.h"
+#include "palette/color_set_line.h"
 
 namespace tintfolio {
 
@@ -49,6 +58,102 @@ void PaletteListView::keyPressEvent(QKeyEvent* event) {
   const int before = selectedRow();
   QListView::keyPressEvent(event);
   RecallWhenSelectionMoved(before);
+}
+
+void PaletteListView::mouseDoubleClickEvent(QMouseEvent* event) {
+  const QModelIndex item = indexAt(event->position().toPoint());
+  if (item.isValid()) return EditName(item.row());
+  QListView::mouseDoubleClickEvent(event);
+}
+
+// F2 on the list renames; elsewhere it stays the window's command.
+bool PaletteListView::event(QEvent* event) {
+  if (event->type() == QEvent::ShortcutOverride &&
+      static_cast<QKeyEvent*>(event)->keyCombination() == QKeyCombination(Qt::Key_F2)) {
+    event->accept();
+    return true;
+  }
+  if (event->type() == QEvent::KeyPress &&
+      static_cast<QKeyEvent*>(event)->keyCombination() == QKeyCombination(Qt::Key_F2)) {
+    EditName(selectedRow());
+    return true;
+  }
+  return QListView::event(event);
+}
+
+void PaletteListView::EditName(int row) {
+  if (row < 0 || row >= model()->rowCount() || nameField_ != nullptr) return;
+  const QByteArray line = model()->index(row, 0).data(ColorSetListModel::kLineRole).toByteArray();
+  std::string name;
+  try {
+    name = ParseColorSet(line.toStdString()).name;
+  } catch (const Error&) {
+    return;  // a line that cannot be read cannot be renamed either
+  }
+  nameRow_ = row;
+  nameField_ = new QLineEdit(viewport());
+  nameField_->setObjectName(QStringLiteral("colorSetRenameField"));
+  nameField_->setGeometry(visualRect(model()->index(row, 0)));
+  nameField_->setText(NameText(name));
+  acceptableName_ = nameField_->text();
+  nameField_->selectAll();
+  nameField_->installEventFilter(this);
+  connect(nameField_, &QLineEdit::textEdited, this, &PaletteListView::KeepAcceptableName);
+  nameField_->show();
+  nameField_->setFocus(Qt::OtherFocusReason);
+}
+
+// An edit the name box would refuse is taken back with a note saying why, not dropped silently.
+void PaletteListView::KeepAcceptableName(const QString& text) {
+  if (IsAcceptableName(text)) {
+    acceptableName_ = text;
+    nameField_->setToolTip({});
+    return;
+  }
+  const int cursor =
+      nameField_->cursorPosition() - static_cast<int>(text.size() - acceptableName_.size());
+  nameField_->setText(acceptableName_);
+  nameField_->setCursorPosition(std::max(0, cursor));
+  const std::optional<std::string> bytes = Utf16ToCp932(text.toStdU16String());
+  const bool tooLong = bytes && bytes->size() > kMaxNameBytes;
+  const QString note = tooLong ? tr("名前は %1 バイトまでです。").arg(kMaxNameBytes)
+                               : tr("この文字はパレットファイルに保存できません。");
+  nameField_->setToolTip(note);
+  QToolTip::showText(nameField_->mapToGlobal(QPoint(0, nameField_->height())), note, nameField_);
+}
+
+bool PaletteListView::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == nameField_ && event->type() == QEvent::KeyPress) {
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (key == Qt::Key_Escape) {
+      CloseNameField();
+      return true;
+    }
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+      ApplyName();
+      return true;
+    }
+  }
+  if (watched == nameField_ && event->type() == QEvent::FocusOut) CloseNameField();
+  return QListView::eventFilter(watched, event);
+}
+
+void PaletteListView::ApplyName() {
+  const int row = nameRow_;
+  const std::string name = NameBytes(nameField_->text());
+  CloseNameField();
+  Q_EMIT colorSetRenamed(row, name);
+}
+
+void PaletteListView::CloseNameField() {
+  if (nameField_ == nullptr) return;
+  QLineEdit* field = nameField_;
+  nameField_ = nullptr;
+  field->removeEventFilter(this);
+  const bool hadFocus = field->hasFocus();
+  field->hide();
+  field->deleteLater();
+  if (hadFocus) setFocus(Qt::OtherFocusReason);
 }
 
 void PaletteListView::RecallWhenSelectionMoved(int selectedBefore) {

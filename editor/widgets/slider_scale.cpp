@@ -1,5 +1,6 @@
 #include "editor/widgets/slider_scale.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace tintfolio {
@@ -59,6 +60,59 @@ std::string StripLabelText(LabelForm form, float value) {
       return Render(SignFor(value), v * 100, "%");
   }
   return {};
+}
+
+int SteppedColumn(StripRange range, float value, int columns) {
+  const int from = MarkerColumn(range, value);
+  const int target = std::clamp(from + columns, 0, kBarColumns);
+  const int column = target + kStripBarLeft;
+  const auto markerAt = [range](int x) { return MarkerColumn(range, ValueFromPointer(range, x)); };
+  // A value read at a column may sit a hair below it and show its marker one column left.
+  for (const int x : {column, column + 1, column - 1}) {
+    if (x >= kStripFirstValueColumn && x <= kStripLastValueColumn && markerAt(x) == target) {
+      return x;
+    }
+  }
+  // No value shows its marker at the target: go on to the next column that moves it.
+  const int direction = columns > 0 ? 1 : -1;
+  int x = column;
+  while ((markerAt(x) - from) * direction <= 0 && x + direction >= kStripFirstValueColumn &&
+         x + direction <= kStripLastValueColumn) {
+    x += direction;
+  }
+  return x;
+}
+
+double LabelNumber(LabelForm form, float value) {
+  switch (form) {
+    case LabelForm::kPercent:
+    case LabelForm::kSignedPercent:
+      return value * 100.0;
+    case LabelForm::kDarkening:
+      return value * 100.0 - 100.0;
+    case LabelForm::kDegrees:
+    case LabelForm::kSignedDegrees:
+      return value;
+  }
+  return value;
+}
+
+float ValueFromLabelNumber(LabelForm form, double number) {
+  switch (form) {
+    case LabelForm::kPercent:
+    case LabelForm::kSignedPercent:
+      return static_cast<float>(number / 100);
+    case LabelForm::kDarkening:
+      return static_cast<float>(1 + number / 100);
+    case LabelForm::kDegrees:
+    case LabelForm::kSignedDegrees:
+      return static_cast<float>(number);
+  }
+  return static_cast<float>(number);
+}
+
+std::pair<double, double> LabelRange(StripRange range, LabelForm form) {
+  return {LabelNumber(form, range.minimum), LabelNumber(form, range.maximum)};
 }
 
 }  // namespace tintfolio

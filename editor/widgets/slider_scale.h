@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 
 #include "editor/pictures/strip_picture.h"
 
@@ -30,5 +31,21 @@ float ValueFromPointer(StripRange range, int x);
 int MarkerColumn(StripRange range, float value);
 
 std::string StripLabelText(LabelForm form, float value);
+
+// The strip columns of the range's ends.
+inline constexpr int kStripFirstValueColumn = 4;
+inline constexpr int kStripLastValueColumn = 131;
+
+// The strip column a press at which moves the marker of `value` by `columns`, kept between the
+// ends: the column that far from the marker, or its neighbour where the value read there would
+// show its marker a column off.
+int SteppedColumn(StripRange range, float value, int columns);
+
+// The number the label shows for a value, without sign or percent: 0.75 darkening -> -25.
+double LabelNumber(LabelForm form, float value);
+// The value a number typed in the label's unit stands for.
+float ValueFromLabelNumber(LabelForm form, double number);
+// The range in the label's unit, low end first.
+std::pair<double, double> LabelRange(StripRange range, LabelForm form);
 
 }  // namespace tintfolio

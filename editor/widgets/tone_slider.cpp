@@ -1,8 +1,17 @@
 #include "editor/widgets/tone_slider.h"
 
+#include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QPen>
+#include <QToolTip>
+#include <QWheelEvent>
+#include <cmath>
 #include <cstring>
+#include <optional>
 #include <utility>
 
 #include "editor/pictures/strip_picture.h"
@@ -11,9 +20,24 @@
 namespace tintfolio {
 namespace {
 
+constexpr int kPageColumns = 10;
+constexpr int kEighthsPerWheelStep = 120;
+
 bool SameBits(float a, float b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
 int PointerColumn(const QMouseEvent& event) { return event.position().toPoint().x(); }
+
+// The number typed, with or without the sign and percent sign the label shows.
+std::optional<double> ParseTypedNumber(QString text) {
+  text = text.trimmed();
+  if (text.endsWith(QLatin1Char('%'))) text.chop(1);
+  bool ok = false;
+  const double number = QLocale::c().toDouble(text.trimmed(), &ok);
+  if (!ok || !std::isfinite(number)) return std::nullopt;
+  return number;
+}
+
+QString NumberText(double number) { return QString::number(number, 'f', 2); }
 
 }  // namespace
 
@@ -23,7 +47,10 @@ ToneSlider::ToneSlider(QWidget* parent, StripRange range, LabelForm form, QImage
       range_(range),
       form_(form),
       bar_(std::move(bar)),
-      valueLabel_(valueLabel) {}
+      valueLabel_(valueLabel) {
+  setFocusPolicy(Qt::StrongFocus);
+  valueLabel_->installEventFilter(this);
+}
 
 void ToneSlider::SetValue(float value) {
   if (SameBits(value, value_) && !picture().isNull()) return;
@@ -48,6 +75,16 @@ void ToneSlider::ChooseValueAt(int x) {
   if (x > 0) Q_EMIT valueChosen(ValueFromPointer(range_, x));
 }
 
+void ToneSlider::ChooseAsPressAt(int x) {
+  Q_EMIT pressed();
+  ChooseValueAt(x);
+  Q_EMIT released();
+}
+
+void ToneSlider::StepColumns(int columns) {
+  ChooseAsPressAt(SteppedColumn(range_, value_, columns));
+}
+
 void ToneSlider::mousePressEvent(QMouseEvent* event) {
   dragging_ = true;
   Q_EMIT pressed();
@@ -63,6 +100,125 @@ void ToneSlider::mouseReleaseEvent(QMouseEvent* event) {
   dragging_ = false;
   ChooseValueAt(PointerColumn(*event));
   Q_EMIT released();
+}
+
+void ToneSlider::keyPressEvent(QKeyEvent* event) {
+  switch (event->key()) {
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+      return StepColumns(1);
+    case Qt::Key_Left:
+    case Qt::Key_Down:
+      return StepColumns(-1);
+    case Qt::Key_PageUp:
+      return StepColumns(kPageColumns);
+    case Qt::Key_PageDown:
+      return StepColumns(-kPageColumns);
+    case Qt::Key_Home:
+      return ChooseAsPressAt(kStripFirstValueColumn);
+    case Qt::Key_End:
+      return ChooseAsPressAt(kStripLastValueColumn);
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      return OpenValueField();
+    default:
+      PictureWidget::keyPressEvent(event);
+  }
+}
+
+// A wheel turned away from the user moves the marker right; each notch is one step.
+void ToneSlider::wheelEvent(QWheelEvent* event) {
+  wheelEighths_ += event->angleDelta().y() != 0 ? event->angleDelta().y() : event->angleDelta().x();
+  const int steps = wheelEighths_ / kEighthsPerWheelStep;
+  wheelEighths_ -= steps * kEighthsPerWheelStep;
+  for (int i = 0; i < std::abs(steps); ++i) StepColumns(steps > 0 ? 1 : -1);
+  event->accept();
+}
+
+void ToneSlider::focusInEvent(QFocusEvent* event) {
+  PictureWidget::focusInEvent(event);
+  update();
+}
+
+void ToneSlider::focusOutEvent(QFocusEvent* event) {
+  PictureWidget::focusOutEvent(event);
+  update();
+}
+
+// The focus frame is a dotted line round the strip, drawn on screen only: the picture stays as
+// composed.
+void ToneSlider::paintEvent(QPaintEvent* event) {
+  PictureWidget::paintEvent(event);
+  if (!hasFocus()) return;
+  QPainter painter(this);
+  painter.setPen(QPen(palette().color(QPalette::Highlight), 1, Qt::DotLine));
+  painter.drawRect(rect().adjusted(0, 0, -1, -1));
+}
+
+bool ToneSlider::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == valueLabel_ && event->type() == QEvent::MouseButtonDblClick) {
+    OpenValueField();
+    return true;
+  }
+  if (watched == valueField_ && event->type() == QEvent::KeyPress) {
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (key == Qt::Key_Escape) {
+      CloseValueField();
+      return true;
+    }
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+      ApplyValueField();
+      return true;
+    }
+  }
+  if (watched == valueField_ && event->type() == QEvent::FocusOut) {
+    CloseValueField();
+  }
+  return PictureWidget::eventFilter(watched, event);
+}
+
+void ToneSlider::OpenValueField() {
+  if (valueField_ != nullptr) return;
+  valueField_ = new QLineEdit(valueLabel_->parentWidget());
+  valueField_->setObjectName(objectName() + QStringLiteral("ValueField"));
+  valueField_->setGeometry(valueLabel_->geometry());
+  valueField_->setFont(valueLabel_->font());
+  valueField_->setText(NumberText(LabelNumber(form_, value_)));
+  valueField_->selectAll();
+  valueField_->installEventFilter(this);
+  valueField_->show();
+  valueField_->setFocus(Qt::OtherFocusReason);
+}
+
+// A number outside the strip's range is refused with a note, and the field stays open for a
+// better one.
+void ToneSlider::ApplyValueField() {
+  const std::optional<double> number = ParseTypedNumber(valueField_->text());
+  const auto [low, high] = LabelRange(range_, form_);
+  if (!number || *number < low || *number > high) {
+    const QString note =
+        tr("%1 から %2 までの数を入力してください。").arg(NumberText(low), NumberText(high));
+    valueField_->setToolTip(note);
+    QToolTip::showText(valueField_->mapToGlobal(QPoint(0, valueField_->height())), note,
+                       valueField_);
+    return;
+  }
+  const float value = ValueFromLabelNumber(form_, *number);
+  CloseValueField();
+  Q_EMIT pressed();
+  Q_EMIT valueChosen(value);
+  Q_EMIT released();
+}
+
+void ToneSlider::CloseValueField() {
+  if (valueField_ == nullptr) return;
+  QLineEdit* field = valueField_;
+  valueField_ = nullptr;
+  field->removeEventFilter(this);
+  const bool hadFocus = field->hasFocus();
+  field->hide();
+  field->deleteLater();
+  if (hadFocus) setFocus(Qt::OtherFocusReason);
 }
 
 }  // namespace tintfolio

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QImage>
+#include <QLineEdit>
+#include <QPointer>
 
 #include "editor/widgets/picture_widget.h"
 #include "editor/widgets/slider_scale.h"
@@ -12,6 +14,10 @@ namespace tintfolio {
 // One tone parameter as a strip: a bar picture with a marker under the value, and a label that
 // shows the value as text. A press, each move while the button is held and the release choose
 // the value under the pointer; the strip shows what it is told, not what it chose.
+//
+// With the focus, the arrow keys, Page Up/Down, Home/End and the mouse wheel step the marker by
+// strip columns, each step as a press at the column it lands on. Enter, or a double-click on the
+// label, opens a number field over the label for typing the value in the label's unit.
 class ToneSlider : public PictureWidget {
   Q_OBJECT
 
@@ -24,6 +30,11 @@ class ToneSlider : public PictureWidget {
   // The bar under the marker, for a strip whose bar depends on other values.
   void SetBar(const QImage& bar);
 
+  // Opens the number field over the value label, holding the value shown.
+  void OpenValueField();
+  // The open number field, or null.
+  QLineEdit* valueField() const { return valueField_; }
+
  Q_SIGNALS:
   void pressed();
   void valueChosen(float value);
@@ -33,17 +44,30 @@ class ToneSlider : public PictureWidget {
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void wheelEvent(QWheelEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void ChooseValueAt(int x);
+  // One edit: the value at `x`, chosen as a press and release there would.
+  void ChooseAsPressAt(int x);
+  void StepColumns(int columns);
+  void ApplyValueField();
+  void CloseValueField();
   void Compose();
 
   StripRange range_;
   LabelForm form_;
   QImage bar_;
   QLabel* valueLabel_;
+  QPointer<QLineEdit> valueField_;
   float value_ = 0;
   bool dragging_ = false;
+  int wheelEighths_ = 0;  // wheel turn not yet a whole step, in eighths of a degree
 };
 
 }  // namespace tintfolio

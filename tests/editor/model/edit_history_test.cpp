@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "base/errors.h"
+
 namespace tintfolio {
 namespace {
 
@@ -75,6 +77,9 @@ TEST_F(EditHistoryTest, UndoAndRedoEveryStepExactly) {
          });
        }},
       {"move up", "カラーセットを上へ移動", [](Workspace& t) { t.history.MoveColorSet(2, 1); }},
+      {"rename", "カラーセットの名前の変更",
+       [](Workspace& t) { t.history.RenameColorSet(1, "\x8Ax\x8E\x9A"); }},
+      {"duplicate", "カラーセットの複製", [](Workspace& t) { t.history.DuplicateColorSet(0); }},
       {"move down", "カラーセットを下へ移動", [](Workspace& t) { t.history.MoveColorSet(0, 1); }},
   };
   for (const Case& c : cases) {
@@ -168,6 +173,58 @@ TEST_F(EditHistoryTest, StepsShowTheRowTheyTouch) {
   std::vector<int> rows;
   for (const QList<QVariant>& signal : shown) rows.push_back(signal.at(0).toInt());
   EXPECT_EQ(rows, (std::vector<int>{3, 1, 0, 0, 1, 2}));
+}
+
+TEST_F(EditHistoryTest, RenameAndDuplicateChangeTheListAndMarkThePaletteModified) {
+  struct Case {
+    const char* name;
+    std::function<void(EditHistory&)> step;
+    std::vector<std::string> lines;
+    int selected;
+  };
+  const Case cases[] = {
+      {"rename keeps the rest of the line",
+       [](EditHistory& h) { h.RenameColorSet(2, "shadow of c"); },
+       {Line("a"), Line("b"), Line("shadow of c")},
+       2},
+      {"rename to an empty name",
+       [](EditHistory& h) { h.RenameColorSet(0, ""); },
+       {Line(""), Line("b"), Line("c")},
+       0},
+      {"duplicate goes right after its original",
+       [](EditHistory& h) { h.DuplicateColorSet(0); },
+       {Line("a"), Line("a"), Line("b"), Line("c")},
+       1},
+      {"duplicate of the last",
+       [](EditHistory& h) { h.DuplicateColorSet(2); },
+       {Line("a"), Line("b"), Line("c"), Line("c")},
+       3},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Workspace t;
+    QSignalSpy shown(&t.history, &EditHistory::rowSelected);
+    c.step(t.history);
+    EXPECT_EQ(t.Lines(), c.lines);
+    EXPECT_TRUE(t.document.modified());
+    ASSERT_EQ(shown.count(), 1);
+    EXPECT_EQ(shown.at(0).at(0).toInt(), c.selected);
+    t.history.stack().undo();
+    EXPECT_FALSE(t.document.modified());
+  }
+}
+
+TEST_F(EditHistoryTest, RenameToTheSameNameIsNoStep) {
+  history.RenameColorSet(1, "b");
+  EXPECT_EQ(history.stack().count(), 0);
+  EXPECT_FALSE(document.modified());
+}
+
+TEST_F(EditHistoryTest, RenameOfADamagedLineChangesNothing) {
+  document.Load({"0x00000000,zz"}, {});
+  EXPECT_THROW(history.RenameColorSet(0, "x"), ConversionError);
+  EXPECT_EQ(document.line(0), "0x00000000,zz");
+  EXPECT_EQ(history.stack().count(), 0);
 }
 
 }  // namespace

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "color/color_math.h"
+
+namespace tintfolio {
+
+// "#RRGGBB" in upper-case hex.
+std::string HexColorText(TColor color);
+
+// A colour as people copy it between programs: "#RRGGBB", "RRGGBB" (hex digits of either case)
+// or "rgb(r, g, b)" with levels 0..255, with blanks around it or inside the parentheses. Anything
+// else, including a level out of range, is no colour.
+std::optional<TColor> ParseColorText(std::string_view text);
+
+}  // namespace tintfolio

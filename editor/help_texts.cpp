@@ -1,0 +1,71 @@
+#include "editor/help_texts.h"
+
+#include <QAction>
+#include <QCoreApplication>
+
+namespace tintfolio {
+namespace {
+
+QString Translated(const char* text) {
+  return QCoreApplication::translate("tintfolio::HelpTexts", text);
+}
+
+QString WithoutMnemonic(QString text) {
+  const qsizetype open = text.indexOf(QStringLiteral("(&"));
+  if (open >= 0 && text.indexOf(QLatin1Char(')'), open) == open + 3) text.remove(open, 4);
+  text.remove(QLatin1Char('&'));
+  if (text.endsWith(QStringLiteral("..."))) text.chop(3);
+  return text;
+}
+
+struct KeyLine {
+  const char* keys;
+  const char* command;
+};
+
+// Keys that belong to a control, not to a menu command.
+constexpr KeyLine kControlKeys[] = {
+    {"Tab / Shift+Tab", QT_TRANSLATE_NOOP("tintfolio::HelpTexts", "次の / 前のコントロールへ")},
+    {"← → ↑ ↓", QT_TRANSLATE_NOOP("tintfolio::HelpTexts", "スライダー: 1目盛り動かす")},
+    {"PgUp / PgDown", QT_TRANSLATE_NOOP("tintfolio::HelpTexts", "スライダー: 10目盛り動かす")},
+    {"Home / End", QT_TRANSLATE_NOOP("tintfolio::HelpTexts", "スライダー: 端へ")},
+    {"Enter", QT_TRANSLATE_NOOP("tintfolio::HelpTexts", "スライダー: 数値を入力")},
+    {"Click / Shift+Click / Ctrl+Click",
+     QT_TRANSLATE_NOOP("tintfolio::HelpTexts", "カラーホイール: 表面 / 影 / 陰の色を選ぶ")},
+    {"F2", QT_TRANSLATE_NOOP("tintfolio::HelpTexts", "パレット一覧: 名前の変更")},
+};
+
+}  // namespace
+
+QString CommandTip(const QString& command, const QKeySequence& shortcut) {
+  if (shortcut.isEmpty()) return command;
+  return QStringLiteral("%1 (%2)").arg(command, shortcut.toString(QKeySequence::NativeText));
+}
+
+QString CommandTip(const QAction& action) {
+  return CommandTip(WithoutMnemonic(action.text()), action.shortcut());
+}
+
+QString AboutText() {
+  return QStringLiteral("Tintfolio %1\n\n%2\n\n%3")
+      .arg(QStringLiteral(TINTFOLIO_VERSION),
+           Translated("イラストのための三階調カラーパレットエディタ"),
+           Translated("ライセンス: プロプライエタリ（LicenseRef-proprietary）"));
+}
+
+QString ShortcutsText(const QList<QAction*>& actions) {
+  QStringList lines;
+  for (const QAction* action : actions) {
+    for (const QKeySequence& key : action->shortcuts()) {
+      lines.append(QStringLiteral("%1: %2").arg(key.toString(QKeySequence::NativeText),
+                                                WithoutMnemonic(action->text())));
+    }
+  }
+  for (const KeyLine& line : kControlKeys) {
+    lines.append(
+        QStringLiteral("%1: %2").arg(QString::fromUtf8(line.keys), Translated(line.command)));
+  }
+  return lines.join(QLatin1Char('\n'));
+}
+
+}  // namespace tintfolio
