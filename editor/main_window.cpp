@@ -602,385 +602,384 @@ void MainWindow::RetranslateUi() {
     if (source.isValid()) action->setText(Translated(source.toByteArray()));
   }
   ShowUndoSteps();
+  SetControlTips();
+}
 
-  // Tab goes through the groups column by column, each from top to bottom and left to right.
-  void MainWindow::SetReadingTabOrder() {
-    const auto slider = [this](ToneParameter parameter) {
-      return sliders_[static_cast<std::size_t>(parameter)];
-    };
-    const std::vector<QWidget*> order = {presetBox_,
-                                         slider(ToneParameter::kSurfaceY),
-                                         slider(ToneParameter::kShadowYRatio),
-                                         slider(ToneParameter::kShadeYRatio),
-                                         wheelViewButton_,
-                                         sliderViewButton_,
-                                         slider(ToneParameter::kSurfaceHue),
-                                         slider(ToneParameter::kSurfaceSat),
-                                         slider(ToneParameter::kShadowHueOffset),
-                                         slider(ToneParameter::kShadowSatOffset),
-                                         slider(ToneParameter::kShadeHueOffset),
-                                         slider(ToneParameter::kShadeSatOffset),
-                                         colorPreviewCheck_,
-                                         gradientCheck_,
-                                         nameEdit_,
-                                         paletteList_,
-                                         deleteButton_,
-                                         addButton_};
-    for (QWidget* control : order) control->setFocusPolicy(Qt::StrongFocus);
-    for (std::size_t i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
-  }
+// Tab goes through the groups column by column, each from top to bottom and left to right.
+void MainWindow::SetReadingTabOrder() {
+  const auto slider = [this](ToneParameter parameter) {
+    return sliders_[static_cast<std::size_t>(parameter)];
+  };
+  const std::vector<QWidget*> order = {presetBox_,
+                                       slider(ToneParameter::kSurfaceY),
+                                       slider(ToneParameter::kShadowYRatio),
+                                       slider(ToneParameter::kShadeYRatio),
+                                       wheelViewButton_,
+                                       sliderViewButton_,
+                                       slider(ToneParameter::kSurfaceHue),
+                                       slider(ToneParameter::kSurfaceSat),
+                                       slider(ToneParameter::kShadowHueOffset),
+                                       slider(ToneParameter::kShadowSatOffset),
+                                       slider(ToneParameter::kShadeHueOffset),
+                                       slider(ToneParameter::kShadeSatOffset),
+                                       colorPreviewCheck_,
+                                       gradientCheck_,
+                                       nameEdit_,
+                                       paletteList_,
+                                       deleteButton_,
+                                       addButton_};
+  for (QWidget* control : order) control->setFocusPolicy(Qt::StrongFocus);
+  for (std::size_t i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
+}
 
-  // The tones as hex text: a read-only field in the status bar, copy and paste on each tone swatch.
-  void MainWindow::BuildToneClipboard() {
-    toneHexField_ = Named(new QLineEdit(this), "toneHexField");
-    toneHexField_->setReadOnly(true);
-    toneHexField_->setFocusPolicy(Qt::ClickFocus);
-    toneHexField_->setToolTip(tr("表面・影・陰の色"));
-    toneHexField_->setFixedWidth(toneHexField_->fontMetrics().horizontalAdvance(
-                                     QStringLiteral("#DDDDDD  #DDDDDD  #DDDDDD")) +
-                                 12);
-    statusBar()->addPermanentWidget(toneHexField_);
-    const auto showHex = [this] {
-      QStringList hex;
-      for (const TColor color : toneEditor_.tones().colors) {
-        hex.append(QString::fromStdString(HexColorText(color)));
-      }
-      toneHexField_->setText(hex.join(QStringLiteral("  ")));
-    };
-    connect(&toneEditor_, &ToneEditor::tonesChanged, this, showHex);
-    showHex();
-    const char* const names[] = {"surfaceSwatch", "shadowSwatch", "shadeSwatch"};
-    for (const ToneIndex tone : {kSurface, kShadow, kShade}) {
-      ColorSwatch* swatch = Named(colorSwatches_[tone], names[tone]);
-      swatch->OfferCopyAndPaste();
-      connect(swatch, &ColorSwatch::colorPasted, this,
-              [this, tone](TColor color) { PasteTone(tone, color); });
+// The tones as hex text: a read-only field in the status bar, copy and paste on each tone swatch.
+void MainWindow::BuildToneClipboard() {
+  toneHexField_ = Named(new QLineEdit(this), "toneHexField");
+  toneHexField_->setReadOnly(true);
+  toneHexField_->setFocusPolicy(Qt::ClickFocus);
+  toneHexField_->setToolTip(tr("表面・影・陰の色"));
+  toneHexField_->setFixedWidth(
+      toneHexField_->fontMetrics().horizontalAdvance(QStringLiteral("#DDDDDD  #DDDDDD  #DDDDDD")) +
+      12);
+  statusBar()->addPermanentWidget(toneHexField_);
+  const auto showHex = [this] {
+    QStringList hex;
+    for (const TColor color : toneEditor_.tones().colors) {
+      hex.append(QString::fromStdString(HexColorText(color)));
     }
+    toneHexField_->setText(hex.join(QStringLiteral("  ")));
+  };
+  connect(&toneEditor_, &ToneEditor::tonesChanged, this, showHex);
+  showHex();
+  const char* const names[] = {"surfaceSwatch", "shadowSwatch", "shadeSwatch"};
+  for (const ToneIndex tone : {kSurface, kShadow, kShade}) {
+    ColorSwatch* swatch = Named(colorSwatches_[tone], names[tone]);
+    swatch->OfferCopyAndPaste();
+    connect(swatch, &ColorSwatch::colorPasted, this,
+            [this, tone](TColor color) { PasteTone(tone, color); });
   }
+}
 
-  // One pick button for each tone and for the preview background, in the status bar, each doing
-  // what its key does over the pixel it is clicked on.
-  void MainWindow::BuildPickButtons() {
-    struct PickButton {
-      const char* name;
-      const char* caption;
-      const char* action;
-    };
-    const PickButton buttons[] = {
-        {"pickSurfaceButton", QT_TR_NOOP("表面"), "pickSurfaceAction"},
-        {"pickShadowButton", QT_TR_NOOP("影"), "pickShadowAction"},
-        {"pickShadeButton", QT_TR_NOOP("陰"), "pickShadeAction"},
-        {"pickBackgroundButton", QT_TR_NOOP("背景"), "pickBackgroundAction"},
-    };
-    statusBar()->addWidget(new QLabel(tr("画面から色を取得:"), this));
-    for (const PickButton& spec : buttons) {
-      auto* button = Named(new ScreenPickButton(this), spec.name);
-      button->setText(tr(spec.caption));
-      QAction* pick = findChild<QAction*>(QString::fromLatin1(spec.action));
-      button->setToolTip(
-          tr("クリックの後、画面のどこかをクリックしてその色を取得 (Esc: 取り消し)") +
-          QStringLiteral("\n") + pick->text() + QStringLiteral(" (") +
-          pick->shortcut().toString(QKeySequence::NativeText) + QStringLiteral(")"));
-      connect(button, &ScreenPickButton::pickRequested, pick, &QAction::trigger);
-      statusBar()->addWidget(button);
-    }
+// One pick button for each tone and for the preview background, in the status bar, each doing
+// what its key does over the pixel it is clicked on.
+void MainWindow::BuildPickButtons() {
+  struct PickButton {
+    const char* name;
+    const char* caption;
+    const char* action;
+  };
+  const PickButton buttons[] = {
+      {"pickSurfaceButton", QT_TR_NOOP("表面"), "pickSurfaceAction"},
+      {"pickShadowButton", QT_TR_NOOP("影"), "pickShadowAction"},
+      {"pickShadeButton", QT_TR_NOOP("陰"), "pickShadeAction"},
+      {"pickBackgroundButton", QT_TR_NOOP("背景"), "pickBackgroundAction"},
+  };
+  statusBar()->addWidget(new QLabel(tr("画面から色を取得:"), this));
+  for (const PickButton& spec : buttons) {
+    auto* button = Named(new ScreenPickButton(this), spec.name);
+    button->setText(tr(spec.caption));
+    QAction* pick = findChild<QAction*>(QString::fromLatin1(spec.action));
+    button->setToolTip(tr("クリックの後、画面のどこかをクリックしてその色を取得 (Esc: 取り消し)") +
+                       QStringLiteral("\n") + pick->text() + QStringLiteral(" (") +
+                       pick->shortcut().toString(QKeySequence::NativeText) + QStringLiteral(")"));
+    connect(button, &ScreenPickButton::pickRequested, pick, &QAction::trigger);
+    statusBar()->addWidget(button);
   }
+}
 
-  // The list's right-click menu holds the window's commands on colour sets, and rename.
-  void MainWindow::BuildPaletteListMenu() {
-    auto* rename = Named(new QAction(tr("名前の変更"), this), "renameColorSetAction");
-    rename->setShortcut(QKeySequence(Qt::Key_F2));
-    rename->setShortcutContext(Qt::WidgetShortcut);
-    connect(rename, &QAction::triggered, this,
-            [this] { paletteList_->EditName(paletteList_->selectedRow()); });
-    auto* duplicate = Named(new QAction(tr("複製"), this), "duplicateColorSetAction");
-    connect(duplicate, &QAction::triggered, this,
-            [this] { RunCommand([this] { DuplicateColorSet(); }); });
-    const auto separator = [this] {
-      auto* line = new QAction(this);
-      line->setSeparator(true);
-      return line;
-    };
-    const auto action = [this](const char* name) {
-      return findChild<QAction*>(QString::fromLatin1(name));
-    };
-    paletteList_->setContextMenuPolicy(Qt::ActionsContextMenu);
-    paletteList_->addActions({rename, duplicate, deleteColorSetAction_, separator(),
-                              action("moveColorSetUpAction"), action("moveColorSetDownAction"),
-                              separator(), action("copyTonesAction")});
-    connect(paletteList_, &PaletteListView::colorSetRenamed, this,
-            [this](int row, const std::string& name) {
-              RunCommand([this, row, &name] { history_.RenameColorSet(row, name); });
-            });
-  }
+// The list's right-click menu holds the window's commands on colour sets, and rename.
+void MainWindow::BuildPaletteListMenu() {
+  auto* rename = Named(new QAction(tr("名前の変更"), this), "renameColorSetAction");
+  rename->setShortcut(QKeySequence(Qt::Key_F2));
+  rename->setShortcutContext(Qt::WidgetShortcut);
+  connect(rename, &QAction::triggered, this,
+          [this] { paletteList_->EditName(paletteList_->selectedRow()); });
+  auto* duplicate = Named(new QAction(tr("複製"), this), "duplicateColorSetAction");
+  connect(duplicate, &QAction::triggered, this,
+          [this] { RunCommand([this] { DuplicateColorSet(); }); });
+  const auto separator = [this] {
+    auto* line = new QAction(this);
+    line->setSeparator(true);
+    return line;
+  };
+  const auto action = [this](const char* name) {
+    return findChild<QAction*>(QString::fromLatin1(name));
+  };
+  paletteList_->setContextMenuPolicy(Qt::ActionsContextMenu);
+  paletteList_->addActions({rename, duplicate, deleteColorSetAction_, separator(),
+                            action("moveColorSetUpAction"), action("moveColorSetDownAction"),
+                            separator(), action("copyTonesAction")});
+  connect(paletteList_, &PaletteListView::colorSetRenamed, this,
+          [this](int row, const std::string& name) {
+            RunCommand([this, row, &name] { history_.RenameColorSet(row, name); });
+          });
+}
 
-  void MainWindow::ConnectSliders() {
-    for (int i = 0; i < kToneParameterCount; ++i) {
-      const auto parameter = static_cast<ToneParameter>(i);
-      ToneSlider* slider = sliders_[static_cast<std::size_t>(i)];
-      const QString step = Text(kSliderSpecs[static_cast<std::size_t>(i)].step);
-      connect(slider, &ToneSlider::pressed, &history_, &EditHistory::BeginDrag);
-      connect(slider, &ToneSlider::released, &history_, &EditHistory::EndDrag);
-      connect(slider, &ToneSlider::valueChosen, this, [this, parameter, step](float value) {
-        EditTones(step, [this, parameter, value] { toneEditor_.SetParameter(parameter, value); });
-      });
-    }
-    // A ratio set by hand matches no preset.
-    for (const ToneParameter ratio : {ToneParameter::kShadowYRatio, ToneParameter::kShadeYRatio}) {
-      connect(sliders_[static_cast<std::size_t>(ratio)], &ToneSlider::pressed, presetBox_,
-              &WeightPresetBox::ShowCustom);
-    }
-    connect(presetBox_, &WeightPresetBox::ratiosChosen, this, [this](float shadow, float shade) {
-      EditTones(Text(QT_TRANSLATE_NOOP("tintfolio::EditHistory", "重みプリセットの適用")),
-                [this, shadow, shade] { toneEditor_.SetLuminanceRatios(shadow, shade); });
-    });
-    connect(wheel_, &HueSaturationWheel::pressed, &history_, &EditHistory::BeginDrag);
-    connect(wheel_, &HueSaturationWheel::released, &history_, &EditHistory::EndDrag);
-    connect(wheel_, &HueSaturationWheel::pointChosen, this,
-            [this](ToneIndex tone, float hue, float saturation) {
-              EditTones(Text(QT_TRANSLATE_NOOP("tintfolio::EditHistory", "ホイールでの色の変更")),
-                        [this, tone, hue, saturation] {
-                          toneEditor_.SetWheelPoint(tone, hue, saturation);
-                        });
-            });
-    connect(schemePalette_, &SchemePaletteView::slotChosen, this, [this](int slot) {
-      EditTones(Text(QT_TRANSLATE_NOOP("tintfolio::EditHistory", "配色スロットの選択")),
-                [this, slot] { toneEditor_.ChooseSlot(slot); });
-    });
-    connect(wheelViewButton_, &QToolButton::clicked, this, [this] { ShowSlidersPage(false); });
-    connect(sliderViewButton_, &QToolButton::clicked, this, [this] { ShowSlidersPage(true); });
-    connect(paletteList_, &PaletteListView::colorSetRecalled, this,
-            [this](int row) { RunCommand([this, row] { RecallColorSet(row); }); });
-  }
-
-  void MainWindow::ConnectToneEditor() {
-    connect(&toneEditor_, &ToneEditor::paramsChanged, this, &MainWindow::ShowParams);
-    connect(&toneEditor_, &ToneEditor::tonesChanged, this, &MainWindow::ShowTones);
-    connect(&toneEditor_, &ToneEditor::slotsChanged, this, &MainWindow::ShowScheme);
-    connect(&toneEditor_, &ToneEditor::backgroundChanged, this, [this] {
-      ShowScheme();
-      preview_->SetBackground(toneEditor_.background());
+void MainWindow::ConnectSliders() {
+  for (int i = 0; i < kToneParameterCount; ++i) {
+    const auto parameter = static_cast<ToneParameter>(i);
+    ToneSlider* slider = sliders_[static_cast<std::size_t>(i)];
+    const QString step = Text(kSliderSpecs[static_cast<std::size_t>(i)].step);
+    connect(slider, &ToneSlider::pressed, &history_, &EditHistory::BeginDrag);
+    connect(slider, &ToneSlider::released, &history_, &EditHistory::EndDrag);
+    connect(slider, &ToneSlider::valueChosen, this, [this, parameter, step](float value) {
+      EditTones(step, [this, parameter, value] { toneEditor_.SetParameter(parameter, value); });
     });
   }
-
-  void MainWindow::ConnectDocument() {
-    connect(&document_, &PaletteDocument::named, this, &MainWindow::UpdateTitle);
-    connect(&document_, &PaletteDocument::saved, this, [this] { recovery_.Remove(); });
+  // A ratio set by hand matches no preset.
+  for (const ToneParameter ratio : {ToneParameter::kShadowYRatio, ToneParameter::kShadeYRatio}) {
+    connect(sliders_[static_cast<std::size_t>(ratio)], &ToneSlider::pressed, presetBox_,
+            &WeightPresetBox::ShowCustom);
   }
+  connect(presetBox_, &WeightPresetBox::ratiosChosen, this, [this](float shadow, float shade) {
+    EditTones(Text(QT_TRANSLATE_NOOP("tintfolio::EditHistory", "重みプリセットの適用")),
+              [this, shadow, shade] { toneEditor_.SetLuminanceRatios(shadow, shade); });
+  });
+  connect(wheel_, &HueSaturationWheel::pressed, &history_, &EditHistory::BeginDrag);
+  connect(wheel_, &HueSaturationWheel::released, &history_, &EditHistory::EndDrag);
+  connect(wheel_, &HueSaturationWheel::pointChosen, this,
+          [this](ToneIndex tone, float hue, float saturation) {
+            EditTones(Text(QT_TRANSLATE_NOOP("tintfolio::EditHistory", "ホイールでの色の変更")),
+                      [this, tone, hue, saturation] {
+                        toneEditor_.SetWheelPoint(tone, hue, saturation);
+                      });
+          });
+  connect(schemePalette_, &SchemePaletteView::slotChosen, this, [this](int slot) {
+    EditTones(Text(QT_TRANSLATE_NOOP("tintfolio::EditHistory", "配色スロットの選択")),
+              [this, slot] { toneEditor_.ChooseSlot(slot); });
+  });
+  connect(wheelViewButton_, &QToolButton::clicked, this, [this] { ShowSlidersPage(false); });
+  connect(sliderViewButton_, &QToolButton::clicked, this, [this] { ShowSlidersPage(true); });
+  connect(paletteList_, &PaletteListView::colorSetRecalled, this,
+          [this](int row) { RunCommand([this, row] { RecallColorSet(row); }); });
+}
 
-  void MainWindow::ConnectHistory() {
-    QUndoStack& stack = history_.stack();
-    connect(&stack, &QUndoStack::indexChanged, this, &MainWindow::ShowUndoSteps);
-    connect(&stack, &QUndoStack::cleanChanged, this, &MainWindow::ShowUndoSteps);
-    ShowUndoSteps();
-    connect(&history_, &EditHistory::rowSelected, paletteList_, &PaletteListView::SelectRow);
+void MainWindow::ConnectToneEditor() {
+  connect(&toneEditor_, &ToneEditor::paramsChanged, this, &MainWindow::ShowParams);
+  connect(&toneEditor_, &ToneEditor::tonesChanged, this, &MainWindow::ShowTones);
+  connect(&toneEditor_, &ToneEditor::slotsChanged, this, &MainWindow::ShowScheme);
+  connect(&toneEditor_, &ToneEditor::backgroundChanged, this, [this] {
+    ShowScheme();
+    preview_->SetBackground(toneEditor_.background());
+  });
+}
+
+void MainWindow::ConnectDocument() {
+  connect(&document_, &PaletteDocument::named, this, &MainWindow::UpdateTitle);
+  connect(&document_, &PaletteDocument::saved, this, [this] { recovery_.Remove(); });
+}
+
+void MainWindow::ConnectHistory() {
+  QUndoStack& stack = history_.stack();
+  connect(&stack, &QUndoStack::indexChanged, this, &MainWindow::ShowUndoSteps);
+  connect(&stack, &QUndoStack::cleanChanged, this, &MainWindow::ShowUndoSteps);
+  ShowUndoSteps();
+  connect(&history_, &EditHistory::rowSelected, paletteList_, &PaletteListView::SelectRow);
+}
+
+void MainWindow::ShowUndoSteps() {
+  const QUndoStack& stack = history_.stack();
+  const auto caption = [](const QString& command, const QString& step) {
+    return step.isEmpty() ? command : command + QStringLiteral(": ") + EditHistory::StepName(step);
+  };
+  undoAction_->setEnabled(stack.canUndo());
+  undoAction_->setText(caption(tr("元に戻す(&U)"), stack.undoText()));
+  redoAction_->setEnabled(stack.canRedo());
+  redoAction_->setText(caption(tr("やり直し(&R)"), stack.redoText()));
+}
+
+void MainWindow::EditTones(const QString& text, const std::function<void()>& edit) {
+  history_.EditTones(text, edit);
+}
+
+void MainWindow::ShowParams() {
+  const ToneParams& params = toneEditor_.params();
+  for (int i = 0; i < kToneParameterCount; ++i) {
+    sliders_[static_cast<std::size_t>(i)]->SetValue(
+        ParameterOf(params, static_cast<ToneParameter>(i)));
   }
+  sliders_[static_cast<std::size_t>(ToneParameter::kSurfaceSat)]->SetBar(
+      SatBarPicture(params.surfaceHue));
+  wheel_->ShowTones(params, toneEditor_.tones().colors);
+}
 
-  void MainWindow::ShowUndoSteps() {
-    const QUndoStack& stack = history_.stack();
-    const auto caption = [](const QString& command, const QString& step) {
-      return step.isEmpty() ? command
-                            : command + QStringLiteral(": ") + EditHistory::StepName(step);
-    };
-    undoAction_->setEnabled(stack.canUndo());
-    undoAction_->setText(caption(tr("元に戻す(&U)"), stack.undoText()));
-    redoAction_->setEnabled(stack.canRedo());
-    redoAction_->setText(caption(tr("やり直し(&R)"), stack.redoText()));
+void MainWindow::ShowTones() {
+  const ToneColors& tones = toneEditor_.tones();
+  for (std::size_t tone = 0; tone < 3; ++tone) {
+    greySwatches_[tone]->SetColor(tones.greys[tone]);
+    colorSwatches_[tone]->SetColor(tones.colors[tone]);
   }
+  preview_->SetTones(tones);
+  wheel_->ShowTones(toneEditor_.params(), tones.colors);
+}
 
-  void MainWindow::EditTones(const QString& text, const std::function<void()>& edit) {
-    history_.EditTones(text, edit);
-  }
+void MainWindow::ShowScheme() {
+  schemePalette_->ShowScheme(toneEditor_.schemeSlots(), toneEditor_.currentSlot(),
+                             toneEditor_.background());
+}
 
-  void MainWindow::ShowParams() {
-    const ToneParams& params = toneEditor_.params();
-    for (int i = 0; i < kToneParameterCount; ++i) {
-      sliders_[static_cast<std::size_t>(i)]->SetValue(
-          ParameterOf(params, static_cast<ToneParameter>(i)));
-    }
-    sliders_[static_cast<std::size_t>(ToneParameter::kSurfaceSat)]->SetBar(
-        SatBarPicture(params.surfaceHue));
-    wheel_->ShowTones(params, toneEditor_.tones().colors);
-  }
+void MainWindow::ShowSlidersPage(bool sliders) {
+  slidersPage_->setVisible(sliders);
+  wheelPage_->setVisible(!sliders);
+}
 
-  void MainWindow::ShowTones() {
-    const ToneColors& tones = toneEditor_.tones();
-    for (std::size_t tone = 0; tone < 3; ++tone) {
-      greySwatches_[tone]->SetColor(tones.greys[tone]);
-      colorSwatches_[tone]->SetColor(tones.colors[tone]);
-    }
-    preview_->SetTones(tones);
-    wheel_->ShowTones(toneEditor_.params(), tones.colors);
-  }
+void MainWindow::ApplyPreviewOptions() {
+  preview_->SetOptions(colorPreviewCheck_->isChecked(), gradientCheck_->isChecked());
+}
 
-  void MainWindow::ShowScheme() {
-    schemePalette_->ShowScheme(toneEditor_.schemeSlots(), toneEditor_.currentSlot(),
-                               toneEditor_.background());
-  }
+void MainWindow::UpdateTitle() {
+  const QString& fileName = document_.fileName();
+  const QString name =
+      fileName.isEmpty() ? QStringLiteral("Untitled") : QFileInfo(fileName).fileName();
+  setWindowTitle(QStringLiteral("Tintfolio - [") + name + QStringLiteral("]"));
+}
 
-  void MainWindow::ShowSlidersPage(bool sliders) {
-    slidersPage_->setVisible(sliders);
-    wheelPage_->setVisible(!sliders);
-  }
+void MainWindow::OpenAtStart(const QString& path) {
+  RunCommand([this, &path] { files_.OpenFile(path); });
+}
 
-  void MainWindow::ApplyPreviewOptions() {
-    preview_->SetOptions(colorPreviewCheck_->isChecked(), gradientCheck_->isChecked());
-  }
+void MainWindow::NewPalette() { files_.New(); }
 
-  void MainWindow::UpdateTitle() {
-    const QString& fileName = document_.fileName();
-    const QString name =
-        fileName.isEmpty() ? QStringLiteral("Untitled") : QFileInfo(fileName).fileName();
-    setWindowTitle(QStringLiteral("Tintfolio - [") + name + QStringLiteral("]"));
-  }
+void MainWindow::OpenPalette() { files_.Open(); }
 
-  void MainWindow::OpenAtStart(const QString& path) {
-    RunCommand([this, &path] { files_.OpenFile(path); });
-  }
+void MainWindow::SavePalette() { files_.Save(); }
 
-  void MainWindow::NewPalette() { files_.New(); }
+void MainWindow::SavePaletteAs() { files_.SaveAs(); }
 
-  void MainWindow::OpenPalette() { files_.Open(); }
+void MainWindow::ExportPalette() { files_.Export(); }
 
-  void MainWindow::SavePalette() { files_.Save(); }
+void MainWindow::Undo() { history_.stack().undo(); }
 
-  void MainWindow::SavePaletteAs() { files_.SaveAs(); }
+void MainWindow::Redo() { history_.stack().redo(); }
 
-  void MainWindow::ExportPalette() { files_.Export(); }
+// The recovered palette keeps the name of its file and counts as changed, so that a save
+// writes it there and a New asks first.
+void MainWindow::RestoreLastWork() {
+  if (!files_.ConfirmSaveChanges()) return;
+  const Recovery recovery = recovery_.Load();
+  document_.Load(recovery.palette.lines, recovery.fileName);
+  document_.MarkModified();
+  toneEditor_.Restore({recovery.params, recovery.palette.schemeSlots, recovery.currentSlot,
+                       recovery.palette.background});
+}
 
-  void MainWindow::Undo() { history_.stack().undo(); }
+void MainWindow::closeEvent(QCloseEvent* event) {
+  RunCommand([this] {
+    if (!document_.modified()) return recovery_.Remove();
+    recovery_.Save({document_.fileName(), toneEditor_.params(), toneEditor_.currentSlot(),
+                    document_.ToFile(toneEditor_.background(), toneEditor_.schemeSlots())});
+  });
+  QMainWindow::closeEvent(event);
+}
 
-  void MainWindow::Redo() { history_.stack().redo(); }
+void MainWindow::Exit() { close(); }
 
-  // The recovered palette keeps the name of its file and counts as changed, so that a save
-  // writes it there and a New asks first.
-  void MainWindow::RestoreLastWork() {
-    if (!files_.ConfirmSaveChanges()) return;
-    const Recovery recovery = recovery_.Load();
-    document_.Load(recovery.palette.lines, recovery.fileName);
-    document_.MarkModified();
-    toneEditor_.Restore({recovery.params, recovery.palette.schemeSlots, recovery.currentSlot,
-                         recovery.palette.background});
-  }
+void MainWindow::AddColorSet() {
+  const ToneColors& tones = toneEditor_.tones();
+  const ColorSet set{tones.colors[kSurface], tones.colors[kShadow], tones.colors[kShade],
+                     toneEditor_.params(), nameEdit_->nameBytes()};
+  history_.AddColorSet(FormatColorSet(set), paletteList_->selectedRow());
+}
 
-  void MainWindow::closeEvent(QCloseEvent * event) {
-    RunCommand([this] {
-      if (!document_.modified()) return recovery_.Remove();
-      recovery_.Save({document_.fileName(), toneEditor_.params(), toneEditor_.currentSlot(),
-                      document_.ToFile(toneEditor_.background(), toneEditor_.schemeSlots())});
-    });
-    QMainWindow::closeEvent(event);
-  }
+void MainWindow::DeleteColorSet() {
+  const int row = paletteList_->selectedRow();
+  if (row < 0) return;
+  history_.DeleteColorSet(row, [this](int next) { RecallColorSet(next); });
+}
 
-  void MainWindow::Exit() { close(); }
+void MainWindow::MoveColorSetUp() {
+  const int row = paletteList_->selectedRow();
+  if (row <= 0) return;
+  history_.MoveColorSet(row, row - 1);
+}
 
-  void MainWindow::AddColorSet() {
-    const ToneColors& tones = toneEditor_.tones();
-    const ColorSet set{tones.colors[kSurface], tones.colors[kShadow], tones.colors[kShade],
-                       toneEditor_.params(), nameEdit_->nameBytes()};
-    history_.AddColorSet(FormatColorSet(set), paletteList_->selectedRow());
-  }
+void MainWindow::DuplicateColorSet() {
+  const int row = paletteList_->selectedRow();
+  if (row >= 0) history_.DuplicateColorSet(row);
+}
 
-  void MainWindow::DeleteColorSet() {
-    const int row = paletteList_->selectedRow();
-    if (row < 0) return;
-    history_.DeleteColorSet(row, [this](int next) { RecallColorSet(next); });
-  }
+void MainWindow::MoveColorSetDown() {
+  const int row = paletteList_->selectedRow();
+  if (row < 0 || row >= document_.count() - 1) return;
+  history_.MoveColorSet(row, row + 1);
+}
 
-  void MainWindow::MoveColorSetUp() {
-    const int row = paletteList_->selectedRow();
-    if (row <= 0) return;
-    history_.MoveColorSet(row, row - 1);
-  }
+// The line is read whole before anything changes.
+void MainWindow::RecallColorSet(int row) {
+  const ColorSet set = ParseColorSet(document_.line(row));
+  EditTones(Text(QT_TRANSLATE_NOOP("tintfolio::EditHistory", "カラーセットの呼び出し")),
+            [this, &set] { toneEditor_.SetParams(set.params); });
+  nameEdit_->SetNameBytes(set.name);
+}
 
-  void MainWindow::DuplicateColorSet() {
-    const int row = paletteList_->selectedRow();
-    if (row >= 0) history_.DuplicateColorSet(row);
-  }
+TColor MainWindow::PickScreenColor() {
+  const std::optional<TColor> color = desktop_->ReadScreenPixel();
+  if (!color) throw Error(tr("画面の色を読み取れません。").toStdString());
+  return *color;
+}
 
-  void MainWindow::MoveColorSetDown() {
-    const int row = paletteList_->selectedRow();
-    if (row < 0 || row >= document_.count() - 1) return;
-    history_.MoveColorSet(row, row + 1);
-  }
+void MainWindow::PickToneFromScreen(ToneIndex tone, const QString& step) {
+  const TColor color = PickScreenColor();
+  EditTones(step, [this, tone, color] { toneEditor_.PickTone(tone, color); });
+}
 
-  // The line is read whole before anything changes.
-  void MainWindow::RecallColorSet(int row) {
+void MainWindow::PickSurfaceFromScreen() {
+  PickToneFromScreen(kSurface, Text(QT_TRANSLATE_NOOP("tintfolio::EditHistory", "表面の色の取得")));
+}
+
+void MainWindow::PickShadowFromScreen() {
+  PickToneFromScreen(kShadow, Text(QT_TRANSLATE_NOOP("tintfolio::EditHistory", "影の色の取得")));
+}
+
+void MainWindow::PickShadeFromScreen() {
+  PickToneFromScreen(kShade, Text(QT_TRANSLATE_NOOP("tintfolio::EditHistory", "陰の色の取得")));
+}
+
+void MainWindow::PickBackgroundFromScreen() {
+  const TColor color = PickScreenColor();
+  EditTones(Text(QT_TRANSLATE_NOOP("tintfolio::EditHistory", "プレビュー背景色の取得")),
+            [this, color] { toneEditor_.SetBackground(color); });
+}
+
+void MainWindow::MakeBackgroundWhite() {
+  EditTones(Text(QT_TRANSLATE_NOOP("tintfolio::EditHistory", "プレビュー背景を白に戻す")),
+            [this] { toneEditor_.SetBackground(GreyColor(255)); });
+}
+
+void MainWindow::InvertPreviewOptions() {
+  colorPreviewCheck_->setChecked(!colorPreviewCheck_->isChecked());
+  gradientCheck_->setChecked(!gradientCheck_->isChecked());
+  ApplyPreviewOptions();
+}
+
+// From a palette list item with the focus, that colour set's tones; otherwise the tones shown.
+void MainWindow::CopyTones() {
+  const int row = paletteList_->selectedRow();
+  if (paletteList_->hasFocus() && row >= 0) {
     const ColorSet set = ParseColorSet(document_.line(row));
-    EditTones(Text(QT_TRANSLATE_NOOP("tintfolio::EditHistory", "カラーセットの呼び出し")),
-              [this, &set] { toneEditor_.SetParams(set.params); });
-    nameEdit_->SetNameBytes(set.name);
+    return CopyTonesToClipboard({set.surfaceColor, set.shadowColor, set.shadeColor});
   }
+  CopyTonesToClipboard(toneEditor_.tones().colors);
+}
 
-  TColor MainWindow::PickScreenColor() {
-    const std::optional<TColor> color = desktop_->ReadScreenPixel();
-    if (!color) throw Error(tr("画面の色を読み取れません。").toStdString());
-    return *color;
-  }
+void MainWindow::PasteSurface() {
+  const std::optional<TColor> color = ClipboardColor();
+  if (!color) throw Error(NoColorOnClipboardNote().toStdString());
+  PasteTone(kSurface, *color);
+}
 
-  void MainWindow::PickToneFromScreen(ToneIndex tone, const QString& step) {
-    const TColor color = PickScreenColor();
-    EditTones(step, [this, tone, color] { toneEditor_.PickTone(tone, color); });
-  }
+void MainWindow::PasteTone(ToneIndex tone, TColor color) {
+  const QString steps[] = {tr("表面の色の貼り付け"), tr("影の色の貼り付け"),
+                           tr("陰の色の貼り付け")};
+  EditTones(steps[tone], [this, tone, color] { toneEditor_.PickTone(tone, color); });
+}
 
-  void MainWindow::PickSurfaceFromScreen() {
-    PickToneFromScreen(kSurface,
-                       Text(QT_TRANSLATE_NOOP("tintfolio::EditHistory", "表面の色の取得")));
+void MainWindow::RunCommand(const std::function<void()>& command) {
+  try {
+    command();
+  } catch (const Error& error) {
+    desktop_->ShowError(this, QString::fromUtf8(error.what()));
   }
-
-  void MainWindow::PickShadowFromScreen() {
-    PickToneFromScreen(kShadow, Text(QT_TRANSLATE_NOOP("tintfolio::EditHistory", "影の色の取得")));
-  }
-
-  void MainWindow::PickShadeFromScreen() {
-    PickToneFromScreen(kShade, Text(QT_TRANSLATE_NOOP("tintfolio::EditHistory", "陰の色の取得")));
-  }
-
-  void MainWindow::PickBackgroundFromScreen() {
-    const TColor color = PickScreenColor();
-    EditTones(Text(QT_TRANSLATE_NOOP("tintfolio::EditHistory", "プレビュー背景色の取得")),
-              [this, color] { toneEditor_.SetBackground(color); });
-  }
-
-  void MainWindow::MakeBackgroundWhite() {
-    EditTones(Text(QT_TRANSLATE_NOOP("tintfolio::EditHistory", "プレビュー背景を白に戻す")),
-              [this] { toneEditor_.SetBackground(GreyColor(255)); });
-  }
-
-  void MainWindow::InvertPreviewOptions() {
-    colorPreviewCheck_->setChecked(!colorPreviewCheck_->isChecked());
-    gradientCheck_->setChecked(!gradientCheck_->isChecked());
-    ApplyPreviewOptions();
-  }
-
-  // From a palette list item with the focus, that colour set's tones; otherwise the tones shown.
-  void MainWindow::CopyTones() {
-    const int row = paletteList_->selectedRow();
-    if (paletteList_->hasFocus() && row >= 0) {
-      const ColorSet set = ParseColorSet(document_.line(row));
-      return CopyTonesToClipboard({set.surfaceColor, set.shadowColor, set.shadeColor});
-    }
-    CopyTonesToClipboard(toneEditor_.tones().colors);
-  }
-
-  void MainWindow::PasteSurface() {
-    const std::optional<TColor> color = ClipboardColor();
-    if (!color) throw Error(NoColorOnClipboardNote().toStdString());
-    PasteTone(kSurface, *color);
-  }
-
-  void MainWindow::PasteTone(ToneIndex tone, TColor color) {
-    const QString steps[] = {tr("表面の色の貼り付け"), tr("影の色の貼り付け"),
-                             tr("陰の色の貼り付け")};
-    EditTones(steps[tone], [this, tone, color] { toneEditor_.PickTone(tone, color); });
-  }
-
-  void MainWindow::RunCommand(const std::function<void()>& command) {
-    try {
-      command();
-    } catch (const Error& error) {
-      desktop_->ShowError(this, QString::fromUtf8(error.what()));
-    }
-  }
+}
 
 }  // namespace tintfolio

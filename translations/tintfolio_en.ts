@@ -9,6 +9,28 @@
     </message>
 </context>
 <context>
+    <name>tintfolio::ColorSwatch</name>
+    <message>
+        <source>コピー</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>貼り付け</source>
+        <translation>Paste</translation>
+    </message>
+</context>
+<context>
+    <name>tintfolio::EditCommands</name>
+    <message>
+        <source>カラーセットの名前の変更</source>
+        <translation>Rename color set</translation>
+    </message>
+    <message>
+        <source>カラーセットの複製</source>
+        <translation>Duplicate color set</translation>
+    </message>
+</context>
+<context>
     <name>tintfolio::EditHistory</name>
     <message>
         <source>表面の輝度の変更</source>
@@ -97,6 +119,37 @@
     <message>
         <source>カラーセットを下へ移動</source>
         <translation>Move color set down</translation>
+    </message>
+</context>
+<context>
+    <name>tintfolio::HelpTexts</name>
+    <message>
+        <source>次の / 前のコントロールへ</source>
+        <translation>Next / previous control</translation>
+    </message>
+    <message>
+        <source>スライダー: 1目盛り動かす</source>
+        <translation>Slider: move one step</translation>
+    </message>
+    <message>
+        <source>スライダー: 10目盛り動かす</source>
+        <translation>Slider: move ten steps</translation>
+    </message>
+    <message>
+        <source>スライダー: 端へ</source>
+        <translation>Slider: to either end</translation>
+    </message>
+    <message>
+        <source>スライダー: 数値を入力</source>
+        <translation>Slider: type a value</translation>
+    </message>
+    <message>
+        <source>カラーホイール: 表面 / 影 / 陰の色を選ぶ</source>
+        <translation>Color wheel: choose the surface / shadow / shade color</translation>
+    </message>
+    <message>
+        <source>パレット一覧: 名前の変更</source>
+        <translation>Palette list: rename</translation>
     </message>
 </context>
 <context>
@@ -265,6 +318,142 @@
         <source>画面の色を読み取れません。</source>
         <translation>Cannot read the color on the screen.</translation>
     </message>
+    <message>
+        <source>色のコピー(&amp;C)</source>
+        <translation>&amp;Copy colors</translation>
+    </message>
+    <message>
+        <source>表面に色を貼り付け(&amp;P)</source>
+        <translation>&amp;Paste color as surface</translation>
+    </message>
+    <message>
+        <source>表面・影・陰の色</source>
+        <translation>Surface, shadow and shade colors</translation>
+    </message>
+    <message>
+        <source>背景</source>
+        <translation>Background</translation>
+    </message>
+    <message>
+        <source>画面から色を取得:</source>
+        <translation>Pick from screen:</translation>
+    </message>
+    <message>
+        <source>クリックの後、画面のどこかをクリックしてその色を取得 (Esc: 取り消し)</source>
+        <translation>Click, then click anywhere on the screen to take that color (Esc: cancel)</translation>
+    </message>
+    <message>
+        <source>名前の変更</source>
+        <translation>Rename</translation>
+    </message>
+    <message>
+        <source>複製</source>
+        <translation>Duplicate</translation>
+    </message>
+    <message>
+        <source>表面の色の貼り付け</source>
+        <translation>Paste surface color</translation>
+    </message>
+    <message>
+        <source>影の色の貼り付け</source>
+        <translation>Paste shadow color</translation>
+    </message>
+    <message>
+        <source>陰の色の貼り付け</source>
+        <translation>Paste shade color</translation>
+    </message>
+    <message>
+        <source>ヘルプ</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>Tintfolioについて</source>
+        <translation>About Tintfolio</translation>
+    </message>
+    <message>
+        <source>キーボードショートカット</source>
+        <translation>Keyboard shortcuts</translation>
+    </message>
+    <message>
+        <source>←→: 1目盛り, PgUp/PgDown: 10目盛り, Home/End: 端, Enter: 数値入力</source>
+        <translation>←→: one step, PgUp/PgDown: ten steps, Home/End: ends, Enter: type a value</translation>
+    </message>
+    <message>
+        <source>表面の輝度</source>
+        <translation>Surface luminance</translation>
+    </message>
+    <message>
+        <source>表面の色相</source>
+        <translation>Surface hue</translation>
+    </message>
+    <message>
+        <source>表面の彩度</source>
+        <translation>Surface saturation</translation>
+    </message>
+    <message>
+        <source>影の輝度の比</source>
+        <translation>Shadow luminance ratio</translation>
+    </message>
+    <message>
+        <source>影の色相差</source>
+        <translation>Shadow hue offset</translation>
+    </message>
+    <message>
+        <source>影の彩度差</source>
+        <translation>Shadow saturation offset</translation>
+    </message>
+    <message>
+        <source>陰の輝度の比</source>
+        <translation>Shade luminance ratio</translation>
+    </message>
+    <message>
+        <source>陰の色相差</source>
+        <translation>Shade hue offset</translation>
+    </message>
+    <message>
+        <source>陰の彩度差</source>
+        <translation>Shade saturation offset</translation>
+    </message>
+    <message>
+        <source>配色スロット: クリックで選ぶ</source>
+        <translation>Scheme slots: click to choose</translation>
+    </message>
+    <message>
+        <source>重みプリセット: 影と陰の輝度の比を選ぶ</source>
+        <translation>Weight preset: choose the shadow and shade luminance ratios</translation>
+    </message>
+    <message>
+        <source>カラーホイール表示</source>
+        <translation>Show the color wheel</translation>
+    </message>
+    <message>
+        <source>スライダー表示</source>
+        <translation>Show the sliders</translation>
+    </message>
+    <message>
+        <source>クリック: 表面, Shift+クリック: 影, Ctrl+クリック: 陰の色を選ぶ</source>
+        <translation>Click: surface, Shift+Click: shadow, Ctrl+Click: shade color</translation>
+    </message>
+    <message>
+        <source>カラーで表示</source>
+        <translation>Show in color</translation>
+    </message>
+    <message>
+        <source>グラデーションで表示</source>
+        <translation>Show with gradients</translation>
+    </message>
+    <message>
+        <source>プレビュー: マウスカーソル下の色を背景色に</source>
+        <translation>Preview: the color under the mouse as its background</translation>
+    </message>
+    <message>
+        <source>追加するカラーセットの名前</source>
+        <translation>Name of the color set to add</translation>
+    </message>
+    <message>
+        <source>カラーセット: クリックで呼び出し, F2 またはダブルクリックで名前の変更, 右クリックでメニュー</source>
+        <translation>Color sets: click to recall, F2 or double-click to rename, right-click for a menu</translation>
+    </message>
 </context>
 <context>
     <name>tintfolio::PaletteFileCommands</name>
@@ -331,10 +520,35 @@
     </message>
 </context>
 <context>
+    <name>tintfolio::PaletteListView</name>
+    <message>
+        <source>名前は %1 バイトまでです。</source>
+        <translation>A name holds at most %1 bytes.</translation>
+    </message>
+    <message>
+        <source>この文字はパレットファイルに保存できません。</source>
+        <translation>A palette file cannot hold this character.</translation>
+    </message>
+</context>
+<context>
     <name>tintfolio::RecoveryStore</name>
     <message>
         <source>前回の作業の記録が壊れています (%1)。</source>
         <translation>The record of the last work is damaged (%1).</translation>
+    </message>
+</context>
+<context>
+    <name>tintfolio::ToneClipboard</name>
+    <message>
+        <source>クリップボードに色がありません（#RRGGBB、RRGGBB、rgb(r, g, b) の形で読めます）。</source>
+        <translation>The clipboard holds no color (readable forms: #RRGGBB, RRGGBB, rgb(r, g, b)).</translation>
+    </message>
+</context>
+<context>
+    <name>tintfolio::ToneSlider</name>
+    <message>
+        <source>%1 から %2 までの数を入力してください。</source>
+        <translation>Enter a number from %1 to %2.</translation>
     </message>
 </context>
 <context>

@@ -9,6 +9,28 @@
     </message>
 </context>
 <context>
+    <name>tintfolio::ColorSwatch</name>
+    <message>
+        <source>コピー</source>
+        <translation>コピー</translation>
+    </message>
+    <message>
+        <source>貼り付け</source>
+        <translation>貼り付け</translation>
+    </message>
+</context>
+<context>
+    <name>tintfolio::EditCommands</name>
+    <message>
+        <source>カラーセットの名前の変更</source>
+        <translation>カラーセットの名前の変更</translation>
+    </message>
+    <message>
+        <source>カラーセットの複製</source>
+        <translation>カラーセットの複製</translation>
+    </message>
+</context>
+<context>
     <name>tintfolio::EditHistory</name>
     <message>
         <source>表面の輝度の変更</source>
@@ -97,6 +119,37 @@
     <message>
         <source>カラーセットを下へ移動</source>
         <translation>カラーセットを下へ移動</translation>
+    </message>
+</context>
+<context>
+    <name>tintfolio::HelpTexts</name>
+    <message>
+        <source>次の / 前のコントロールへ</source>
+        <translation>次の / 前のコントロールへ</translation>
+    </message>
+    <message>
+        <source>スライダー: 1目盛り動かす</source>
+        <translation>スライダー: 1目盛り動かす</translation>
+    </message>
+    <message>
+        <source>スライダー: 10目盛り動かす</source>
+        <translation>スライダー: 10目盛り動かす</translation>
+    </message>
+    <message>
+        <source>スライダー: 端へ</source>
+        <translation>スライダー: 端へ</translation>
+    </message>
+    <message>
+        <source>スライダー: 数値を入力</source>
+        <translation>スライダー: 数値を入力</translation>
+    </message>
+    <message>
+        <source>カラーホイール: 表面 / 影 / 陰の色を選ぶ</source>
+        <translation>カラーホイール: 表面 / 影 / 陰の色を選ぶ</translation>
+    </message>
+    <message>
+        <source>パレット一覧: 名前の変更</source>
+        <translation>パレット一覧: 名前の変更</translation>
     </message>
 </context>
 <context>
@@ -265,6 +318,142 @@
         <source>画面の色を読み取れません。</source>
         <translation>画面の色を読み取れません。</translation>
     </message>
+    <message>
+        <source>色のコピー(&amp;C)</source>
+        <translation>色のコピー(&amp;C)</translation>
+    </message>
+    <message>
+        <source>表面に色を貼り付け(&amp;P)</source>
+        <translation>表面に色を貼り付け(&amp;P)</translation>
+    </message>
+    <message>
+        <source>表面・影・陰の色</source>
+        <translation>表面・影・陰の色</translation>
+    </message>
+    <message>
+        <source>背景</source>
+        <translation>背景</translation>
+    </message>
+    <message>
+        <source>画面から色を取得:</source>
+        <translation>画面から色を取得:</translation>
+    </message>
+    <message>
+        <source>クリックの後、画面のどこかをクリックしてその色を取得 (Esc: 取り消し)</source>
+        <translation>クリックの後、画面のどこかをクリックしてその色を取得 (Esc: 取り消し)</translation>
+    </message>
+    <message>
+        <source>名前の変更</source>
+        <translation>名前の変更</translation>
+    </message>
+    <message>
+        <source>複製</source>
+        <translation>複製</translation>
+    </message>
+    <message>
+        <source>表面の色の貼り付け</source>
+        <translation>表面の色の貼り付け</translation>
+    </message>
+    <message>
+        <source>影の色の貼り付け</source>
+        <translation>影の色の貼り付け</translation>
+    </message>
+    <message>
+        <source>陰の色の貼り付け</source>
+        <translation>陰の色の貼り付け</translation>
+    </message>
+    <message>
+        <source>ヘルプ</source>
+        <translation>ヘルプ</translation>
+    </message>
+    <message>
+        <source>Tintfolioについて</source>
+        <translation>Tintfolioについて</translation>
+    </message>
+    <message>
+        <source>キーボードショートカット</source>
+        <translation>キーボードショートカット</translation>
+    </message>
+    <message>
+        <source>←→: 1目盛り, PgUp/PgDown: 10目盛り, Home/End: 端, Enter: 数値入力</source>
+        <translation>←→: 1目盛り, PgUp/PgDown: 10目盛り, Home/End: 端, Enter: 数値入力</translation>
+    </message>
+    <message>
+        <source>表面の輝度</source>
+        <translation>表面の輝度</translation>
+    </message>
+    <message>
+        <source>表面の色相</source>
+        <translation>表面の色相</translation>
+    </message>
+    <message>
+        <source>表面の彩度</source>
+        <translation>表面の彩度</translation>
+    </message>
+    <message>
+        <source>影の輝度の比</source>
+        <translation>影の輝度の比</translation>
+    </message>
+    <message>
+        <source>影の色相差</source>
+        <translation>影の色相差</translation>
+    </message>
+    <message>
+        <source>影の彩度差</source>
+        <translation>影の彩度差</translation>
+    </message>
+    <message>
+        <source>陰の輝度の比</source>
+        <translation>陰の輝度の比</translation>
+    </message>
+    <message>
+        <source>陰の色相差</source>
+        <translation>陰の色相差</translation>
+    </message>
+    <message>
+        <source>陰の彩度差</source>
+        <translation>陰の彩度差</translation>
+    </message>
+    <message>
+        <source>配色スロット: クリックで選ぶ</source>
+        <translation>配色スロット: クリックで選ぶ</translation>
+    </message>
+    <message>
+        <source>重みプリセット: 影と陰の輝度の比を選ぶ</source>
+        <translation>重みプリセット: 影と陰の輝度の比を選ぶ</translation>
+    </message>
+    <message>
+        <source>カラーホイール表示</source>
+        <translation>カラーホイール表示</translation>
+    </message>
+    <message>
+        <source>スライダー表示</source>
+        <translation>スライダー表示</translation>
+    </message>
+    <message>
+        <source>クリック: 表面, Shift+クリック: 影, Ctrl+クリック: 陰の色を選ぶ</source>
+        <translation>クリック: 表面, Shift+クリック: 影, Ctrl+クリック: 陰の色を選ぶ</translation>
+    </message>
+    <message>
+        <source>カラーで表示</source>
+        <translation>カラーで表示</translation>
+    </message>
+    <message>
+        <source>グラデーションで表示</source>
+        <translation>グラデーションで表示</translation>
+    </message>
+    <message>
+        <source>プレビュー: マウスカーソル下の色を背景色に</source>
+        <translation>プレビュー: マウスカーソル下の色を背景色に</translation>
+    </message>
+    <message>
+        <source>追加するカラーセットの名前</source>
+        <translation>追加するカラーセットの名前</translation>
+    </message>
+    <message>
+        <source>カラーセット: クリックで呼び出し, F2 またはダブルクリックで名前の変更, 右クリックでメニュー</source>
+        <translation>カラーセット: クリックで呼び出し, F2 またはダブルクリックで名前の変更, 右クリックでメニュー</translation>
+    </message>
 </context>
 <context>
     <name>tintfolio::PaletteFileCommands</name>
@@ -331,10 +520,35 @@
     </message>
 </context>
 <context>
+    <name>tintfolio::PaletteListView</name>
+    <message>
+        <source>名前は %1 バイトまでです。</source>
+        <translation>名前は %1 バイトまでです。</translation>
+    </message>
+    <message>
+        <source>この文字はパレットファイルに保存できません。</source>
+        <translation>この文字はパレットファイルに保存できません。</translation>
+    </message>
+</context>
+<context>
     <name>tintfolio::RecoveryStore</name>
     <message>
         <source>前回の作業の記録が壊れています (%1)。</source>
         <translation>前回の作業の記録が壊れています (%1)。</translation>
+    </message>
+</context>
+<context>
+    <name>tintfolio::ToneClipboard</name>
+    <message>
+        <source>クリップボードに色がありません（#RRGGBB、RRGGBB、rgb(r, g, b) の形で読めます）。</source>
+        <translation>クリップボードに色がありません（#RRGGBB、RRGGBB、rgb(r, g, b) の形で読めます）。</translation>
+    </message>
+</context>
+<context>
+    <name>tintfolio::ToneSlider</name>
+    <message>
+        <source>%1 から %2 までの数を入力してください。</source>
+        <translation>%1 から %2 までの数を入力してください。</translation>
     </message>
 </context>
 <context>
