@@ -641,6 +641,8 @@ void MainWindow::BuildToneClipboard() {
   toneHexField_->setFixedWidth(
       toneHexField_->fontMetrics().horizontalAdvance(QStringLiteral("#DDDDDD  #DDDDDD  #DDDDDD")) +
       12);
+  // An opaque bar: a new readout repaints the bar, not the window beneath it.
+  statusBar()->setAutoFillBackground(true);
   statusBar()->addPermanentWidget(toneHexField_);
   const auto showHex = [this] {
     QStringList hex;

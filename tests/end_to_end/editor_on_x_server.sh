@@ -80,7 +80,8 @@ height=$(xwininfo -id "$window" | awk '/Height:/ {print $2}')
 
 # The surface swatch shows the default surface tone (252, 237, 237). The client area starts
 # below the menu bar; the surface luminance strip lies in the first group.
-menu=$(( $(xwininfo -id "$window" | awk '/Height:/ {print $2}') - 387 ))
+menu=$(import -window root -crop "1x80+$((x + 2))+$y" -depth 8 txt:- | awk -F'[:,]' '/\(214,214,214/ {print $2; exit}')
+[[ -n $menu ]] || fail "no window grey below the menu bar"
 surface_swatch=(35 $((menu + 169 + 33 + 10)))
 strip_y=$((menu + 8 + 70 + 5))
 [[ $(pixel "${surface_swatch[@]}") == "(252,237,237" ]] || fail "surface swatch shows $(pixel "${surface_swatch[@]}")"

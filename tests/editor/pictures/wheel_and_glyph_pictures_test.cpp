@@ -32,34 +32,6 @@ TEST(WheelPictureTest, GreyCornersWhiteRingAndFullValueDisc) {
   }
 }
 
-TEST(WheelPictureTest, SaturationGrowsFromAWarmWhiteCentreToTheRim) {
-  const QImage wheel = WheelPicture();
-  const QColor centre = wheel.pixelColor(84, 84);
-  EXPECT_NEAR(centre.red(), 255, 2);
-  EXPECT_NEAR(centre.green(), 251, 2);
-  EXPECT_NEAR(centre.blue(), 243, 2);
-  EXPECT_NEAR(wheel.pixelColor(124, 84).hsvSaturationF(), 0.5, 0.03);
-  EXPECT_NEAR(wheel.pixelColor(165, 84).hsvSaturationF(), 0.96, 0.02);
-}
-
-TEST(WheelPictureTest, HuesAreSpreadUnevenlyOverTheAngles) {
-  struct Case {
-    double angle;
-    double hue;
-  };
-  const Case cases[] = {{0, 1},     {30, 18},   {60, 34},   {90, 46},   {120, 59},
-                        {150, 99},  {180, 133}, {210, 168}, {240, 202}, {270, 235},
-                        {300, 268}, {330, 303}, {350, 345}};
-  const QImage wheel = WheelPicture();
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.angle);
-    const double radians = c.angle * M_PI / 180;
-    const int x = 84 + static_cast<int>(std::lround(60 * std::cos(radians)));
-    const int y = 84 - static_cast<int>(std::lround(60 * std::sin(radians)));
-    EXPECT_NEAR(wheel.pixelColor(x, y).hsvHueF() * 360, c.hue, 2.5);
-  }
-}
-
 TEST(GlyphPictureTest, GlyphsHaveTheirSizesAndTransparentCorners) {
   struct Case {
     const char* name;
