@@ -7,6 +7,7 @@
 #include <QListView>
 #include <QMenuBar>
 #include <QToolButton>
+#include <new>
 
 #include "base/errors.h"
 
@@ -129,6 +130,9 @@ void TForm1::RunCommand(const std::function<void()>& body) {
     body();
   } catch (const Error& error) {
     desktop_->ShowError(this, QString::fromUtf8(error.what()));
+  } catch (const std::bad_alloc&) {
+    desktop_->ShowError(this,
+                        QString::fromUtf8("メモリが足りないため、操作を完了できませんでした。"));
   }
 }
 

@@ -117,9 +117,9 @@ class TForm1 : public QMainWindow {
   void A1Click();  // save as
   void X1Click();  // exit
   bool ConfirmSaveChanges();
-  // Replaces background, slots and list from a native file; false for one of fewer than seven
-  // lines, which is left alone. Raises before it changes anything.
-  bool LoadPaletteFile(const QString& path);
+  // Replaces background, slots and list from a native file. Raises before it changes anything,
+  // also NotPaletteError for a file that is no palette.
+  void LoadPaletteFile(const QString& path);
   void OpenAtStart(const QString& path);  // opens the file the program was started with
 
  private:

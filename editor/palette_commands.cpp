@@ -83,22 +83,20 @@ void TForm1::OpenAtStart(const QString& path) {
 }
 
 void TForm1::OpenPalette(const QString& path) {
-  if (!LoadPaletteFile(path)) return;
+  LoadPaletteFile(path);
   fileName = path;
   modified = false;
   UpdateTitle();
 }
 
-bool TForm1::LoadPaletteFile(const QString& path) {
-  std::optional<PaletteFile> file = OpenPaletteFile(FilePath(path));
-  if (!file) return false;
-  previewBgR = static_cast<std::uint8_t>(RedOf(file->background));
-  previewBgG = static_cast<std::uint8_t>(GreenOf(file->background));
-  previewBgB = static_cast<std::uint8_t>(BlueOf(file->background));
-  slots = file->slots;
-  ReplaceItems(std::move(file->lines));
+void TForm1::LoadPaletteFile(const QString& path) {
+  PaletteFile file = OpenPaletteFile(FilePath(path));
+  previewBgR = static_cast<std::uint8_t>(RedOf(file.background));
+  previewBgG = static_cast<std::uint8_t>(GreenOf(file.background));
+  previewBgB = static_cast<std::uint8_t>(BlueOf(file.background));
+  slots = file.slots;
+  ReplaceItems(std::move(file.lines));
   pbPaletteMouseDown(Qt::LeftButton, Qt::NoModifier, 0, 0);
-  return true;
 }
 
 // Nothing changes until the file is written whole: a failed save leaves the palette modified,

@@ -164,7 +164,7 @@ void TForm1::D1Click() {
 void TForm1::lbPaletteClick() {
   const int row = SelectedItem();
   if (row < 0) return;
-  const ColorSet set = ParseColorSet(lbPaletteItems->line(row));
+  const ColorSet set = ParseListLine(lbPaletteItems->line(row), static_cast<std::size_t>(row));
   SetParams(set.params);
   eColorName->setText(NameText(set.name));
   RefreshEditor();

@@ -76,11 +76,12 @@ TEST(ExportCommandTest, BadInputsGiveOneLineAndLeaveNoOutput) {
   };
   const Case cases[] = {
       {"bad slot line", badSlot, "out.aco", 1,
-       "tintfolio-cli: '0x00A0A0AG' は整数ではありません\n"},
+       "/in.tfp\" はパレットではありません。2 行目の 2 番目の項目: '0x00A0A0AG' "
+       "は整数ではありません\n"},
       {"bad color-set line", ExamplePaletteFile() + "0x12,oops\r\n", "out.colors", 1,
-       "tintfolio-cli: 'oops' は整数ではありません\n"},
+       "/in.tfp\" の 9 行目の 2 番目の項目: 'oops' は整数ではありません\n"},
       {"fewer than seven lines", "12632256\r\n" + kDefaultSlotLine + "\r\n", "out.ase", 1,
-       "is not a palette: it has fewer than seven lines\n"},
+       "/in.tfp\" はパレットではありません。7 行以上が必要ですが、2 行しかありません。\n"},
       {"unknown extension", ExamplePaletteFile(), "out.png", 2,
        "/out.png' names no type to write: use .tfp, .aco, .ase, .colors, .bmp or .gpl\n"},
       {"21846 color sets to .aco", tooMany, "out.aco", 1,
@@ -98,6 +99,21 @@ TEST(ExportCommandTest, BadInputsGiveOneLineAndLeaveNoOutput) {
     EXPECT_EQ(LineCount(result.err), 1) << result.err;
     EXPECT_THAT(folder.Names(), ElementsAre("in.tfp"));
   }
+}
+
+// Read as far as the NUL, the palette would be written back without the rest of the file.
+TEST(ExportCommandTest, APaletteWithANulByteIsNotWrittenBackShorter) {
+  const TempFolder folder;
+  std::string bytes = ExamplePaletteFile() + kExampleLine + "\r\n" + kExampleLine + "\r\n";
+  bytes[bytes.find(",a\r\n") + 1] = '\0';
+  WriteFileForTest(folder / "p.tfp", bytes);
+
+  const CliResult result = RunCli({"export", folder / "p.tfp", folder / "p.tfp"});
+
+  EXPECT_EQ(result.status, 1);
+  EXPECT_EQ(result.err, "tintfolio-cli: ファイル \"" + (folder / "p.tfp").string() +
+                            "\" はパレットではありません。8 行目に NUL バイトがあります。\n");
+  EXPECT_EQ(ReadFileForTest(folder / "p.tfp"), bytes);
 }
 
 TEST(ExportCommandTest, FilesThatCannotBeReadOrWrittenAreNamed) {
