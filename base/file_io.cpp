@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cerrno>
+#include <cstdint>
 #include <random>
 #include <system_error>
 #include <utility>
@@ -15,17 +16,15 @@
 namespace tintfolio {
 namespace {
 
-std::string FullPath(const std::filesystem::path& path) {
-  std::error_code error;
-  const std::filesystem::path absolute = std::filesystem::absolute(path, error);
-  return error ? path.string() : absolute.lexically_normal().string();
-}
-
 std::string Reason(int errorNumber) { return std::generic_category().message(errorNumber); }
 
-CannotOpenError CannotOpen(const std::filesystem::path& path, int errorNumber) {
-  return CannotOpenError("ファイル " + FullPath(path) + " は開けません。 " + Reason(errorNumber) +
-                         " ");
+CannotOpenError CannotOpen(const std::filesystem::path& path, const std::string& reason) {
+  return CannotOpenError("ファイル " + FullPath(path) + " は開けません。 " + reason + " ");
+}
+
+CannotOpenError TooLargeToRead(const std::filesystem::path& path, std::uintmax_t size) {
+  return CannotOpen(path, "大きすぎます（" + std::to_string(size) + " バイト。読めるのは " +
+                              std::to_string(kLargestReadableFile) + " バイトまでです）");
 }
 
 CannotCreateError CannotCreate(const std::filesystem::path& path, int errorNumber) {
@@ -50,30 +49,64 @@ class Descriptor {
   int fd_;
 };
 
-// A new empty file beside the target under a name nobody else uses; removed again unless it
-// was renamed over the target.
+// Calls `attempt` with fresh names beside the target until one is not taken; returns the
+// last error number, 0 on success.
+template <typename Attempt>
+int WithUnusedName(const std::filesystem::path& target, std::filesystem::path& name,
+                   Attempt attempt) {
+  constexpr int kNameAttempts = 100;
+  std::random_device random;
+  int error = EEXIST;
+  for (int i = 0; i < kNameAttempts && error == EEXIST; ++i) {
+    name = target.parent_path() / (".tintfolio-save-" + std::to_string(random()));
+    error = attempt(name);
+  }
+  return error;
+}
+
+std::filesystem::path FolderOf(const std::filesystem::path& file) {
+  return file.parent_path().empty() ? "." : file.parent_path();
+}
+
+// The file that receives the new content. Where the file system allows it, it has no name
+// until it is complete (O_TMPFILE), so a process killed while writing leaves nothing behind;
+// elsewhere it is created under a name nobody else uses. A name it was given is removed again
+// unless the file took the target's place.
 class TemporaryFile {
  public:
   explicit TemporaryFile(const std::filesystem::path& target) {
-    constexpr int kNameAttempts = 100;
-    std::random_device random;
-    for (int attempt = 0; attempt < kNameAttempts && fd_ < 0; ++attempt) {
-      path_ = target.parent_path() / (".tintfolio-save-" + std::to_string(random()));
-      // 0666 lets the umask and the folder's default permissions decide, as for any new file.
-      fd_ = ::open(path_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-      if (fd_ < 0 && errno != EEXIST) break;
-    }
-    if (fd_ < 0) createError_ = errno;
+    // 0666 lets the umask and the folder's default permissions decide, as for any new file.
+    fd_ = ::open(FolderOf(target).c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+    if (fd_ >= 0) return;
+    createError_ = WithUnusedName(target, path_, [this](const std::filesystem::path& name) {
+      fd_ = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+      return fd_ >= 0 ? 0 : errno;
+    });
+    named_ = createError_ == 0;
   }
   ~TemporaryFile() {
     if (fd_ >= 0) ::close(fd_);
-    if (createError_ == 0 && !renamed_) ::unlink(path_.c_str());
+    if (named_ && !renamed_) ::unlink(path_.c_str());
   }
   TemporaryFile(const TemporaryFile&) = delete;
   TemporaryFile& operator=(const TemporaryFile&) = delete;
 
   int createError() const { return createError_; }
   int fd() const { return fd_; }
+
+  // Links an unnamed file into the folder under a fresh name, which the rename then moves over
+  // the target: no call puts an unnamed file in place of an existing one directly.
+  int GiveName(const std::filesystem::path& target) {
+    if (named_) return 0;
+    const std::string self = "/proc/self/fd/" + std::to_string(fd_);
+    const int error = WithUnusedName(target, path_, [&self](const std::filesystem::path& name) {
+      return ::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0
+                 ? 0
+                 : errno;
+    });
+    named_ = error == 0;
+    return error;
+  }
 
   // close's own result matters: it can report a delayed write that failed.
   int Close() { return ::close(std::exchange(fd_, -1)) == 0 ? 0 : errno; }
@@ -88,6 +121,7 @@ class TemporaryFile {
   std::filesystem::path path_;
   int fd_ = -1;
   int createError_ = 0;
+  bool named_ = false;
   bool renamed_ = false;
 };
 
@@ -118,9 +152,20 @@ int RequireWritableIfPresent(const std::filesystem::path& target) {
   return ::access(target.c_str(), W_OK) == 0 ? 0 : errno;
 }
 
-int KeepExistingMode(int fd, const std::filesystem::path& target) {
+// The owner and group of the file saved over, or at least its group, where the system lets
+// the saver give them (the superuser saving another user's file, or a member of the file's
+// group saving it), so that whoever could read it before still can. Elsewhere the file stays
+// the saver's, as any new file would. Returns whether the owner or the group was kept.
+bool TryKeepOwner(int fd, const struct stat& existing) {
+  return ::fchown(fd, existing.st_uid, existing.st_gid) == 0 ||
+         ::fchown(fd, static_cast<uid_t>(-1), existing.st_gid) == 0;
+}
+
+// The owner comes first: changing it may clear set-id bits, which the mode then restores.
+int KeepOwnerAndMode(int fd, const std::filesystem::path& target) {
   struct stat existing {};
   if (::stat(target.c_str(), &existing) != 0) return 0;
+  TryKeepOwner(fd, existing);
   return ::fchmod(fd, existing.st_mode & 07777) == 0 ? 0 : errno;
 }
 
@@ -131,8 +176,9 @@ int WriteThroughTemporary(const std::filesystem::path& target, std::string_view 
   TemporaryFile temporary(target);
   int error = temporary.createError();
   if (error == 0) error = WriteAll(temporary.fd(), bytes);
-  if (error == 0) error = KeepExistingMode(temporary.fd(), target);
+  if (error == 0) error = KeepOwnerAndMode(temporary.fd(), target);
   if (error == 0) error = Flush(temporary.fd());
+  if (error == 0) error = temporary.GiveName(target);
   if (error == 0) error = temporary.Close();
   if (error == 0) error = temporary.RenameOver(target);
   return error;
@@ -141,25 +187,45 @@ int WriteThroughTemporary(const std::filesystem::path& target, std::string_view 
 // The rename lasts through a power cut only once the folder is on disk too. A failure here
 // is not reported: the new content is already in place.
 void SyncFolder(const std::filesystem::path& file) {
-  const std::filesystem::path folder = file.parent_path().empty() ? "." : file.parent_path();
-  const Descriptor handle(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  const Descriptor handle(::open(FolderOf(file).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   if (handle.valid()) ::fsync(handle.get());
+}
+
+// Room for the whole file at once; a file that grew since its size was taken is read on, up to
+// the limit.
+std::string ReadUpToLimit(int fd, const std::filesystem::path& path, std::uintmax_t size) {
+  std::string content;
+  content.reserve(static_cast<std::size_t>(size));
+  std::array<char, 65536> buffer;
+  for (;;) {
+    const ssize_t got = ::read(fd, buffer.data(), buffer.size());
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) throw CannotOpen(path, Reason(errno));
+    if (got == 0) return content;
+    content.append(buffer.data(), static_cast<std::size_t>(got));
+    if (content.size() > kLargestReadableFile) throw TooLargeToRead(path, content.size());
+  }
 }
 
 }  // namespace
 
+std::string FullPath(const std::filesystem::path& path) {
+  std::error_code error;
+  const std::filesystem::path absolute = std::filesystem::absolute(path, error);
+  return error ? path.string() : absolute.lexically_normal().string();
+}
+
+// O_NONBLOCK keeps the open of a FIFO from waiting for a writer; a regular file ignores it.
 std::string ReadWholeFile(const std::filesystem::path& path) {
-  const Descriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
-  if (!file.valid()) throw CannotOpen(path, errno);
-  std::string content;
-  std::array<char, 65536> buffer;
-  for (;;) {
-    const ssize_t got = ::read(file.get(), buffer.data(), buffer.size());
-    if (got < 0 && errno == EINTR) continue;
-    if (got < 0) throw CannotOpen(path, errno);
-    if (got == 0) return content;
-    content.append(buffer.data(), static_cast<std::size_t>(got));
-  }
+  const Descriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+  if (!file.valid()) throw CannotOpen(path, Reason(errno));
+  struct stat status {};
+  if (::fstat(file.get(), &status) != 0) throw CannotOpen(path, Reason(errno));
+  if (S_ISDIR(status.st_mode)) throw CannotOpen(path, Reason(EISDIR));
+  if (!S_ISREG(status.st_mode)) throw CannotOpen(path, "通常のファイルではありません");
+  const auto size = static_cast<std::uintmax_t>(status.st_size);
+  if (size > kLargestReadableFile) throw TooLargeToRead(path, size);
+  return ReadUpToLimit(file.get(), path, size);
 }
 
 void ReplaceFile(const std::filesystem::path& path, std::string_view bytes) {

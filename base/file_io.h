@@ -1,17 +1,29 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
 
 namespace tintfolio {
 
-// The whole content of a file. Raises CannotOpenError naming the full path and the reason.
+// The largest file ReadWholeFile reads: far beyond any palette a person makes, and small
+// enough that reading it cannot exhaust the memory of an ordinary machine.
+inline constexpr std::uintmax_t kLargestReadableFile = std::uintmax_t{1} << 30;
+
+// The absolute, normalised form of a path, as messages name files.
+std::string FullPath(const std::filesystem::path& path);
+
+// The whole content of a regular file of at most kLargestReadableFile bytes. Raises
+// CannotOpenError naming the full path and the reason, also for a FIFO, a device or a folder
+// (without waiting for a writer or reading endlessly) and for a larger file (before reading).
 std::string ReadWholeFile(const std::filesystem::path& path);
 
 // Gives the file at `path` exactly `bytes`, or leaves it as it was: the bytes go to a temporary
-// file in the same folder, which is flushed to disk and then renamed over the target. A new
-// file gets the permissions a plain creation would give; an existing one keeps its mode, a
+// file in the same folder, which is flushed to disk and then renamed over the target. The
+// temporary file has no name while it is written where the file system allows, so even a
+// killed process leaves none behind. A new file gets the permissions a plain creation would
+// give; an existing one keeps its mode, and its owner and group where the system allows; a
 // read-only one is refused, and a symbolic link keeps pointing at the file it names. Raises
 // CannotCreateError naming the full path and the reason; no temporary file is left behind.
 void ReplaceFile(const std::filesystem::path& path, std::string_view bytes);

@@ -14,10 +14,22 @@ struct DeriveArguments {
   std::array<std::string, 9> words;
 };
 
-constexpr std::array<const char*, 9> kParameterNames = {
-    "SURFACE_Y",   "SHADOW_Y_RATIO",    "SHADE_Y_RATIO",
-    "SURFACE_HUE", "SHADOW_HUE_OFFSET", "SHADE_HUE_OFFSET",
-    "SURFACE_SAT", "SHADOW_SAT_OFFSET", "SHADE_SAT_OFFSET"};
+struct Parameter {
+  const char* name;
+  const char* description;  // what it is, its unit and the range of its slider in the window
+};
+
+constexpr std::array<Parameter, 9> kParameters = {{
+    {"SURFACE_Y", "surface luminance, a fraction 0..1 (the window shows percent)"},
+    {"SHADOW_Y_RATIO", "shadow luminance per surface luminance, a fraction 0..1"},
+    {"SHADE_Y_RATIO", "shade luminance per shadow luminance, a fraction 0..1"},
+    {"SURFACE_HUE", "surface hue in degrees, 0..360"},
+    {"SHADOW_HUE_OFFSET", "shadow hue minus surface hue in degrees, -180..180"},
+    {"SHADE_HUE_OFFSET", "shade hue minus shadow hue in degrees, -180..180"},
+    {"SURFACE_SAT", "surface saturation, a fraction 0..1 (the window shows percent)"},
+    {"SHADOW_SAT_OFFSET", "shadow saturation minus surface saturation, a fraction -1..1"},
+    {"SHADE_SAT_OFFSET", "shade saturation minus shadow saturation, a fraction -1..1"},
+}};
 
 ToneParams ParamsFrom(const DeriveArguments& arguments) {
   std::array<float, 9> values{};
@@ -28,8 +40,8 @@ ToneParams ParamsFrom(const DeriveArguments& arguments) {
 
 void PrintTone(const char* name, const DerivedTone& tone) {
   const TColor color = ColorFromRgb(tone.color);
-  std::cout << name << ' ' << RedOf(color) << ' ' << GreenOf(color) << ' ' << BlueOf(color)
-            << ' ' << (UnitToLevel(tone.y) & 0xFF) << '\n';
+  std::cout << name << ' ' << RedOf(color) << ' ' << GreenOf(color) << ' ' << BlueOf(color) << ' '
+            << (UnitToLevel(tone.y) & 0xFF) << '\n';
 }
 
 void RunDerive(const DeriveArguments& arguments) {
@@ -47,9 +59,11 @@ void AddDeriveCommand(CLI::App& app) {
       "derive",
       "Derive the surface, shadow and shade of nine tone parameters.\n"
       "Prints one line per tone: NAME R G B GREY, where GREY is the level of the tone's "
-      "luminance.");
-  for (std::size_t i = 0; i < kParameterNames.size(); ++i) {
-    command->add_option(kParameterNames[i], arguments->words[i])
+      "luminance.\n"
+      "Luminances, ratios and saturations are fractions where the window shows percent (0.95\n"
+      "for 95%). The ranges are those of the window's sliders; any finite number is taken.");
+  for (std::size_t i = 0; i < kParameters.size(); ++i) {
+    command->add_option(kParameters[i].name, arguments->words[i], kParameters[i].description)
         ->required()
         ->check(kNumberArgument);
   }

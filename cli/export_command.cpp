@@ -35,7 +35,12 @@ CLI::Validator SaveTypeArgument() {
 }
 
 void RunExport(const ExportArguments& arguments) {
-  SaveAsType(arguments.output, ReadInputPalette(arguments.input));
+  const InputPalette input = ReadInputPalette(arguments.input);
+  try {
+    SaveAsType(arguments.output, input.palette);
+  } catch (const ListLineError& error) {
+    throw Error(ListLineMessage(input, error));
+  }
 }
 
 }  // namespace

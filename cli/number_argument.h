@@ -5,7 +5,8 @@
 
 namespace tintfolio {
 
-// Accepts a decimal number (optionally signed, with fraction and exponent) and nothing else.
+// Accepts a finite decimal number (with one optional sign, a fraction and an exponent) that a
+// 32-bit float can hold, and nothing else.
 extern const CLI::Validator kNumberArgument;
 
 // The nearest 32-bit float to a word that kNumberArgument accepted.

@@ -8,6 +8,7 @@
 #include "base/cp932.h"
 #include "base/errors.h"
 #include "cli/palette_input.h"
+#include "cli/terminal_text.h"
 #include "palette/color_set_line.h"
 
 namespace tintfolio {
@@ -24,19 +25,32 @@ std::string Levels(TColor color) {
          std::to_string(BlueOf(color));
 }
 
-std::string SetDescription(const std::string& line) {
-  try {
-    const ColorSet set = ParseColorSet(line);
-    const std::string name = set.name.empty() ? "" : ' ' + Cp932ToUtf8(set.name);
-    return Levels(set.surfaceColor) + ' ' + Levels(set.shadowColor) + ' ' + Levels(set.shadeColor) +
-           name;
-  } catch (const ConversionError& error) {
-    return std::string("error ") + error.what();
-  }
+std::string SetDescription(const ColorSet& set) {
+  const std::string name = set.name.empty() ? "" : ' ' + Cp932ToUtf8(set.name);
+  return Levels(set.surfaceColor) + ' ' + Levels(set.shadowColor) + ' ' + Levels(set.shadeColor) +
+         name;
 }
 
-void RunShow(const std::string& input) {
-  const PaletteFile palette = ReadInputPalette(input);
+// Lists every line, also after one that does not parse; the count of those decides the result.
+std::size_t ListColorSets(const InputPalette& input) {
+  std::size_t failed = 0;
+  const std::vector<std::string>& lines = input.palette.lines;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    std::string description;
+    try {
+      description = SetDescription(ParseListLine(lines[i], i));
+    } catch (const ListLineError& error) {
+      description = "error " + ListLineMessage(input, error);
+      ++failed;
+    }
+    std::cout << "set " << i << ' ' << EscapeControls(description) << '\n';
+  }
+  return failed;
+}
+
+void RunShow(const std::string& path) {
+  const InputPalette input = ReadInputPalette(path);
+  const PaletteFile& palette = input.palette;
   std::cout << "background " << RedOf(palette.background) << ' ' << GreenOf(palette.background)
             << ' ' << BlueOf(palette.background) << '\n';
   for (std::size_t i = 0; i < palette.schemeSlots.size(); ++i) {
@@ -44,8 +58,10 @@ void RunShow(const std::string& input) {
     std::cout << "slot " << i << ' ' << Hex(slot.surfaceColor) << ' ' << Hex(slot.shadowColor)
               << ' ' << Hex(slot.shadeColor) << '\n';
   }
-  for (std::size_t i = 0; i < palette.lines.size(); ++i) {
-    std::cout << "set " << i << ' ' << SetDescription(palette.lines[i]) << '\n';
+  const std::size_t failed = ListColorSets(input);
+  if (failed > 0) {
+    throw Error(std::to_string(failed) + " of " + std::to_string(palette.lines.size()) +
+                " color-set lines do not parse");
   }
 }
 
@@ -59,7 +75,9 @@ void AddShowCommand(CLI::App& app) {
       "  background R G B\n"
       "  slot N 0xSURFACE 0xSHADOW 0xSHADE   (each of the six slots, colors as 0x00BBGGRR)\n"
       "  set N R,G,B R,G,B R,G,B NAME        (each color set: surface, shadow, shade)\n"
-      "A color-set line that does not parse is listed as 'set N error MESSAGE'.");
+      "A color-set line that does not parse is listed as 'set N error MESSAGE', the message\n"
+      "naming its line in the file, and makes the exit status 1 once all are listed.\n"
+      "Control characters in names are shown escaped, as \\x1b.");
   command->add_option("INPUT", *input, "native palette file")->required();
   command->callback([input] { RunShow(*input); });
 }

@@ -2,10 +2,11 @@
 set(CPACK_PACKAGE_NAME tintfolio)
 set(CPACK_PACKAGE_VENDOR "Tintfolio developers")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Colour palettes of three tones for cel-style painting")
-set(CPACK_PACKAGE_DESCRIPTION
-    "Tintfolio builds colour palettes for cel-style shading: every entry is a colour set of a\n"
-    "lit surface, its shadow and a deeper shade, steered by nine numbers. Includes the editor\n"
-    "and tintfolio-cli for scripts.")
+# One string: set() with several would join them as a list, with ";" at each line's start.
+string(CONCAT CPACK_PACKAGE_DESCRIPTION
+       "Tintfolio builds colour palettes for cel-style shading: every entry is a colour set of a\n"
+       "lit surface, its shadow and a deeper shade, steered by nine numbers. Includes the editor\n"
+       "and tintfolio-cli for scripts.")
 set(CPACK_PACKAGE_CONTACT "Tintfolio developers <dev@tintfolio.org>")
 set(CPACK_DEBIAN_PACKAGE_SECTION graphics)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)

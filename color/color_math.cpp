@@ -1,6 +1,7 @@
 #include "color/color_math.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace tintfolio {
 
@@ -34,10 +35,13 @@ Hsv RgbToHsv(float r, float g, float b) {
   return hsv;
 }
 
+// A hue too far from 0..360 for its sector count to fit an int, an infinite one or NaN leaves
+// no fraction below 1 after the truncation; it takes the start of the sector it stopped at.
 HueSector SplitHue(float h) {
   const double sector = h / 60.0;
-  const int i = static_cast<int>(sector);
-  return {i % 6, static_cast<float>(sector - i)};
+  const int i = TruncateToInt(sector);
+  const double fraction = sector - i;
+  return {i % 6, static_cast<float>(std::abs(fraction) < 1 ? fraction : 0.0)};
 }
 
 Rgb HsvToRgb(float h, float s, float v) {
@@ -45,13 +49,12 @@ Rgb HsvToRgb(float h, float s, float v) {
   return ValueRamp(SplitHue(h), s).At(v);
 }
 
+// In double no square of an int overflows, and each is exact up to 2^53, so for differences
+// whose squares fit 32 bits the sum is the one of 32-bit squares, bit for bit.
 int ColorDistance(int dr, int dg, int db) {
-  const int dr2 = dr * dr;
-  const int dg2 = dg * dg;
-  const int db2 = db * db;
-  return static_cast<int>(static_cast<double>(dr2) * kRedWeight +
-                          static_cast<double>(dg2) * kGreenWeight +
-                          static_cast<double>(db2) * kBlueWeight + 0.5);
+  const auto square = [](int d) { return static_cast<double>(d) * d; };
+  return TruncateToInt(square(dr) * kRedWeight + square(dg) * kGreenWeight +
+                       square(db) * kBlueWeight + 0.5);
 }
 
 }  // namespace tintfolio

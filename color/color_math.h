@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 
 namespace tintfolio {
 
@@ -84,11 +85,24 @@ constexpr double Luminance(float r, float g, float b) {
          static_cast<double>(b) * kBlueWeight;
 }
 
-// Weighted squared distance of three level differences, rounded half up.
+// Weighted squared distance of three level differences, rounded half up. Defined for any
+// differences: a distance beyond int's range gives its largest value.
 int ColorDistance(int dr, int dg, int db);
 
-// trunc(x * 255 + 0.5), truncating toward zero and never saturating: 1.002 gives 256.
-constexpr int UnitToLevel(double x) { return static_cast<int>(x * 255.0 + 0.5); }
+// The conversion to int, truncating toward zero, made total: a value beyond int's range gives
+// the nearest end of it and NaN gives 0, where the plain conversion would be undefined.
+constexpr int TruncateToInt(double x) {
+  constexpr double kLowest = std::numeric_limits<int>::min();
+  constexpr double kHighest = std::numeric_limits<int>::max();
+  if (x >= kLowest && x <= kHighest) return static_cast<int>(x);
+  if (x > 0) return std::numeric_limits<int>::max();
+  if (x < 0) return std::numeric_limits<int>::min();
+  return 0;
+}
+
+// trunc(x * 255 + 0.5), truncating toward zero and not saturating at 255: 1.002 gives 256.
+// Only values no level can hold (beyond int's range, or NaN) go through TruncateToInt's ends.
+constexpr int UnitToLevel(double x) { return TruncateToInt(x * 255.0 + 0.5); }
 
 constexpr TColor MakeColor(int r, int g, int b) {
   return static_cast<TColor>(r & 0xFF) | static_cast<TColor>(g & 0xFF) << 8 |

@@ -18,6 +18,7 @@
 #include <QToolButton>
 #include <QWindow>
 #include <algorithm>
+#include <new>
 #include <optional>
 #include <vector>
 
@@ -908,7 +909,7 @@ void MainWindow::MoveColorSetDown() {
 
 // The line is read whole before anything changes.
 void MainWindow::RecallColorSet(int row) {
-  const ColorSet set = ParseColorSet(document_.line(row));
+  const ColorSet set = ParseListLine(document_.line(row), static_cast<std::size_t>(row));
   EditTones(Text(QT_TRANSLATE_NOOP("tintfolio::EditHistory", "カラーセットの呼び出し")),
             [this, &set] { toneEditor_.SetParams(set.params); });
   nameEdit_->SetNameBytes(set.name);
@@ -958,7 +959,7 @@ void MainWindow::InvertPreviewOptions() {
 void MainWindow::CopyTones() {
   const int row = paletteList_->selectedRow();
   if (paletteList_->hasFocus() && row >= 0) {
-    const ColorSet set = ParseColorSet(document_.line(row));
+    const ColorSet set = ParseListLine(document_.line(row), static_cast<std::size_t>(row));
     return CopyTonesToClipboard({set.surfaceColor, set.shadowColor, set.shadeColor});
   }
   CopyTonesToClipboard(toneEditor_.tones().colors);
@@ -981,6 +982,8 @@ void MainWindow::RunCommand(const std::function<void()>& command) {
     command();
   } catch (const Error& error) {
     desktop_->ShowError(this, QString::fromUtf8(error.what()));
+  } catch (const std::bad_alloc&) {
+    desktop_->ShowError(this, tr("メモリが足りないため、操作を完了できませんでした。"));
   }
 }
 

@@ -3,10 +3,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSettings>
-#include <span>
-#include <string_view>
 #include <filesystem>
 #include <optional>
+#include <span>
+#include <string_view>
 
 #include "base/errors.h"
 #include "editor/model/palette_document.h"
@@ -87,9 +87,8 @@ void PaletteFileCommands::New() {
 
 void PaletteFileCommands::Open() {
   if (!ConfirmSaveChanges()) return;
-  const std::optional<Desktop::ChosenPath> chosen =
-      desktop_.AskOpenFileName(owner_, tr("ファイルを開く"),
-                               {DialogName(FileTypeFor(SaveType::kPalette))}, StartPath());
+  const std::optional<Desktop::ChosenPath> chosen = desktop_.AskOpenFileName(
+      owner_, tr("ファイルを開く"), {DialogName(FileTypeFor(SaveType::kPalette))}, StartPath());
   if (!chosen || chosen->path.isEmpty()) return;
   RememberFolderOf(chosen->path);
   OpenFile(chosen->path);
@@ -97,10 +96,9 @@ void PaletteFileCommands::Open() {
 
 // The whole file is read and checked before anything changes.
 void PaletteFileCommands::OpenFile(const QString& path) {
-  std::optional<PaletteFile> file = OpenPaletteFile(FilePath(path));
-  if (!file) return;
-  document_.Load(std::move(file->lines), path);
-  editor_.LoadScheme(file->schemeSlots, file->background);
+  PaletteFile file = OpenPaletteFile(FilePath(path));
+  document_.Load(std::move(file.lines), path);
+  editor_.LoadScheme(file.schemeSlots, file.background);
 }
 
 void PaletteFileCommands::Save() {
@@ -109,9 +107,8 @@ void PaletteFileCommands::Save() {
 }
 
 void PaletteFileCommands::SaveAs() {
-  const std::optional<Desktop::ChosenPath> chosen =
-      desktop_.AskSaveFileName(owner_, tr("名前を付けて保存"),
-                               DialogNames(DialogFileTypes(false)), StartPath());
+  const std::optional<Desktop::ChosenPath> chosen = desktop_.AskSaveFileName(
+      owner_, tr("名前を付けて保存"), DialogNames(DialogFileTypes(false)), StartPath());
   if (!chosen || chosen->path.isEmpty()) return;
   RememberFolderOf(chosen->path);
   SaveTo(WithTypeExtension(chosen->path, DialogFileTypes(false), chosen->fileType));

@@ -13,7 +13,7 @@ SaveType SaveTypeOf(const std::filesystem::path& path);
 // Writes the palette to `path` in the type its extension names: the whole native file for
 // ".tfp", the swatches of the list lines for the export types. Every list line is parsed
 // before anything is written, also for a path of no known type, for which nothing is written.
-// The file is replaced in one step or left as it was; raises ConversionError,
+// The file is replaced in one step or left as it was; raises ListLineError,
 // FormatLimitError or CannotCreateError.
 void SaveAsType(const std::filesystem::path& path, const PaletteFile& palette);
 

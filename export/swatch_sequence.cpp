@@ -15,8 +15,8 @@ Swatch SwatchOf(TColor color, const std::string& name) {
 SwatchSequence BuildSwatchSequence(const std::vector<std::string>& lines) {
   SwatchSequence swatches;
   swatches.reserve(3 * lines.size());
-  for (const std::string& line : lines) {
-    const ColorSet set = ParseColorSet(line);
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const ColorSet set = ParseListLine(lines[i], i);
     swatches.push_back(SwatchOf(set.surfaceColor, set.name + ":A"));
     swatches.push_back(SwatchOf(set.shadowColor, set.name + ":B"));
     swatches.push_back(SwatchOf(set.shadeColor, set.name + ":C"));

@@ -20,7 +20,8 @@ using SwatchSequence = std::vector<Swatch>;
 
 // Three swatches per colour-set line, in list order: the surface, the shadow and the shade,
 // named with the colour-set name followed by ":A", ":B" and ":C". Every line is parsed before
-// anything is returned, so a line that does not parse raises its ConversionError first.
+// anything is returned, so a line that does not parse raises ListLineError (ParseListLine)
+// first.
 SwatchSequence BuildSwatchSequence(const std::vector<std::string>& lines);
 
 }  // namespace tintfolio

@@ -27,17 +27,18 @@ void CheckColorSetLine(std::string_view bytes) {
   Require(FormatColorSet(ParseColorSet(line)) == line);
 }
 
+// What the reader accepts it must accept again once written, and the list lines it keeps must be
+// as many as the line numbers it reports for them.
 void CheckPaletteFile(std::string_view bytes) {
-  std::optional<PaletteFile> palette;
+  PaletteFile palette;
   try {
     palette = ReadPaletteFile(bytes);
-  } catch (const ConversionError&) {
+  } catch (const NotPaletteError&) {
     return;
   }
-  if (!palette) return;
-  const std::string written = WritePaletteFile(*palette);
-  const std::optional<PaletteFile> again = ReadPaletteFile(written);
-  Require(again.has_value() && WritePaletteFile(*again) == written);
+  Require(ListLineNumbers(bytes).size() == palette.lines.size());
+  const std::string written = WritePaletteFile(palette);
+  Require(WritePaletteFile(ReadPaletteFile(written)) == written);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cmath>
 #include <cstdio>
 
 #include "base/cp932.h"
@@ -76,12 +77,42 @@ class FieldReader {
   std::string_view rest_;
 };
 
-std::uint32_t NumberField(FieldReader& fields) {
-  const std::string_view field = fields.Next();
-  const std::optional<std::uint32_t> number = ParseInteger(field);
-  if (!number) throw ConversionError("'" + Cp932ToUtf8(field) + "' は整数ではありません");
-  return *number;
-}
+// Hands out the number fields of a line one by one, counting them for messages.
+class NumberFields {
+ public:
+  explicit NumberFields(std::string_view line) : fields_(line) {}
+
+  std::uint32_t NextInteger() { return IntegerOf(Next()); }
+
+  float NextParameter() {
+    const std::string_view field = Next();
+    const float value = std::bit_cast<float>(IntegerOf(field));
+    if (!std::isfinite(value)) {
+      throw ConversionError(Quoted(field) + " は有限の数ではありません", count_);
+    }
+    return value;
+  }
+
+  // The field after the numbers, where the name stands.
+  std::string_view Name() { return fields_.Next(); }
+
+ private:
+  static std::string Quoted(std::string_view field) { return "'" + Cp932ToUtf8(field) + "'"; }
+
+  std::uint32_t IntegerOf(std::string_view field) const {
+    const std::optional<std::uint32_t> number = ParseInteger(field);
+    if (!number) throw ConversionError(Quoted(field) + " は整数ではありません", count_);
+    return *number;
+  }
+
+  std::string_view Next() {
+    ++count_;
+    return fields_.Next();
+  }
+
+  FieldReader fields_;
+  int count_ = 0;
+};
 
 }  // namespace
 
@@ -111,16 +142,29 @@ std::string FormatColorSet(const ColorSet& set) {
 }
 
 ColorSet ParseColorSet(std::string_view line) {
-  FieldReader fields(line);
+  NumberFields fields(line);
   ColorSet set;
-  set.surfaceColor = NumberField(fields);
-  set.shadowColor = NumberField(fields);
-  set.shadeColor = NumberField(fields);
-  for (const auto field : kParameterFields) {
-    set.params.*field = std::bit_cast<float>(NumberField(fields));
-  }
-  set.name = fields.Next();
+  set.surfaceColor = fields.NextInteger();
+  set.shadowColor = fields.NextInteger();
+  set.shadeColor = fields.NextInteger();
+  for (const auto field : kParameterFields) set.params.*field = fields.NextParameter();
+  set.name = fields.Name();
   return set;
+}
+
+std::string FieldErrorDetail(const ConversionError& error) {
+  return std::to_string(error.field()) + " 番目の項目: " + error.what();
+}
+
+ColorSet ParseListLine(std::string_view line, std::size_t index) {
+  try {
+    return ParseColorSet(line);
+  } catch (const ConversionError& error) {
+    std::string detail = FieldErrorDetail(error);
+    const std::string message =
+        "パレットリストの " + std::to_string(index + 1) + " 行目の " + detail;
+    throw ListLineError(message, error.field(), index, std::move(detail));
+  }
 }
 
 }  // namespace tintfolio

@@ -1,7 +1,10 @@
 #include "palette/palette_file.h"
 
 #include <algorithm>
+#include <array>
+#include <optional>
 
+#include "base/errors.h"
 #include "base/file_io.h"
 #include "palette/color_set_line.h"
 
@@ -25,18 +28,60 @@ std::string_view TrimBlanks(std::string_view line) {
 
 bool IsLineBreak(char byte) { return byte == '\r' || byte == '\n'; }
 
-// find_first_of would look each byte up in the set of breaks with a call of its own.
-std::vector<std::string_view> SplitLines(std::string_view bytes) {
-  bytes = bytes.substr(0, bytes.find('\0'));
-  std::vector<std::string_view> lines;
-  while (!bytes.empty()) {
+// Hands out the lines of a text one by one, each without its CR LF, LF or CR.
+class LineReader {
+ public:
+  explicit LineReader(std::string_view text) : rest_(text) {}
+
+  // find_first_of would look each byte up in the set of breaks with a call of its own.
+  std::optional<std::string_view> Next() {
+    if (rest_.empty()) return std::nullopt;
     const auto end =
-        static_cast<std::size_t>(std::ranges::find_if(bytes, IsLineBreak) - bytes.begin());
-    lines.push_back(bytes.substr(0, end));
-    if (end == bytes.size()) break;
-    bytes.remove_prefix(end + (bytes.substr(end).starts_with(kLineEnd) ? 2 : 1));
+        static_cast<std::size_t>(std::ranges::find_if(rest_, IsLineBreak) - rest_.begin());
+    const std::string_view line = rest_.substr(0, end);
+    const std::size_t breakLength =
+        end == rest_.size() ? 0 : (rest_.substr(end).starts_with(kLineEnd) ? 2 : 1);
+    rest_.remove_prefix(end + breakLength);
+    ++number_;
+    return line;
   }
-  return lines;
+
+  // The number of the line Next handed out last, counting from 1.
+  std::size_t number() const { return number_; }
+
+ private:
+  std::string_view rest_;
+  std::size_t number_ = 0;
+};
+
+NotPaletteError NotPalette(const std::string& source, const std::string& reason) {
+  const std::string subject = source.empty() ? "" : "ファイル \"" + source + "\" は";
+  return NotPaletteError(subject + "パレットではありません。" + reason);
+}
+
+// The number of the line that holds the byte at `offset`.
+std::size_t LineHolding(std::string_view text, std::size_t offset) {
+  LineReader lines(text.substr(0, offset));
+  while (lines.Next()) continue;
+  const bool startsALine = offset == 0 || IsLineBreak(text[offset - 1]);
+  return lines.number() + (startsALine ? 1 : 0);
+}
+
+// The text before the first NUL byte. A NUL that only NUL bytes follow is padding and ends the
+// file; one with text after it would silently cut that text off, so the file is refused.
+std::string_view TextBeforeNul(std::string_view bytes, const std::string& source) {
+  const std::size_t nul = bytes.find('\0');
+  if (nul == std::string_view::npos) return bytes;
+  if (bytes.find_first_not_of('\0', nul) != std::string_view::npos) {
+    throw NotPalette(source,
+                     std::to_string(LineHolding(bytes, nul)) + " 行目に NUL バイトがあります。");
+  }
+  return bytes.substr(0, nul);
+}
+
+// A list line is any line after the header that is not blank.
+bool IsListLine(const LineReader& lines, std::string_view trimmed) {
+  return lines.number() > kHeaderLines && !trimmed.empty();
 }
 
 // The file keeps the background red-high, the reverse of TColor's byte order.
@@ -57,9 +102,13 @@ std::string SlotLine(const SchemeSlot& slot) {
                          std::string(kSlotLineName)});
 }
 
-SchemeSlot SlotFrom(std::string_view line) {
-  const ColorSet set = ParseColorSet(line);
-  return {set.surfaceColor, set.shadowColor, set.shadeColor, set.params};
+SchemeSlot SlotFrom(std::string_view line, std::size_t number, const std::string& source) {
+  try {
+    const ColorSet set = ParseColorSet(line);
+    return {set.surfaceColor, set.shadowColor, set.shadeColor, set.params};
+  } catch (const ConversionError& error) {
+    throw NotPalette(source, std::to_string(number) + " 行目の " + FieldErrorDetail(error));
+  }
 }
 
 }  // namespace
@@ -84,23 +133,41 @@ std::string WritePaletteFile(const PaletteFile& palette) {
   return bytes;
 }
 
-std::optional<PaletteFile> ReadPaletteFile(std::string_view bytes) {
-  const std::vector<std::string_view> lines = SplitLines(bytes);
-  if (lines.size() < kHeaderLines) return std::nullopt;
-  PaletteFile palette;
-  palette.background = BackgroundFrom(lines[0]);
-  for (std::size_t slot = 0; slot < palette.schemeSlots.size(); ++slot) {
-    palette.schemeSlots[slot] = SlotFrom(lines[1 + slot]);
+// The lines are taken one at a time, so that blank ones cost no memory.
+PaletteFile ReadPaletteFile(std::string_view bytes, const std::string& source) {
+  LineReader lines(TextBeforeNul(bytes, source));
+  std::array<std::string_view, kHeaderLines> header;
+  for (std::string_view& headerLine : header) {
+    const std::optional<std::string_view> line = lines.Next();
+    if (!line) {
+      throw NotPalette(source, std::to_string(kHeaderLines) + " 行以上が必要ですが、" +
+                                   std::to_string(lines.number()) + " 行しかありません。");
+    }
+    headerLine = *line;
   }
-  for (std::size_t i = kHeaderLines; i < lines.size(); ++i) {
-    const std::string_view item = TrimBlanks(lines[i]);
-    if (!item.empty()) palette.lines.emplace_back(item);
+  PaletteFile palette;
+  palette.background = BackgroundFrom(header[0]);
+  for (std::size_t slot = 0; slot < palette.schemeSlots.size(); ++slot) {
+    palette.schemeSlots[slot] = SlotFrom(header[1 + slot], 2 + slot, source);
+  }
+  while (const std::optional<std::string_view> line = lines.Next()) {
+    const std::string_view item = TrimBlanks(*line);
+    if (IsListLine(lines, item)) palette.lines.emplace_back(item);
   }
   return palette;
 }
 
-std::optional<PaletteFile> OpenPaletteFile(const std::filesystem::path& path) {
-  return ReadPaletteFile(ReadWholeFile(path));
+std::vector<std::size_t> ListLineNumbers(std::string_view bytes) {
+  LineReader lines(bytes.substr(0, bytes.find('\0')));
+  std::vector<std::size_t> numbers;
+  while (const std::optional<std::string_view> line = lines.Next()) {
+    if (IsListLine(lines, TrimBlanks(*line))) numbers.push_back(lines.number());
+  }
+  return numbers;
+}
+
+PaletteFile OpenPaletteFile(const std::filesystem::path& path) {
+  return ReadPaletteFile(ReadWholeFile(path), FullPath(path));
 }
 
 }  // namespace tintfolio

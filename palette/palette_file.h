@@ -1,7 +1,6 @@
 #pragma once
 
 #include <filesystem>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,13 +22,20 @@ struct PaletteFile {
 // control bytes at both ends, empty ones left out. Every line ends in CR LF.
 std::string WritePaletteFile(const PaletteFile& palette);
 
-// Nothing when the bytes hold fewer than seven lines: that is no palette. Lines may end in CR
-// LF, LF or CR, and a NUL byte ends the file. A first line that is not an integer gives a white
-// background. A slot line that does not parse raises its ConversionError, so a caller never
-// sees part of a palette. List lines are trimmed, empty ones dropped, and not parsed.
-std::optional<PaletteFile> ReadPaletteFile(std::string_view bytes);
+// Reads a native file's bytes. Lines may end in CR LF, LF or CR. A NUL byte ends the file when
+// nothing but NUL bytes follows it; amid the text it raises NotPaletteError, as do fewer than
+// seven lines and a slot line that does not parse, so that a caller never sees part of a
+// palette and never writes back less than the file held. A first line that is not an integer
+// gives a white background. List lines are trimmed, empty ones dropped, and not parsed.
+// `source` names the bytes in messages: the file's full path, or empty for bytes of no file.
+PaletteFile ReadPaletteFile(std::string_view bytes, const std::string& source = {});
 
-// ReadPaletteFile of the file at `path`; raises CannotOpenError when it cannot be read.
-std::optional<PaletteFile> OpenPaletteFile(const std::filesystem::path& path);
+// The line number in the file, counting from 1, of each list line that ReadPaletteFile keeps
+// from the same bytes, in order: what a message about one of them names.
+std::vector<std::size_t> ListLineNumbers(std::string_view bytes);
+
+// ReadPaletteFile of the file at `path`, naming it in messages; raises CannotOpenError when it
+// cannot be read (ReadWholeFile).
+PaletteFile OpenPaletteFile(const std::filesystem::path& path);
 
 }  // namespace tintfolio

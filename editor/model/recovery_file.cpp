@@ -70,14 +70,11 @@ Recovery ReadRecovery(std::string_view bytes) {
       QString::fromUtf8(QByteArray::fromPercentEncoding(QByteArray(name.data(), name.size())));
   recovery.currentSlot = SlotFrom(TakeLine(rest, "slot"));
   recovery.params = ParamsFrom(TakeLine(rest, "parameters"));
-  std::optional<PaletteFile> palette;
   try {
-    palette = ReadPaletteFile(rest);
+    recovery.palette = ReadPaletteFile(rest);
   } catch (const Error&) {
     throw Damaged("palette");
   }
-  if (!palette) throw Damaged("palette");
-  recovery.palette = std::move(*palette);
   return recovery;
 }
 

@@ -29,8 +29,8 @@ QPoint WheelMarkerCentre(float hue, float saturation) {
   // Measured clockwise from 360 - hue, so on screen (y downward) the marker lies at the hue
   // counter-clockwise from east.
   const float angle = static_cast<float>((360.0 - hue) * kDegreesToRadians);
-  return {static_cast<int>(radius * std::cos(static_cast<double>(angle)) + kRoundedCentre),
-          static_cast<int>(radius * std::sin(static_cast<double>(angle)) + kRoundedCentre)};
+  return {TruncateToInt(radius * std::cos(static_cast<double>(angle)) + kRoundedCentre),
+          TruncateToInt(radius * std::sin(static_cast<double>(angle)) + kRoundedCentre)};
 }
 
 QImage ComposeWheel(const QImage& backdrop, const std::array<WheelMarker, 3>& markers) {

@@ -2,8 +2,12 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
+
+#include <csignal>
 
 #include "base/errors.h"
 #include "tests/support/error_message.h"
@@ -54,6 +58,31 @@ TEST(FileIoTest, ReadFailureNamesTheFullPathAndTheReason) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(MessageOf<CannotOpenError>([&] { ReadWholeFile(c.path); }), c.message);
+  }
+}
+
+// A FIFO would block the open until a writer came, a device such as /dev/zero would be read
+// until memory ran out, and a huge file would be read before anything could refuse it.
+TEST(FileIoTest, ReadRefusesWhatIsNoRegularFileAndTooLargeFilesBeforeReading) {
+  const TempFolder folder;
+  ASSERT_EQ(::mkfifo((folder / "fifo.tfp").c_str(), 0600), 0);
+  WriteFileForTest(folder / "huge.tfp", "");
+  std::filesystem::resize_file(folder / "huge.tfp", kLargestReadableFile + 1);
+  struct Case {
+    const char* name;
+    std::filesystem::path path;
+    std::string reason;
+  };
+  const Case cases[] = {
+      {"a FIFO", folder / "fifo.tfp", "通常のファイルではありません"},
+      {"an endless device", "/dev/zero", "通常のファイルではありません"},
+      {"a file above the limit", folder / "huge.tfp",
+       "大きすぎます（1073741825 バイト。読めるのは 1073741824 バイトまでです）"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(MessageOf<CannotOpenError>([&] { ReadWholeFile(c.path); }),
+              "ファイル " + c.path.string() + " は開けません。 " + c.reason + " ");
   }
 }
 
@@ -110,6 +139,51 @@ TEST(FileIoTest, AReadOnlyFileIsNotReplaced) {
       "ファイル \"" + (folder / "locked.tfp").string() + "\" を作成できません。Permission denied");
   EXPECT_EQ(ReadFileForTest(folder / "locked.tfp"), "old");
   EXPECT_THAT(folder.Names(), ElementsAre("locked.tfp"));
+}
+
+// Saving over a file as the superuser must not take it away from its owner, who could then no
+// longer read it.
+TEST(FileIoTest, AFileSavedOverKeepsItsOwnerAndGroup) {
+  if (::geteuid() != 0) GTEST_SKIP() << "only the superuser may give a file to another user";
+  constexpr uid_t kNobody = 65534;
+  constexpr gid_t kNoGroup = 65534;
+  const TempFolder folder;
+  WriteFileForTest(folder / "theirs.tfp", "old");
+  ASSERT_EQ(::chown((folder / "theirs.tfp").c_str(), kNobody, kNoGroup), 0);
+  ASSERT_EQ(::chmod((folder / "theirs.tfp").c_str(), 06640), 0);
+
+  ReplaceFile(folder / "theirs.tfp", "new");
+
+  struct stat saved {};
+  ASSERT_EQ(::stat((folder / "theirs.tfp").c_str(), &saved), 0);
+  EXPECT_EQ(saved.st_uid, kNobody);
+  EXPECT_EQ(saved.st_gid, kNoGroup);
+  EXPECT_EQ(saved.st_mode & 07777, 06640u) << "set-id bits cleared by the change of owner";
+  EXPECT_EQ(ReadFileForTest(folder / "theirs.tfp"), "new");
+}
+
+// The file size limit stops the writing process with SIGXFSZ part way through its output, at a
+// point that each case chooses, as a kill at that moment would.
+TEST(FileIoTest, AWriterKilledMidwayLeavesTheOldFileAndNothingElse) {
+  const std::string bytes(1 << 20, 'x');
+  for (const rlim_t limit : {rlim_t{0}, rlim_t{1}, rlim_t{4096}, rlim_t{65537}, rlim_t{1 << 19}}) {
+    SCOPED_TRACE(limit);
+    const TempFolder folder;
+    WriteFileForTest(folder / "p.bmp", "old");
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      const rlimit fileSize{limit, limit};
+      ::setrlimit(RLIMIT_FSIZE, &fileSize);
+      ReplaceFile(folder / "p.bmp", bytes);
+      ::_exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ) << status;
+    EXPECT_THAT(folder.Names(), ElementsAre("p.bmp"));
+    EXPECT_EQ(ReadFileForTest(folder / "p.bmp"), "old");
+  }
 }
 
 TEST(FileIoTest, ReplaceThroughALinkKeepsTheLink) {

@@ -59,8 +59,22 @@ TEST(DeriveCommandTest, RejectsBadArgumentsWithOneLineAndStatus2) {
       {"a word", {"derive", "0.95", "0.75", "0.75", "red", "0", "0", "1", "0", "0"}, "red"},
       {"trailing junk", {"derive", "0.95", "0.75", "0.75", "0", "0", "0", "1x", "0", "0"}, "1x"},
       {"not finite", {"derive", "inf", "0.75", "0.75", "0", "0", "0", "1", "0", "0"}, "inf"},
+      {"beyond a float",
+       {"derive", "1e39", "0.75", "0.75", "0", "0", "0", "1", "0", "0"},
+       "'1e39' is not a number"},
+      {"two signs",
+       {"derive", "+-1", "0.75", "0.75", "0", "0", "0", "1", "0", "0"},
+       "'+-1' is not a number"},
+      {"unknown option",
+       {"derive", "--bogus"},
+       "'--bogus' is no option or argument this command takes"},
+      {"unknown option among numbers",
+       {"derive", "0.95", "0.75", "0.75", "0", "--lighter", "0", "1", "0", "0"},
+       "'--lighter'"},
       {"no command", {}, "subcommand"},
-      {"unknown command", {"lighten"}, "subcommand"},
+      {"unknown command",
+       {"lighten"},
+       "'lighten' is no subcommand; the subcommands are derive, export, show"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -80,7 +94,65 @@ TEST(DeriveCommandTest, HelpExplainsTheNineParameters) {
     EXPECT_THAT(result.out, HasSubstr("derive"));
   }
   const CliResult derive = RunCli({"derive", "--help"});
-  EXPECT_THAT(derive.out, HasSubstr("SHADE_SAT_OFFSET"));
+  for (const char* text :
+       {"SURFACE_Y TEXT:NUMBER REQUIRED",
+        "surface luminance, a fraction 0..1 (the window shows percent)", "SHADOW_HUE_OFFSET",
+        "shadow hue minus surface hue in degrees, -180..180", "SHADE_SAT_OFFSET",
+        "shade saturation minus shadow saturation, a fraction -1..1",
+        "any finite number is taken"}) {
+    EXPECT_THAT(derive.out, HasSubstr(text));
+  }
+}
+
+TEST(DeriveCommandTest, VersionNamesTheProgramAndItsVersion) {
+  const CliResult result = RunCli({"--version"});
+  EXPECT_EQ(result.status, 0);
+  EXPECT_EQ(result.out, std::string("tintfolio-cli ") + TINTFOLIO_VERSION + "\n");
+  EXPECT_EQ(result.err, "");
+}
+
+// A float that reaches an integer conversion is brought into range first and a distance cannot
+// overflow, so the sanitizers of the test build stay silent. Saturations this far from 0..1 put
+// every candidate out of reach of the search, and so do luminances far from 0..1: both give
+// white. The grey of a luminance beyond any level shows the low byte of int's nearest end.
+TEST(DeriveCommandTest, ExtremeFiniteNumbersGiveDefinedTones) {
+  const std::string largest = "3.4028235e38";
+  const std::string white = "255 255 255 ";
+  struct Case {
+    const char* name;
+    std::vector<std::string> arguments;
+    std::string expected;
+  };
+  const Case cases[] = {
+      {"huge surface saturation",
+       {"0.5", "0.75", "0.75", "0", "0", "0", "1e38", "0", "0"},
+       "surface " + white + "128\nshadow " + white + "96\nshade " + white + "72\n"},
+      {"huge luminance and hue",
+       {"1e38", "0.75", "0.75", "1e38", "0", "0", "1", "0", "0"},
+       "surface " + white + "255\nshadow " + white + "255\nshade " + white + "255\n"},
+      {"every parameter the largest float",
+       {largest, largest, largest, largest, largest, largest, largest, largest, largest},
+       "surface " + white + "255\nshadow " + white + "255\nshade " + white + "255\n"},
+      {"huge negative luminance, hue and saturation",
+       {"-1e38", "1", "1", "-1e38", "-1e38", "-1e38", "-1e38", "-1e38", "-1e38"},
+       "surface " + white + "0\nshadow " + white + "0\nshade " + white + "0\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<std::string> arguments{"derive"};
+    arguments.insert(arguments.end(), c.arguments.begin(), c.arguments.end());
+    const CliResult result = RunCli(arguments);
+    EXPECT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(result.out, c.expected);
+    EXPECT_EQ(result.err, "");
+  }
+}
+
+TEST(DeriveCommandTest, OutputThatCannotBeWrittenFailsTheCommand) {
+  const CliResult result =
+      RunCli({"derive", "0.95", "0.75", "0.75", "0", "0", "0", "1", "0", "0"}, "/dev/full");
+  EXPECT_EQ(result.status, 1);
+  EXPECT_EQ(result.err, "tintfolio-cli: cannot write to standard output\n");
 }
 
 }  // namespace

@@ -86,11 +86,12 @@ TEST(ExportCommandTest, BadInputsGiveOneLineAndLeaveNoOutput) {
   };
   const Case cases[] = {
       {"bad slot line", badSlot, "out.aco", 1,
-       "tintfolio-cli: '0x00A0A0AG' は整数ではありません\n"},
+       "/in.tfp\" はパレットではありません。2 行目の 2 番目の項目: '0x00A0A0AG' "
+       "は整数ではありません\n"},
       {"bad color-set line", ExamplePaletteFile() + "0x12,oops\r\n", "out.colors", 1,
-       "tintfolio-cli: 'oops' は整数ではありません\n"},
+       "/in.tfp\" の 9 行目の 2 番目の項目: 'oops' は整数ではありません\n"},
       {"fewer than seven lines", "12632256\r\n" + kDefaultSlotLine + "\r\n", "out.ase", 1,
-       "is not a palette: it has fewer than seven lines\n"},
+       "/in.tfp\" はパレットではありません。7 行以上が必要ですが、2 行しかありません。\n"},
       {"unknown extension", ExamplePaletteFile(), "out.png", 2,
        "/out.png' names no type to write: use .tfp, .aco, .ase, .colors, .bmp, .gpl, .kpl or "
        ".cls\n"},
@@ -109,6 +110,74 @@ TEST(ExportCommandTest, BadInputsGiveOneLineAndLeaveNoOutput) {
     EXPECT_EQ(LineCount(result.err), 1) << result.err;
     EXPECT_THAT(folder.Names(), ElementsAre("in.tfp"));
   }
+}
+
+// The extremes of a float in every parameter of the slots and of a colour set. The finite ones
+// are a palette like any other; an infinity or NaN is refused where the line is read.
+TEST(ExportCommandTest, PalettesOfExtremeParametersAreShownAndExportedOrRefused) {
+  // A line with each of its nine parameters replaced by `pattern`.
+  const auto withParameters = [](std::string line, const std::string& pattern) {
+    std::size_t at = 0;
+    for (int field = 0; field < 3; ++field) at = line.find(',', at) + 1;
+    for (int field = 3; field < 12; ++field) {
+      line.replace(at, 10, pattern);
+      at = line.find(',', at) + 1;
+    }
+    return line;
+  };
+  const auto palette = [&](const std::string& pattern) {
+    std::string bytes = "12632256\r\n";
+    for (int slot = 0; slot < 6; ++slot) {
+      bytes += withParameters(kDefaultSlotLine, pattern) + "\r\n";
+    }
+    return bytes + withParameters(kExampleLine, pattern) + "\r\n";
+  };
+  struct Case {
+    const char* name;
+    std::string pattern;
+    std::string refusal;  // empty: shown and exported
+  };
+  const Case cases[] = {
+      {"largest float", "0x7F7FFFFF", ""},
+      {"lowest float", "0xFF7FFFFF", ""},
+      {"1e38", "0x7E967699", ""},
+      {"smallest subnormal", "0x00000001", ""},
+      {"infinity", "0x7F800000",
+       "はパレットではありません。2 行目の 4 番目の項目: '0x7F800000' は有限の数ではありません\n"},
+      {"NaN", "0xFFC00000",
+       "はパレットではありません。2 行目の 4 番目の項目: '0xFFC00000' は有限の数ではありません\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const TempFolder folder;
+    WriteFileForTest(folder / "in.tfp", palette(c.pattern));
+    const auto expectOutcome = [&c](const CliResult& result) {
+      EXPECT_EQ(result.status, c.refusal.empty() ? 0 : 1) << result.err;
+      EXPECT_THAT(result.err, c.refusal.empty() ? testing::Matcher<std::string>(testing::IsEmpty())
+                                                : testing::EndsWith(c.refusal));
+    };
+    expectOutcome(RunCli({"show", folder / "in.tfp"}));
+    for (const char* output :
+         {"out.tfp", "out.aco", "out.ase", "out.colors", "out.bmp", "out.gpl"}) {
+      SCOPED_TRACE(output);
+      expectOutcome(RunCli({"export", folder / "in.tfp", folder / output}));
+    }
+  }
+}
+
+// Read as far as the NUL, the palette would be written back without the rest of the file.
+TEST(ExportCommandTest, APaletteWithANulByteIsNotWrittenBackShorter) {
+  const TempFolder folder;
+  std::string bytes = ExamplePaletteFile() + kExampleLine + "\r\n" + kExampleLine + "\r\n";
+  bytes[bytes.find(",a\r\n") + 1] = '\0';
+  WriteFileForTest(folder / "p.tfp", bytes);
+
+  const CliResult result = RunCli({"export", folder / "p.tfp", folder / "p.tfp"});
+
+  EXPECT_EQ(result.status, 1);
+  EXPECT_EQ(result.err, "tintfolio-cli: ファイル \"" + (folder / "p.tfp").string() +
+                            "\" はパレットではありません。8 行目に NUL バイトがあります。\n");
+  EXPECT_EQ(ReadFileForTest(folder / "p.tfp"), bytes);
 }
 
 TEST(ExportCommandTest, FilesThatCannotBeReadOrWrittenAreNamed) {

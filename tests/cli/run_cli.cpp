@@ -29,8 +29,8 @@ std::string TempPath(const char* stream) {
 
 }  // namespace
 
-CliResult RunCli(const std::vector<std::string>& arguments) {
-  const std::string outPath = TempPath("out");
+CliResult RunCli(const std::vector<std::string>& arguments, const std::string& standardOutput) {
+  const std::string outPath = standardOutput.empty() ? TempPath("out") : standardOutput;
   const std::string errPath = TempPath("err");
 
   posix_spawn_file_actions_t actions;
@@ -57,10 +57,12 @@ CliResult RunCli(const std::vector<std::string>& arguments) {
   waitpid(pid, &waitStatus, 0);
   CliResult result;
   result.status = WIFEXITED(waitStatus) ? WEXITSTATUS(waitStatus) : -1;
-  result.out = ReadWhole(outPath);
   result.err = ReadWhole(errPath);
-  std::remove(outPath.c_str());
   std::remove(errPath.c_str());
+  if (standardOutput.empty()) {
+    result.out = ReadWhole(outPath);
+    std::remove(outPath.c_str());
+  }
   return result;
 }
 

@@ -11,7 +11,8 @@ struct CliResult {
   std::string err;
 };
 
-// Runs the built tintfolio-cli with these arguments and collects what it printed.
-CliResult RunCli(const std::vector<std::string>& arguments);
+// Runs the built tintfolio-cli with these arguments and collects what it printed. Given
+// `standardOutput`, the program writes its output to that file instead (/dev/full, say).
+CliResult RunCli(const std::vector<std::string>& arguments, const std::string& standardOutput = "");
 
 }  // namespace tintfolio

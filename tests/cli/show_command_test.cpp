@@ -1,4 +1,6 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "tests/cli/run_cli.h"
 #include "tests/support/temp_folder.h"
@@ -6,6 +8,8 @@
 
 namespace tintfolio {
 namespace {
+
+using testing::HasSubstr;
 
 TEST(ShowCommandTest, ListsBackgroundSlotsAndColorSets) {
   const TempFolder folder;
@@ -17,8 +21,8 @@ TEST(ShowCommandTest, ListsBackgroundSlotsAndColorSets) {
   WriteFileForTest(folder / "p.tfp", file);
 
   const CliResult result = RunCli({"show", folder / "p.tfp"});
-  EXPECT_EQ(result.status, 0) << result.err;
-  EXPECT_EQ(result.err, "");
+  EXPECT_EQ(result.status, 1) << "one line does not parse";
+  EXPECT_EQ(result.err, "tintfolio-cli: 1 of 4 color-set lines do not parse\n");
   EXPECT_EQ(result.out,
             "background 255 128 0\n"
             "slot 0 0x00123456 0x00A0A0A0 0x00C0C0C0\n"
@@ -30,7 +34,54 @@ TEST(ShowCommandTest, ListsBackgroundSlotsAndColorSets) {
             "set 0 255,128,0 128,64,0 64,32,0 a\n"
             "set 1 255,128,0 128,64,0 64,32,0 肌\n"
             "set 2 255,128,0 128,64,0 64,32,0\n"
-            "set 3 error '' は整数ではありません\n");
+            "set 3 error ファイル \"" +
+                (folder / "p.tfp").string() +
+                "\" の 11 行目の 4 番目の項目: '' は整数ではありません\n");
+}
+
+TEST(ShowCommandTest, ListsEveryGoodLineAndNamesTheFileLineOfEachBadOne) {
+  const TempFolder folder;
+  std::string file = ExamplePaletteFile() + "\r\n\r\n";
+  file += kExampleLine.substr(0, 11) + "0x1FFFFFFFF" + kExampleLine.substr(21) + "\n";
+  file += kExampleLine + "\n\n";
+  file += kExampleLine.substr(0, 33) + "0x7F800000" + kExampleLine.substr(43) + "\n";
+  WriteFileForTest(folder / "p.tfp", file);
+
+  const CliResult result = RunCli({"show", folder / "p.tfp"});
+
+  EXPECT_EQ(result.status, 1);
+  EXPECT_EQ(result.err, "tintfolio-cli: 2 of 4 color-set lines do not parse\n");
+  EXPECT_THAT(result.out,
+              HasSubstr("set 0 255,128,0 128,64,0 64,32,0 a\n"
+                        "set 1 error ファイル \"" +
+                        (folder / "p.tfp").string() +
+                        "\" の 11 行目の 2 番目の項目: '0x1FFFFFFFF' は整数ではありません\n"
+                        "set 2 255,128,0 128,64,0 64,32,0 a\n"
+                        "set 3 error ファイル \"" +
+                        (folder / "p.tfp").string() +
+                        "\" の 14 行目の 4 番目の項目: '0x7F800000' は有限の数ではありません\n"));
+}
+
+// Names are text from a file; printed raw, escape sequences in them would drive the terminal.
+TEST(ShowCommandTest, PrintsControlCharactersInNamesEscaped) {
+  const TempFolder folder;
+  const std::string numbers = kExampleLine.substr(0, kExampleLine.size() - 1);
+  WriteFileForTest(folder / "p.tfp", ExamplePaletteFile() + numbers + "\x1b]0;owned\x07x\r\n" +
+                                         numbers + "\x1b[2J\x7f\x94\xA7\r\n");
+
+  const CliResult result = RunCli({"show", folder / "p.tfp"});
+
+  EXPECT_EQ(result.status, 0) << result.err;
+  EXPECT_THAT(result.out, HasSubstr("set 1 255,128,0 128,64,0 64,32,0 \\x1b]0;owned\\x07x\n"
+                                    "set 2 255,128,0 128,64,0 64,32,0 \\x1b[2J\\x7f肌\n"));
+}
+
+TEST(ShowCommandTest, OutputThatCannotBeWrittenFailsTheCommand) {
+  const TempFolder folder;
+  WriteFileForTest(folder / "p.tfp", ExamplePaletteFile());
+  const CliResult result = RunCli({"show", folder / "p.tfp"}, "/dev/full");
+  EXPECT_EQ(result.status, 1);
+  EXPECT_EQ(result.err, "tintfolio-cli: cannot write to standard output\n");
 }
 
 TEST(ShowCommandTest, RefusesWhatIsNoPaletteWithOneLine) {
@@ -39,19 +90,38 @@ TEST(ShowCommandTest, RefusesWhatIsNoPaletteWithOneLine) {
   badSlot.replace(badSlot.find("0x3F733333"), 10, "0.95");
   WriteFileForTest(folder / "bad.tfp", badSlot);
   WriteFileForTest(folder / "short.tfp", "12632256\n");
+  WriteFileForTest(folder / "zeros.tfp", std::string(1 << 20, '\0'));
+  std::string nulInName = ExamplePaletteFile() + kExampleLine + "\r\n";
+  nulInName[nulInName.find(",a\r\n") + 1] = '\0';
+  WriteFileForTest(folder / "nul.tfp", nulInName);
+  ASSERT_EQ(::mkfifo((folder / "fifo.tfp").c_str(), 0600), 0);
+  const auto noPalette = [&folder](const char* name, const std::string& reason) {
+    return "tintfolio-cli: ファイル \"" + (folder / name).string() +
+           "\" はパレットではありません。" + reason + "\n";
+  };
+  const auto cannotOpen = [](const std::filesystem::path& path, const std::string& reason) {
+    return "tintfolio-cli: ファイル " + path.string() + " は開けません。 " + reason + " \n";
+  };
   struct Case {
     const char* name;
     std::filesystem::path input;
     std::string err;
   };
   const Case cases[] = {
-      {"bad slot line", folder / "bad.tfp", "tintfolio-cli: '0.95' は整数ではありません\n"},
+      {"bad slot line", folder / "bad.tfp",
+       noPalette("bad.tfp", "2 行目の 4 番目の項目: '0.95' は整数ではありません")},
       {"fewer than seven lines", folder / "short.tfp",
-       "tintfolio-cli: " + (folder / "short.tfp").string() +
-           " is not a palette: it has fewer than seven lines\n"},
+       noPalette("short.tfp", "7 行以上が必要ですが、1 行しかありません。")},
+      {"a megabyte of NUL bytes", folder / "zeros.tfp",
+       noPalette("zeros.tfp", "7 行以上が必要ですが、0 行しかありません。")},
+      {"a NUL byte in a name", folder / "nul.tfp",
+       noPalette("nul.tfp", "8 行目に NUL バイトがあります。")},
       {"missing", folder / "none.tfp",
-       "tintfolio-cli: ファイル " + (folder / "none.tfp").string() +
-           " は開けません。 No such file or directory \n"},
+       cannotOpen(folder / "none.tfp", "No such file or directory")},
+      {"a FIFO", folder / "fifo.tfp",
+       cannotOpen(folder / "fifo.tfp", "通常のファイルではありません")},
+      {"an endless device", "/dev/zero", cannotOpen("/dev/zero", "通常のファイルではありません")},
+      {"a folder", folder.path(), cannotOpen(folder.path(), "Is a directory")},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

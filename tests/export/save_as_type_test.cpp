@@ -105,9 +105,12 @@ TEST(SaveAsTypeTest, AFailedSaveLeavesTheOldFileAndNothingElse) {
     std::string message;
   };
   const Case cases[] = {
-      {"bad line to .aco", "p.aco", &badLine, "'0xZZ' は整数ではありません"},
-      {"bad line to .bmp", "p.bmp", &badLine, "'0xZZ' は整数ではありません"},
-      {"bad line to an unknown type", "p.png", &badLine, "'0xZZ' は整数ではありません"},
+      {"bad line to .aco", "p.aco", &badLine,
+       "パレットリストの 2 行目の 1 番目の項目: '0xZZ' は整数ではありません"},
+      {"bad line to .bmp", "p.bmp", &badLine,
+       "パレットリストの 2 行目の 1 番目の項目: '0xZZ' は整数ではありません"},
+      {"bad line to an unknown type", "p.png", &badLine,
+       "パレットリストの 2 行目の 1 番目の項目: '0xZZ' は整数ではありません"},
       {"too many to .aco", "p.aco", &tooMany,
        "Photoshopスウォッチ (*.aco) に書き出せるスウォッチは 65535 個 (カラーセット 21845 個) "
        "までです。このパレットは 65538 個です。"},

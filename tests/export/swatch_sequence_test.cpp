@@ -29,11 +29,11 @@ TEST(SwatchSequenceTest, TheTopByteOfAColorIsIgnored) {
 
 TEST(SwatchSequenceTest, EmptyListGivesNoSwatches) { EXPECT_TRUE(BuildSwatchSequence({}).empty()); }
 
-TEST(SwatchSequenceTest, ALineThatDoesNotParseStopsTheWholeSequence) {
-  EXPECT_EQ(MessageOf<ConversionError>([] {
+TEST(SwatchSequenceTest, ALineThatDoesNotParseStopsTheWholeSequenceNamingTheLine) {
+  EXPECT_EQ(MessageOf<ListLineError>([] {
               BuildSwatchSequence({kExampleLine, kExampleLine, "a color, not"});
             }),
-            "'a color' は整数ではありません");
+            "パレットリストの 3 行目の 1 番目の項目: 'a color' は整数ではありません");
 }
 
 }  // namespace

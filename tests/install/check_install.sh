@@ -26,4 +26,15 @@ grep -q 'pattern="\*.tfp"' "$share/mime/application/x-tintfolio-palette.xml"
 grep -q 'application/x-tintfolio-palette' "$share/mime/globs2"
 
 "$prefix/bin/tintfolio-cli" derive 0.95 0.75 0.75 0 0 0 1 0 0 | grep -qx 'surface 252 237 237 242'
+
+# The package's description as dpkg shows it: the summary, then the text with one blank before
+# each line, none of them starting with a list separator.
+(cd "$prefix" && cpack -G DEB --config "$build_dir/CPackConfig.cmake" \
+  -D CPACK_DEBIAN_PACKAGE_SHLIBDEPS=OFF -D CPACK_PACKAGE_DIRECTORY="$prefix/package" >/dev/null)
+expected_description='Colour palettes of three tones for cel-style painting
+ Tintfolio builds colour palettes for cel-style shading: every entry is a colour set of a
+ lit surface, its shadow and a deeper shade, steered by nine numbers. Includes the editor
+ and tintfolio-cli for scripts.'
+description=$(dpkg-deb -f "$prefix"/package/*.deb Description)
+[ "$description" = "$expected_description" ] || { echo "package description:"; echo "$description"; exit 1; }
 echo "install check passed"

@@ -90,29 +90,104 @@ TEST(ColorSetLineTest, ReadsNumbersWrittenInOtherForms) {
   EXPECT_EQ(set.params, (ToneParams{0.95f, 0.75f, 0.75f, 0, -10.0f, 0, 1.0f, -0.5f, 0}));
 }
 
+// The twelve numbers with field `field` (counting from 1) replaced.
+std::string WithField(int field, const std::string& text) {
+  std::string line = kTwelveNumbers + ",";
+  std::size_t start = 0;
+  for (int i = 1; i < field; ++i) start = line.find(',', start) + 1;
+  return line.replace(start, line.find(',', start) - start, text);
+}
+
 TEST(ColorSetLineTest, RefusesFieldsThatAreNotIntegersNamingTheField) {
   struct Case {
     const char* name;
     std::string line;
     std::string message;
+    int field;
   };
   const std::string elevenNumbers = kTwelveNumbers.substr(0, kTwelveNumbers.rfind(','));
   const Case cases[] = {
-      {"empty line", "", "'' は整数ではありません"},
-      {"only commas", ",,,", "'' は整数ではありません"},
-      {"eleven numbers", elevenNumbers, "'' は整数ではありません"},
-      {"eleven numbers and a name", elevenNumbers + ",name", "'name' は整数ではありません"},
+      {"empty line", "", "'' は整数ではありません", 1},
+      {"only commas", ",,,", "'' は整数ではありません", 1},
+      {"eleven numbers", elevenNumbers, "'' は整数ではありません", 12},
+      {"eleven numbers and a name", elevenNumbers + ",name", "'name' は整数ではありません", 12},
       {"blank after hex digits", "0x3F800000 ," + kTwelveNumbers,
-       "'0x3F800000 ' は整数ではありません"},
-      {"letter beyond F", "0x3F80000G," + kTwelveNumbers, "'0x3F80000G' は整数ではありません"},
-      {"tab before a number", "\t5," + kTwelveNumbers, "'\t5' は整数ではありません"},
-      {"Japanese text", "\x94\xA7," + kTwelveNumbers, "'肌' は整数ではありません"},
-      {"bad field further on", "1,2,3,4,5,6,7,8,9,10,11,1.5,name", "'1.5' は整数ではありません"},
+       "'0x3F800000 ' は整数ではありません", 1},
+      {"letter beyond F", "0x3F80000G," + kTwelveNumbers, "'0x3F80000G' は整数ではありません", 1},
+      {"tab before a number", "\t5," + kTwelveNumbers, "'\t5' は整数ではありません", 1},
+      {"Japanese text", "\x94\xA7," + kTwelveNumbers, "'肌' は整数ではありません", 1},
+      {"bad field further on", "1,2,3,4,5,6,7,8,9,10,11,1.5,name", "'1.5' は整数ではありません",
+       12},
+      {"beyond 32 bits", WithField(3, "0x1FFFFFFFF"), "'0x1FFFFFFFF' は整数ではありません", 3},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(MessageOf<ConversionError>([&] { ParseColorSet(c.line); }), c.message);
+    try {
+      ParseColorSet(c.line);
+    } catch (const ConversionError& error) {
+      EXPECT_EQ(error.field(), c.field);
+      EXPECT_EQ(FieldErrorDetail(error), std::to_string(c.field) + " 番目の項目: " + c.message);
+    }
   }
+}
+
+// No colour follows from an infinite or undefined parameter; any other pattern, the largest
+// finite ones included, is a parameter like any other.
+TEST(ColorSetLineTest, RefusesParametersThatAreNotFinite) {
+  struct Case {
+    const char* name;
+    int field;
+    const char* text;
+    bool refused;
+  };
+  const Case cases[] = {
+      {"NaN surface luminance", 4, "0x7FC00000", true},
+      {"negative NaN hue", 5, "0xFFC00001", true},
+      {"signalling NaN shade offset", 12, "0x7F800001", true},
+      {"infinite saturation", 6, "0x7F800000", true},
+      {"negative infinity in decimal", 8, "-8388608", true},
+      {"largest float", 6, "0x7F7FFFFF", false},
+      {"lowest float", 8, "0xFF7FFFFF", false},
+      {"1e38", 5, "0x7E967699", false},
+      {"smallest subnormal", 4, "0x00000001", false},
+      {"colour with every bit set", 1, "0xFFFFFFFF", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string line = WithField(c.field, c.text);
+    if (!c.refused) {
+      EXPECT_NO_THROW(ParseColorSet(line));
+      continue;
+    }
+    EXPECT_EQ(MessageOf<ConversionError>([&] { ParseColorSet(line); }),
+              "'" + std::string(c.text) + "' は有限の数ではありません");
+  }
+}
+
+TEST(ColorSetLineTest, ListLineErrorsNameTheLineOfTheList) {
+  struct Case {
+    std::size_t index;
+    std::string line;
+    std::string message;
+  };
+  const Case cases[] = {
+      {0, "", "パレットリストの 1 行目の 1 番目の項目: '' は整数ではありません"},
+      {41, WithField(7, "0x7F800000"),
+       "パレットリストの 42 行目の 7 番目の項目: '0x7F800000' は有限の数ではありません"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.message);
+    EXPECT_EQ(MessageOf<ListLineError>([&] { ParseListLine(c.line, c.index); }), c.message);
+    try {
+      ParseListLine(c.line, c.index);
+    } catch (const ListLineError& error) {
+      EXPECT_EQ(error.index(), c.index);
+      EXPECT_EQ("パレットリストの " + std::to_string(c.index + 1) + " 行目の " + error.detail(),
+                c.message);
+    }
+  }
+  EXPECT_EQ(ParseListLine(kTwelveNumbers + ",n", 3).name, "n");
 }
 
 TEST(ColorSetLineTest, IntegerRule) {
@@ -160,7 +235,7 @@ TEST(ColorSetLineTest, IntegerRule) {
   }
 }
 
-TEST(ColorSetLineTest, EveryBitPatternSurvivesAWriteAndARead) {
+TEST(ColorSetLineTest, EveryFiniteBitPatternSurvivesAWriteAndARead) {
   std::mt19937 random(20240601);
   std::uniform_int_distribution<std::uint32_t> word;
   std::uniform_int_distribution<int> byte(0, 255);
@@ -173,7 +248,10 @@ TEST(ColorSetLineTest, EveryBitPatternSurvivesAWriteAndARead) {
          {&set.params.surfaceY, &set.params.shadowYRatio, &set.params.shadeYRatio,
           &set.params.surfaceHue, &set.params.shadowHueOffset, &set.params.shadeHueOffset,
           &set.params.surfaceSat, &set.params.shadowSatOffset, &set.params.shadeSatOffset}) {
-      *p = std::bit_cast<float>(word(random));
+      // An all-ones exponent is an infinity or NaN; clearing its lowest bit keeps the rest.
+      const std::uint32_t pattern = word(random);
+      *p = std::bit_cast<float>((pattern & 0x7F800000) == 0x7F800000 ? pattern & ~0x00800000u
+                                                                     : pattern);
     }
     for (int i = round % 40; i > 0; --i) {
       const char c = static_cast<char>(byte(random));

@@ -77,7 +77,8 @@ TEST(PaletteFileTest, ReadsEveryKindOfLineEnd) {
       {"LF", Lines(lines, "\n")},
       {"CR", Lines(lines, "\r")},
       {"no break after the last line", crlf.substr(0, crlf.size() - 2)},
-      {"NUL ends the file", crlf + std::string("\0more\r\n", 7)},
+      {"NUL padding ends the file", crlf + std::string(5, '\0')},
+      {"NUL padding after a line without a break", crlf.substr(0, crlf.size() - 2) + '\0'},
       {"mixed", Lines(DefaultHeader(), "\n") + kExampleLine + "\r" + "b"},
   };
   for (const Case& c : cases) {
@@ -86,22 +87,48 @@ TEST(PaletteFileTest, ReadsEveryKindOfLineEnd) {
   }
 }
 
-TEST(PaletteFileTest, FewerThanSevenLinesIsNoPalette) {
+// Each of these would lose part of the file, or make a palette of what is none.
+TEST(PaletteFileTest, RefusesWhatIsNoPaletteNamingTheLine) {
   std::vector<std::string> six = DefaultHeader();
   six.pop_back();
+  std::vector<std::string> badSlot = DefaultHeader() + std::vector<std::string>{kExampleLine};
+  badSlot[4] = "0x00808080,0x00A0A0A0,oops";
+  std::vector<std::string> blankSlot = DefaultHeader();
+  blankSlot[6] = "";
+  std::vector<std::string> nanSlot = DefaultHeader();
+  nanSlot[2].replace(nanSlot[2].find("0x3F800000"), 10, "0x7FC00000");
+  const std::string sevenAndAName = Lines(DefaultHeader()) + "0x1,2,3";
   struct Case {
     const char* name;
     std::string bytes;
+    std::string reason;
   };
   const Case cases[] = {
-      {"empty", ""},
-      {"six lines", Lines(six)},
-      {"six lines, the rest after a NUL", Lines(six) + std::string(1, '\0') + kDefaultSlotLine},
-      {"NUL first", std::string(1, '\0') + Lines(DefaultHeader())},
+      {"empty", "", "7 行以上が必要ですが、0 行しかありません。"},
+      {"nothing but NUL bytes", std::string(4096, '\0'),
+       "7 行以上が必要ですが、0 行しかありません。"},
+      {"six lines", Lines(six), "7 行以上が必要ですが、6 行しかありません。"},
+      {"a text of other lines", "# Title\n\nSome words.\n",
+       "7 行以上が必要ですが、3 行しかありません。"},
+      {"NUL first", std::string(1, '\0') + Lines(DefaultHeader()),
+       "1 行目に NUL バイトがあります。"},
+      {"six lines, the rest after a NUL", Lines(six) + std::string(1, '\0') + kDefaultSlotLine,
+       "7 行目に NUL バイトがあります。"},
+      {"NUL in a name", sevenAndAName + std::string("\0b\r\n", 4) + kExampleLine,
+       "8 行目に NUL バイトがあります。"},
+      {"NUL after a lone CR", std::string("1\r\0x", 4), "2 行目に NUL バイトがあります。"},
+      {"slot line with a bad number", Lines(badSlot),
+       "5 行目の 3 番目の項目: 'oops' は整数ではありません"},
+      {"blank slot line", Lines(blankSlot), "7 行目の 1 番目の項目: '' は整数ではありません"},
+      {"slot line with a NaN", Lines(nanSlot),
+       "3 行目の 6 番目の項目: '0x7FC00000' は有限の数ではありません"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    EXPECT_EQ(ReadPaletteFile(c.bytes), std::nullopt);
+    EXPECT_EQ(MessageOf<NotPaletteError>([&] { ReadPaletteFile(c.bytes); }),
+              "パレットではありません。" + c.reason);
+    EXPECT_EQ(MessageOf<NotPaletteError>([&] { ReadPaletteFile(c.bytes, "/x/p.tfp"); }),
+              "ファイル \"/x/p.tfp\" はパレットではありません。" + c.reason);
   }
 }
 
@@ -123,9 +150,8 @@ TEST(PaletteFileTest, ReadsBackgroundByTheIntegerRuleOrWhite) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);
-    const auto palette = ReadPaletteFile(Lines(HeaderWith(c.line, kDefaultSlotLine)));
-    ASSERT_TRUE(palette.has_value());
-    EXPECT_EQ(palette->background, c.background);
+    EXPECT_EQ(ReadPaletteFile(Lines(HeaderWith(c.line, kDefaultSlotLine))).background,
+              c.background);
   }
 }
 
@@ -134,37 +160,42 @@ TEST(PaletteFileTest, ReadsSlotsAndIgnoresTheirNames) {
   for (const std::string& slotLine :
        {kRedSlotLine + kSlotName, kRedSlotLine, numbers, kRedSlotLine + "anything,else"}) {
     SCOPED_TRACE(slotLine);
-    const auto palette = ReadPaletteFile(Lines(HeaderWith("0", slotLine)));
-    ASSERT_TRUE(palette.has_value());
-    const SchemeSlot& slot = palette->schemeSlots[0];
+    const PaletteFile palette = ReadPaletteFile(Lines(HeaderWith("0", slotLine)));
+    const SchemeSlot& slot = palette.schemeSlots[0];
     EXPECT_EQ(slot.surfaceColor, MakeColor(255, 0, 0));
     EXPECT_EQ(slot.shadowColor, MakeColor(128, 0, 0));
     EXPECT_EQ(slot.shadeColor, MakeColor(64, 0, 0));
     EXPECT_EQ(slot.params, (ToneParams{0.5f, 0.75f, 0.75f, 10.0f, -10.0f, 0, 0.5f, -0.5f, 0}));
-    EXPECT_EQ(palette->schemeSlots[1], SchemeSlot{});
+    EXPECT_EQ(palette.schemeSlots[1], SchemeSlot{});
   }
 }
 
 TEST(PaletteFileTest, ListLinesAreTrimmedKeptUnparsedAndBlankOnesDropped) {
-  const auto palette = ReadPaletteFile(
+  const std::string bytes =
       Lines(DefaultHeader() + std::vector<std::string>{"", "   ", " \t" + kExampleLine + "  ",
-                                                       "\x01", "  not a color set", "\x94\xA7 "}));
-  ASSERT_TRUE(palette.has_value());
-  EXPECT_EQ(palette->lines,
+                                                       "\x01", "  not a color set", "\x94\xA7 "});
+  EXPECT_EQ(ReadPaletteFile(bytes).lines,
             (std::vector<std::string>{kExampleLine, "not a color set", "\x94\xA7"}));
+  EXPECT_EQ(ListLineNumbers(bytes), (std::vector<std::size_t>{10, 12, 13}));
 }
 
-TEST(PaletteFileTest, BadSlotLineFailsTheWholeRead) {
-  std::vector<std::string> lines = DefaultHeader() + std::vector<std::string>{kExampleLine};
-  lines[4] = "0x00808080,0x00A0A0A0,oops";
-  EXPECT_EQ(MessageOf<ConversionError>([&] { ReadPaletteFile(Lines(lines)); }),
-            "'oops' は整数ではありません");
-}
-
-TEST(PaletteFileTest, BlankSlotLineIsABadSlotLine) {
-  std::vector<std::string> lines = DefaultHeader();
-  lines[6] = "";
-  EXPECT_THROW(ReadPaletteFile(Lines(lines)), ConversionError);
+TEST(PaletteFileTest, ListLineNumbersCountEveryKindOfLineEnd) {
+  struct Case {
+    const char* name;
+    std::string bytes;
+    std::vector<std::size_t> numbers;
+  };
+  const Case cases[] = {
+      {"no list", Lines(DefaultHeader()), {}},
+      {"LF and CR", Lines(DefaultHeader(), "\n") + "a\r\rb\n\n", {8, 10}},
+      {"CR LF counts once", Lines(DefaultHeader()) + "\r\na\r\n", {9}},
+      {"NUL padding", Lines(DefaultHeader()) + "a" + std::string(3, '\0'), {8}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(ListLineNumbers(c.bytes), c.numbers);
+    EXPECT_EQ(ReadPaletteFile(c.bytes).lines.size(), c.numbers.size());
+  }
 }
 
 TEST(PaletteFileTest, RandomPalettesSurviveAWriteAndARead) {
@@ -195,10 +226,14 @@ TEST(PaletteFileTest, RandomPalettesSurviveAWriteAndARead) {
 TEST(PaletteFileTest, OpensAFileOrNamesWhyNot) {
   const TempFolder folder;
   WriteFileForTest(folder / "p.tfp", Lines(DefaultHeader()));
+  WriteFileForTest(folder / "short.tfp", "12632256\r\n");
   EXPECT_EQ(OpenPaletteFile(folder / "p.tfp"), PaletteFile{});
   EXPECT_EQ(
       MessageOf<CannotOpenError>([&] { OpenPaletteFile(folder / "none.tfp"); }),
       "ファイル " + (folder / "none.tfp").string() + " は開けません。 No such file or directory ");
+  EXPECT_EQ(MessageOf<NotPaletteError>([&] { OpenPaletteFile(folder / "short.tfp"); }),
+            "ファイル \"" + (folder / "short.tfp").string() +
+                "\" はパレットではありません。7 行以上が必要ですが、1 行しかありません。");
 }
 
 }  // namespace

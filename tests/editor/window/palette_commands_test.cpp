@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QAction>
 #include <QTest>
 #include <functional>
+#include <limits>
 
 #include "editor/widgets/scheme_palette_view.h"
 #include "editor/widgets/tone_slider.h"
@@ -48,6 +50,12 @@ class PaletteCommandsTest : public PaletteTest {
     std::size_t end = 0;
     for (int i = 0; i < count; ++i) end = bytes.find('\n', end) + 1;
     return bytes.substr(0, end);
+  }
+
+  // The message for a file that is no palette, for the reason given.
+  static QString NoPalette(const std::filesystem::path& path, const char* reason) {
+    return QString::fromUtf8("ファイル \"") + PathText(path) +
+           QString::fromUtf8("\" はパレットではありません。") + QString::fromUtf8(reason);
   }
 
   // One colour set more; the palette is modified.
@@ -182,8 +190,15 @@ TEST_F(PaletteCommandsTest, AFailedSaveChangesNothingAndSaysWhy) {
          return QString::fromUtf8("ファイル \"") + PathText(path) +
                 QString::fromUtf8("\" を作成できません。No such file or directory");
        }},
-      {"a line that does not parse", [this] { SetItems({"0x1,zz"}); }, "good.aco",
-       [](const std::filesystem::path&) { return QString::fromUtf8("'zz' は整数ではありません"); }},
+      {"a line that does not parse",
+       [this] {
+         SetItems({kExampleLine, "0x1,zz"});
+       },
+       "good.aco",
+       [](const std::filesystem::path&) {
+         return QString::fromUtf8(
+             "パレットリストの 2 行目の 2 番目の項目: 'zz' は整数ではありません");
+       }},
       {"an extension of no known type", [] {}, "palette.txt",
        [](const std::filesystem::path& path) {
          return QString::fromUtf8("ファイル \"") + PathText(path) +
@@ -433,7 +448,7 @@ TEST_F(PaletteCommandsTest, OpenReadsTheWholePalette) {
 TEST_F(PaletteCommandsTest, OpenOfASevenLineFileGivesAnEmptyList) {
   SetItems({Line("a", 10)});
   WriteFileForTest(folder / "seven.tfp", FirstLines(ExamplePaletteFile(), 7));
-  PaletteFile seven = *ReadPaletteFile(ReadFileForTest(folder / "seven.tfp"));
+  PaletteFile seven = ReadPaletteFile(ReadFileForTest(folder / "seven.tfp"));
   ASSERT_TRUE(seven.lines.empty());
   AnswerOpen(folder / "seven.tfp");
 
@@ -444,20 +459,43 @@ TEST_F(PaletteCommandsTest, OpenOfASevenLineFileGivesAnEmptyList) {
   EXPECT_EQ(window->windowTitle(), QStringLiteral("Tintfolio - [seven.tfp]"));
 }
 
-TEST_F(PaletteCommandsTest, AnOpenThatFailsChangesNothing) {
+TEST_F(PaletteCommandsTest, AnOpenThatFailsChangesNothingAndSaysWhy) {
   struct Case {
     const char* name;
-    std::optional<std::string> bytes;                            // none: the file does not exist
-    std::function<QString(const std::filesystem::path&)> error;  // none: ignored silently
+    std::optional<std::string> bytes;  // none: the file does not exist
+    std::function<QString(const std::filesystem::path&)> error;
   };
   std::string badSlot = ExamplePaletteFile();
   badSlot.replace(badSlot.find("0x00A0A0A0"), 10, "0x00A0A0AG");
+  std::string nanSlot = ExamplePaletteFile();
+  nanSlot.replace(nanSlot.find("0x3F733333"), 10, "0xFFC00000");
+  std::string nulInName = ExamplePaletteFile() + kExampleLine + "\r\n";
+  nulInName[nulInName.find(",a\r\n") + 1] = '\0';
+  const std::string text = "# Tintfolio\n\nA palette tool.\n\n## Build\n\n    cmake\n";
   const Case cases[] = {
-      {"six lines", FirstLines(ExamplePaletteFile(), 6), nullptr},
-      {"an empty file", "", nullptr},
+      {"six lines", FirstLines(ExamplePaletteFile(), 6),
+       [](const std::filesystem::path& path) {
+         return NoPalette(path, "7 行以上が必要ですが、6 行しかありません。");
+       }},
+      {"an empty file", "",
+       [](const std::filesystem::path& path) {
+         return NoPalette(path, "7 行以上が必要ですが、0 行しかありません。");
+       }},
+      {"a text that is no palette", text,
+       [](const std::filesystem::path& path) {
+         return NoPalette(path, "2 行目の 1 番目の項目: '' は整数ではありません");
+       }},
       {"a slot line that does not parse", badSlot,
-       [](const std::filesystem::path&) {
-         return QString::fromUtf8("'0x00A0A0AG' は整数ではありません");
+       [](const std::filesystem::path& path) {
+         return NoPalette(path, "2 行目の 2 番目の項目: '0x00A0A0AG' は整数ではありません");
+       }},
+      {"a slot parameter that is NaN", nanSlot,
+       [](const std::filesystem::path& path) {
+         return NoPalette(path, "2 行目の 4 番目の項目: '0xFFC00000' は有限の数ではありません");
+       }},
+      {"a NUL byte in a name", nulInName,
+       [](const std::filesystem::path& path) {
+         return NoPalette(path, "8 行目に NUL バイトがあります。");
        }},
       {"a file that does not exist", std::nullopt,
        [](const std::filesystem::path& path) {
@@ -481,10 +519,50 @@ TEST_F(PaletteCommandsTest, AnOpenThatFailsChangesNothing) {
     Trigger("openAction");
 
     EXPECT_EQ(Snapshot(), before);
-    const std::vector<QString> errors =
-        c.error ? std::vector<QString>{c.error(path)} : std::vector<QString>{};
-    EXPECT_EQ(desktop->errors, errors);
+    EXPECT_EQ(desktop->errors, std::vector<QString>{c.error(path)});
   }
+}
+
+// Opening a FIFO would wait for a writer forever, and reading a device would never end.
+TEST_F(PaletteCommandsTest, OpenRefusesWhatIsNoRegularFile) {
+  ASSERT_EQ(::mkfifo((folder / "fifo.tfp").c_str(), 0600), 0);
+  for (const std::filesystem::path& path :
+       {folder / "fifo.tfp", std::filesystem::path("/dev/zero")}) {
+    SCOPED_TRACE(path.string());
+    desktop->errors.clear();
+    AnswerOpen(path);
+    const Document before = Snapshot();
+
+    form->O1->trigger();
+
+    EXPECT_EQ(Snapshot(), before);
+    EXPECT_EQ(
+        desktop->errors,
+        std::vector<QString>{QString::fromUtf8("ファイル ") + PathText(path) +
+                             QString::fromUtf8(" は開けません。 通常のファイルではありません ")});
+  }
+}
+
+// The largest finite parameters are a palette like any other: opening one, and recalling its
+// colour set, derives colours without an undefined conversion anywhere on the way.
+TEST_F(PaletteCommandsTest, OpensAndRecallsTheLargestFiniteParameters) {
+  const float largest = std::numeric_limits<float>::max();
+  PaletteFile palette;
+  palette.slots[0].params = {largest,  largest, -largest, largest, largest,
+                             -largest, largest, largest,  -largest};
+  palette.slots[1].params = {1e38f, 0.75f, 0.75f, -1e38f, 1e38f, 0, 1e38f, 0, 0};
+  palette.lines = {FormatColorSet({0, 0, 0, palette.slots[0].params, "huge"})};
+  WriteFileForTest(folder / "huge.tfp", WritePaletteFile(palette));
+  AnswerOpen(folder / "huge.tfp");
+
+  form->O1Click();
+  form->SelectItem(0);
+  form->lbPaletteClick();
+  form->pbPaletteMouseDown(Qt::LeftButton, Qt::NoModifier, 40, 0);
+
+  EXPECT_TRUE(desktop->errors.empty());
+  EXPECT_EQ(form->windowTitle(), QStringLiteral("Tintfolio - [huge.tfp]"));
+  EXPECT_EQ(form->surfaceSat, 1e38f) << "slot 1 is the current slot";
 }
 
 TEST_F(PaletteCommandsTest, SavingAndOpeningAgainRestoresThePalette) {
@@ -537,7 +615,7 @@ TEST_F(PaletteCommandsTest, OpeningAtStartIsOpenWithoutDialogOrQuestion) {
   const Case cases[] = {
       {"a palette file", ExamplePaletteFile(), QStringLiteral("Tintfolio - [a palette file.tfp]"),
        1, 0},
-      {"six lines", FirstLines(ExamplePaletteFile(), 6), QStringLiteral("Tintfolio"), 0, 0},
+      {"six lines", FirstLines(ExamplePaletteFile(), 6), QStringLiteral("Tintfolio"), 0, 1},
       {"a missing file", std::nullopt, QStringLiteral("Tintfolio"), 0, 1},
   };
   for (const Case& c : cases) {

@@ -230,17 +230,31 @@ TEST_F(PaletteListTest, SelectingByProgramRecallsNothing) {
 }
 
 TEST_F(PaletteListTest, RecallingALineThatDoesNotParseShowsTheErrorAndChangesNothing) {
-  const std::string bad = "0x00000000,zz";
-  SetItems({bad});
-  const ToneParams before = editor().params();
-  const QString name = NameEdit()->text();
+  std::string infiniteHue = Line("inf", 10);
+  infiniteHue.replace(infiniteHue.find("0x41200000"), 10, "0x7F800000");
+  struct Case {
+    std::string line;
+    const char* error;
+  };
+  const Case cases[] = {
+      {"0x00000000,zz", "パレットリストの 2 行目の 2 番目の項目: 'zz' は整数ではありません"},
+      {infiniteHue,
+       "パレットリストの 2 行目の 5 番目の項目: '0x7F800000' は有限の数ではありません"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.error);
+    desktop->errors.clear();
+    SetItems({Line("a", 20), c.line});
+    const ToneParams before = editor().params();
+    const QString name = NameEdit()->text();
 
-  ClickItem(0);
+    ClickItem(1);
 
-  EXPECT_EQ(desktop->errors, std::vector<QString>{QString::fromUtf8("'zz' は整数ではありません")});
-  EXPECT_EQ(editor().params(), before);
-  EXPECT_EQ(NameEdit()->text(), name);
-  EXPECT_EQ(Items(), std::vector<std::string>{bad});
+    EXPECT_EQ(desktop->errors, std::vector<QString>{QString::fromUtf8(c.error)});
+    EXPECT_EQ(editor().params(), before);
+    EXPECT_EQ(NameEdit()->text(), name);
+    EXPECT_EQ(Items(), (std::vector<std::string>{Line("a", 20), c.line}));
+  }
 }
 
 TEST_F(PaletteListTest, DelInTheNameBoxDeletesTheSelectedColorSet) {
