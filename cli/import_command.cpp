@@ -78,7 +78,7 @@ void RunImport(const ImportArguments& arguments) {
   CheckPaths(arguments.paths);
   const std::string& output = arguments.paths.back();
   const ToneParams shading = ShadingFrom(arguments);
-  PaletteFile palette = arguments.append ? ReadInputPalette(output) : PaletteFile{};
+  PaletteFile palette = arguments.append ? ReadInputPalette(output).palette : PaletteFile{};
   std::vector<std::string> report;
   for (std::size_t i = 0; i + 1 < arguments.paths.size(); ++i) {
     const ImportedPalette imported = ImportFile(arguments.paths[i], shading);

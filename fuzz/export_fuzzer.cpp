@@ -56,7 +56,7 @@ std::string ListLine(FuzzedDataProvider& data) {
 PaletteFile Palette(FuzzedDataProvider& data) {
   PaletteFile palette;
   palette.background = data.ConsumeIntegral<TColor>() & 0xFFFFFF;
-  for (SchemeSlot& slot : palette.slots) {
+  for (SchemeSlot& slot : palette.schemeSlots) {
     slot = {data.ConsumeIntegral<TColor>(), data.ConsumeIntegral<TColor>(),
             data.ConsumeIntegral<TColor>(), Parameters(data)};
   }
@@ -96,8 +96,8 @@ void CheckNativeFile(const PaletteFile& palette) {
   const std::string bytes = WritePaletteFile(palette);
   const PaletteFile back = ReadPaletteFile(bytes);
   Require(back.background == palette.background);
-  for (std::size_t i = 0; i < palette.slots.size(); ++i) {
-    Require(SlotNumbers(back.slots[i]) == SlotNumbers(palette.slots[i]));
+  for (std::size_t i = 0; i < palette.schemeSlots.size(); ++i) {
+    Require(SlotNumbers(back.schemeSlots[i]) == SlotNumbers(palette.schemeSlots[i]));
   }
   Require(WritePaletteFile(back) == bytes);
 }

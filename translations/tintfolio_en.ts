@@ -454,6 +454,10 @@
         <source>カラーセット: クリックで呼び出し, F2 またはダブルクリックで名前の変更, 右クリックでメニュー</source>
         <translation>Color sets: click to recall, F2 or double-click to rename, right-click for a menu</translation>
     </message>
+    <message>
+        <source>メモリが足りないため、操作を完了できませんでした。</source>
+        <translation>The operation could not be completed because memory ran out.</translation>
+    </message>
 </context>
 <context>
     <name>tintfolio::PaletteFileCommands</name>

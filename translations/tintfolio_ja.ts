@@ -454,6 +454,10 @@
         <source>カラーセット: クリックで呼び出し, F2 またはダブルクリックで名前の変更, 右クリックでメニュー</source>
         <translation>カラーセット: クリックで呼び出し, F2 またはダブルクリックで名前の変更, 右クリックでメニュー</translation>
     </message>
+    <message>
+        <source>メモリが足りないため、操作を完了できませんでした。</source>
+        <translation>メモリが足りないため、操作を完了できませんでした。</translation>
+    </message>
 </context>
 <context>
     <name>tintfolio::PaletteFileCommands</name>

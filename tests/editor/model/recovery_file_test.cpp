@@ -17,7 +17,7 @@ Recovery Example() {
   Recovery recovery;
   recovery.fileName = QString::fromUtf8("/home/えかき/肌\nの色.tfp");
   recovery.params.surfaceHue = 123.456f;
-  recovery.params.shadeSatOffset = std::nanf("");
+  recovery.params.shadeSatOffset = -1e-40f;
   recovery.currentSlot = 4;
   recovery.palette.background = 0x102030;
   recovery.palette.schemeSlots[4].surfaceColor = 0x0000FF;

@@ -533,7 +533,7 @@ TEST_F(PaletteCommandsTest, OpenRefusesWhatIsNoRegularFile) {
     AnswerOpen(path);
     const Document before = Snapshot();
 
-    form->O1->trigger();
+    Trigger("openAction");
 
     EXPECT_EQ(Snapshot(), before);
     EXPECT_EQ(
@@ -548,21 +548,20 @@ TEST_F(PaletteCommandsTest, OpenRefusesWhatIsNoRegularFile) {
 TEST_F(PaletteCommandsTest, OpensAndRecallsTheLargestFiniteParameters) {
   const float largest = std::numeric_limits<float>::max();
   PaletteFile palette;
-  palette.slots[0].params = {largest,  largest, -largest, largest, largest,
-                             -largest, largest, largest,  -largest};
-  palette.slots[1].params = {1e38f, 0.75f, 0.75f, -1e38f, 1e38f, 0, 1e38f, 0, 0};
-  palette.lines = {FormatColorSet({0, 0, 0, palette.slots[0].params, "huge"})};
+  palette.schemeSlots[0].params = {largest,  largest, -largest, largest, largest,
+                                   -largest, largest, largest,  -largest};
+  palette.schemeSlots[1].params = {1e38f, 0.75f, 0.75f, -1e38f, 1e38f, 0, 1e38f, 0, 0};
+  palette.lines = {FormatColorSet({0, 0, 0, palette.schemeSlots[0].params, "huge"})};
   WriteFileForTest(folder / "huge.tfp", WritePaletteFile(palette));
   AnswerOpen(folder / "huge.tfp");
 
-  form->O1Click();
-  form->SelectItem(0);
-  form->lbPaletteClick();
-  form->pbPaletteMouseDown(Qt::LeftButton, Qt::NoModifier, 40, 0);
+  Trigger("openAction");
+  ClickItem(0);
+  editor().ChooseSlot(1);
 
   EXPECT_TRUE(desktop->errors.empty());
-  EXPECT_EQ(form->windowTitle(), QStringLiteral("Tintfolio - [huge.tfp]"));
-  EXPECT_EQ(form->surfaceSat, 1e38f) << "slot 1 is the current slot";
+  EXPECT_EQ(window->windowTitle(), QStringLiteral("Tintfolio - [huge.tfp]"));
+  EXPECT_EQ(editor().params().surfaceSat, 1e38f) << "slot 1 is the current slot";
 }
 
 TEST_F(PaletteCommandsTest, SavingAndOpeningAgainRestoresThePalette) {
