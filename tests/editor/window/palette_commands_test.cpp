@@ -119,6 +119,25 @@ TEST_F(PaletteCommandsTest, SaveAsWritesEveryFileType) {
   }
 }
 
+// Export writes what Save As would, but the palette keeps its file, its title and its modified
+// state, so the next Save still writes the native file.
+TEST_F(PaletteCommandsTest, ExportLeavesThePaletteAsItWas) {
+  SetItems({kExampleLine});
+  SaveAs("palette.tfp");
+  MarkModified();
+  const QString title = window->windowTitle();
+  AnswerSave(folder / "palette", 4);
+
+  Trigger("exportAction");
+
+  ASSERT_EQ(desktop->saveDialogs.size(), 2u);
+  EXPECT_EQ(desktop->saveDialogs[1].fileTypes.size(), 7);
+  EXPECT_EQ(ExportForComparison(folder / "palette.gpl"), ToHex(ExampleGplFile("palette")));
+  EXPECT_EQ(document().fileName(), PathText(folder / "palette.tfp"));
+  EXPECT_EQ(window->windowTitle(), title);
+  EXPECT_TRUE(document().modified());
+}
+
 TEST_F(PaletteCommandsTest, TheSaveDialogOffersTheFileTypesInOrder) {
   Trigger("saveAsAction");
   ASSERT_EQ(desktop->saveDialogs.size(), 1u);
