@@ -5,6 +5,8 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QEvent>
 #include <QFileInfo>
 #include <QGroupBox>
@@ -12,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QPixmap>
 #include <QStatusBar>
 #include <QStyle>
@@ -315,8 +318,10 @@ void HandDownPalette(const QWidget& holder, const QPalette& palette) {
 MainWindow::MainWindow(std::unique_ptr<Desktop> desktop)
     : desktop_(std::move(desktop)),
       files_(document_, toneEditor_, *desktop_, this),
-      history_(toneEditor_, document_) {
+      history_(toneEditor_, document_),
+      imports_(history_, toneEditor_, *desktop_, this) {
   setWindowTitle(QStringLiteral("Tintfolio"));
+  setAcceptDrops(true);
   setPalette(style()->standardPalette());
   setCentralWidget(BuildClientArea());
   BuildActions();
@@ -518,6 +523,8 @@ void MainWindow::BuildActions() {
             &MainWindow::SavePaletteAs);
   AddAction(palette, "exportAction", QT_TR_NOOP("エクスポート(&E)..."),
             QKeySequence(Qt::CTRL | Qt::Key_E), &MainWindow::ExportPalette);
+  AddAction(palette, "importAction", QT_TR_NOOP("インポート(&I)..."),
+            QKeySequence(Qt::CTRL | Qt::Key_I), &MainWindow::ImportPalettes);
   restoreAction_ = AddAction(palette, "restoreAction", QT_TR_NOOP("前回の作業を復元(&R)"), {},
                              &MainWindow::RestoreLastWork);
   restoreAction_->setEnabled(recovery_.exists());
@@ -850,6 +857,32 @@ void MainWindow::SavePalette() { files_.Save(); }
 void MainWindow::SavePaletteAs() { files_.SaveAs(); }
 
 void MainWindow::ExportPalette() { files_.Export(); }
+
+void MainWindow::ImportPalettes() { imports_.Import(paletteList_->selectedRow()); }
+
+void MainWindow::dragEnterEvent(QDragEnterEvent* event) {
+  if (FileDropOf(event->mimeData()->urls()) != FileDrop::kRefuse) event->acceptProposedAction();
+}
+
+// The drop's source waits until this returns, so the files are taken after it: a question or an
+// error box then does not hold up the program the files came from.
+void MainWindow::dropEvent(QDropEvent* event) {
+  const QList<QUrl> urls = event->mimeData()->urls();
+  const FileDrop drop = FileDropOf(urls);
+  if (drop == FileDrop::kRefuse) return;
+  event->acceptProposedAction();
+  QStringList paths;
+  for (const QUrl& url : urls) paths << url.toLocalFile();
+  QMetaObject::invokeMethod(
+      this,
+      [this, drop, paths] {
+        RunCommand([this, drop, &paths] {
+          if (drop == FileDrop::kOpen) return files_.OpenDropped(paths.first());
+          imports_.ImportFiles(paths, paletteList_->selectedRow());
+        });
+      },
+      Qt::QueuedConnection);
+}
 
 void MainWindow::Undo() { history_.stack().undo(); }
 

@@ -10,6 +10,7 @@
 #include "editor/model/recovery_file.h"
 #include "editor/model/tone_editor.h"
 #include "editor/palette_file_commands.h"
+#include "editor/palette_import.h"
 #include "editor/platform/desktop.h"
 
 class QAction;
@@ -53,6 +54,9 @@ class MainWindow : public QMainWindow {
   // Closing asks nothing; unsaved work is kept for the next start to restore.
   void closeEvent(QCloseEvent* event) override;
   void changeEvent(QEvent* event) override;
+  // Files dropped on the window: one native palette opens, palettes of other programs import.
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
 
  private:
   QWidget* BuildClientArea();
@@ -98,6 +102,7 @@ class MainWindow : public QMainWindow {
   void SavePalette();
   void SavePaletteAs();
   void ExportPalette();
+  void ImportPalettes();
   void RestoreLastWork();
   void Exit();
   void AddColorSet();
@@ -129,6 +134,7 @@ class MainWindow : public QMainWindow {
   PaletteDocument document_;
   PaletteFileCommands files_;
   EditHistory history_;
+  PaletteImport imports_;
   RecoveryStore recovery_;
 
   std::array<ToneSlider*, kToneParameterCount> sliders_{};

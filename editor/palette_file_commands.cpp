@@ -1,14 +1,13 @@
 #include "editor/palette_file_commands.h"
 
-#include <QFile>
 #include <QFileInfo>
-#include <QSettings>
 #include <filesystem>
 #include <optional>
 #include <span>
 #include <string_view>
 
 #include "base/errors.h"
+#include "editor/dialog_files.h"
 #include "editor/model/palette_document.h"
 #include "editor/model/tone_editor.h"
 #include "editor/platform/desktop.h"
@@ -32,8 +31,6 @@ namespace {
     QT_TRANSLATE_NOOP("tintfolio::PaletteFileCommands", "CLIP STUDIOカラーセット (*.cls)"),
 };
 
-constexpr const char* kLastFolderKey = "files/lastFolder";
-
 QString Text(std::string_view utf8) {
   return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
 }
@@ -56,10 +53,6 @@ QString WithTypeExtension(const QString& path, std::span<const FileType> types, 
   if (QFileInfo(path).fileName().contains(u'.')) return path;
   const bool known = fileType >= 0 && fileType < static_cast<int>(types.size());
   return path + Text(types[known ? static_cast<std::size_t>(fileType) : 0].extension);
-}
-
-std::filesystem::path FilePath(const QString& path) {
-  return QFile::encodeName(path).toStdString();
 }
 
 Error UnknownFileType(const QString& path) {
@@ -90,15 +83,20 @@ void PaletteFileCommands::Open() {
   const std::optional<Desktop::ChosenPath> chosen = desktop_.AskOpenFileName(
       owner_, tr("ファイルを開く"), {DialogName(FileTypeFor(SaveType::kPalette))}, StartPath());
   if (!chosen || chosen->path.isEmpty()) return;
-  RememberFolderOf(chosen->path);
+  RememberDialogFolderOf(chosen->path);
   OpenFile(chosen->path);
 }
 
 // The whole file is read and checked before anything changes.
 void PaletteFileCommands::OpenFile(const QString& path) {
-  PaletteFile file = OpenPaletteFile(FilePath(path));
+  PaletteFile file = OpenPaletteFile(LocalPath(path));
   document_.Load(std::move(file.lines), path);
   editor_.LoadScheme(file.schemeSlots, file.background);
+}
+
+void PaletteFileCommands::OpenDropped(const QString& path) {
+  if (!ConfirmSaveChanges()) return;
+  OpenFile(path);
 }
 
 void PaletteFileCommands::Save() {
@@ -110,7 +108,7 @@ void PaletteFileCommands::SaveAs() {
   const std::optional<Desktop::ChosenPath> chosen = desktop_.AskSaveFileName(
       owner_, tr("名前を付けて保存"), DialogNames(DialogFileTypes(false)), StartPath());
   if (!chosen || chosen->path.isEmpty()) return;
-  RememberFolderOf(chosen->path);
+  RememberDialogFolderOf(chosen->path);
   SaveTo(WithTypeExtension(chosen->path, DialogFileTypes(false), chosen->fileType));
 }
 
@@ -118,9 +116,9 @@ void PaletteFileCommands::Export() {
   const std::optional<Desktop::ChosenPath> chosen = desktop_.AskSaveFileName(
       owner_, tr("エクスポート"), DialogNames(DialogFileTypes(true)), StartPath(false));
   if (!chosen || chosen->path.isEmpty()) return;
-  RememberFolderOf(chosen->path);
+  RememberDialogFolderOf(chosen->path);
   const QString path = WithTypeExtension(chosen->path, DialogFileTypes(true), chosen->fileType);
-  const std::filesystem::path target = FilePath(path);
+  const std::filesystem::path target = LocalPath(path);
   if (SaveTypeOf(target) == SaveType::kNone || SaveTypeOf(target) == SaveType::kPalette) {
     throw UnknownFileType(path);
   }
@@ -130,18 +128,14 @@ void PaletteFileCommands::Export() {
 QString PaletteFileCommands::StartPath(bool withExtension) const {
   const QFileInfo file(document_.fileName());
   const QString name = withExtension ? file.fileName() : file.completeBaseName();
-  QString folder = QSettings().value(QLatin1String(kLastFolderKey)).toString();
+  QString folder = LastDialogFolder();
   if (folder.isEmpty() && !name.isEmpty()) folder = file.absolutePath();
   if (name.isEmpty()) return folder;
   return folder.isEmpty() ? name : folder + u'/' + name;
 }
 
-void PaletteFileCommands::RememberFolderOf(const QString& path) const {
-  QSettings().setValue(QLatin1String(kLastFolderKey), QFileInfo(path).absolutePath());
-}
-
 void PaletteFileCommands::SaveTo(const QString& path) {
-  const std::filesystem::path target = FilePath(path);
+  const std::filesystem::path target = LocalPath(path);
   if (SaveTypeOf(target) == SaveType::kNone) throw UnknownFileType(path);
   SaveAsType(target, document_.ToFile(editor_.background(), editor_.schemeSlots()));
   document_.MarkSaved(path);

@@ -25,6 +25,8 @@ class PaletteFileCommands {
   void Open();
   // Opens `path` without a dialog or a question, as for a file given at start.
   void OpenFile(const QString& path);
+  // Opens a file dropped on the window: as Open does once its dialog has chosen the file.
+  void OpenDropped(const QString& path);
   void Save();
   void SaveAs();
   // Writes the palette as one of the export types, as Save As does, but the palette keeps its
@@ -37,7 +39,6 @@ class PaletteFileCommands {
   void SaveTo(const QString& path);
   // Where a dialog starts: the folder last used, with the palette's own name proposed.
   QString StartPath(bool withExtension = true) const;
-  void RememberFolderOf(const QString& path) const;
 
   PaletteDocument& document_;
   ToneEditor& editor_;

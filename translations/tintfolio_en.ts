@@ -120,6 +120,10 @@
         <source>カラーセットを下へ移動</source>
         <translation>Move color set down</translation>
     </message>
+    <message>
+        <source>インポート</source>
+        <translation>Import</translation>
+    </message>
 </context>
 <context>
     <name>tintfolio::HelpTexts</name>
@@ -458,6 +462,10 @@
         <source>メモリが足りないため、操作を完了できませんでした。</source>
         <translation>The operation could not be completed because memory ran out.</translation>
     </message>
+    <message>
+        <source>インポート(&amp;I)...</source>
+        <translation>&amp;Import...</translation>
+    </message>
 </context>
 <context>
     <name>tintfolio::PaletteFileCommands</name>
@@ -521,6 +529,49 @@
     <message>
         <source>CLIP STUDIOカラーセット (*.cls)</source>
         <translation>CLIP STUDIO color set (*.cls)</translation>
+    </message>
+</context>
+<context>
+    <name>tintfolio::PaletteImport</name>
+    <message>
+        <source>GIMPパレット (*.gpl)</source>
+        <translation>GIMP palette (*.gpl)</translation>
+    </message>
+    <message>
+        <source>Adobeスウォッチ交換 (*.ase)</source>
+        <translation>Adobe swatch exchange (*.ase)</translation>
+    </message>
+    <message>
+        <source>Photoshopスウォッチ (*.aco)</source>
+        <translation>Photoshop swatches (*.aco)</translation>
+    </message>
+    <message>
+        <source>Painterカラー設定 (*.colors)</source>
+        <translation>Painter color set (*.colors)</translation>
+    </message>
+    <message>
+        <source>Kritaパレット (*.kpl)</source>
+        <translation>Krita palette (*.kpl)</translation>
+    </message>
+    <message>
+        <source>16進カラーリスト (*.hex)</source>
+        <translation>Hex color list (*.hex)</translation>
+    </message>
+    <message>
+        <source>JASCパレット (*.pal)</source>
+        <translation>JASC palette (*.pal)</translation>
+    </message>
+    <message>
+        <source>読み込めるすべてのパレット (%1)</source>
+        <translation>All readable palettes (%1)</translation>
+    </message>
+    <message>
+        <source>インポート</source>
+        <translation>Import</translation>
+    </message>
+    <message>
+        <source>読み込んだファイルに色がありませんでした。</source>
+        <translation>The imported files hold no colors.</translation>
     </message>
 </context>
 <context>

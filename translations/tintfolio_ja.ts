@@ -120,6 +120,10 @@
         <source>カラーセットを下へ移動</source>
         <translation>カラーセットを下へ移動</translation>
     </message>
+    <message>
+        <source>インポート</source>
+        <translation>インポート</translation>
+    </message>
 </context>
 <context>
     <name>tintfolio::HelpTexts</name>
@@ -458,6 +462,10 @@
         <source>メモリが足りないため、操作を完了できませんでした。</source>
         <translation>メモリが足りないため、操作を完了できませんでした。</translation>
     </message>
+    <message>
+        <source>インポート(&amp;I)...</source>
+        <translation>インポート(&amp;I)...</translation>
+    </message>
 </context>
 <context>
     <name>tintfolio::PaletteFileCommands</name>
@@ -521,6 +529,49 @@
     <message>
         <source>CLIP STUDIOカラーセット (*.cls)</source>
         <translation>CLIP STUDIOカラーセット (*.cls)</translation>
+    </message>
+</context>
+<context>
+    <name>tintfolio::PaletteImport</name>
+    <message>
+        <source>GIMPパレット (*.gpl)</source>
+        <translation>GIMPパレット (*.gpl)</translation>
+    </message>
+    <message>
+        <source>Adobeスウォッチ交換 (*.ase)</source>
+        <translation>Adobeスウォッチ交換 (*.ase)</translation>
+    </message>
+    <message>
+        <source>Photoshopスウォッチ (*.aco)</source>
+        <translation>Photoshopスウォッチ (*.aco)</translation>
+    </message>
+    <message>
+        <source>Painterカラー設定 (*.colors)</source>
+        <translation>Painterカラー設定 (*.colors)</translation>
+    </message>
+    <message>
+        <source>Kritaパレット (*.kpl)</source>
+        <translation>Kritaパレット (*.kpl)</translation>
+    </message>
+    <message>
+        <source>16進カラーリスト (*.hex)</source>
+        <translation>16進カラーリスト (*.hex)</translation>
+    </message>
+    <message>
+        <source>JASCパレット (*.pal)</source>
+        <translation>JASCパレット (*.pal)</translation>
+    </message>
+    <message>
+        <source>読み込めるすべてのパレット (%1)</source>
+        <translation>読み込めるすべてのパレット (%1)</translation>
+    </message>
+    <message>
+        <source>インポート</source>
+        <translation>インポート</translation>
+    </message>
+    <message>
+        <source>読み込んだファイルに色がありませんでした。</source>
+        <translation>読み込んだファイルに色がありませんでした。</translation>
     </message>
 </context>
 <context>

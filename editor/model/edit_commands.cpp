@@ -20,22 +20,23 @@ bool ToneEditCommand::mergeWith(const QUndoCommand* other) {
   return true;
 }
 
-AddColorSetCommand::AddColorSetCommand(PaletteDocument& document, SelectRow select,
-                                       std::string line, int selectedBefore)
-    : QUndoCommand(
-          QString::fromUtf8(QT_TRANSLATE_NOOP("tintfolio::EditHistory", "カラーセットの追加"))),
+AppendColorSetsCommand::AppendColorSetsCommand(PaletteDocument& document, SelectRow select,
+                                               const QString& text, std::vector<std::string> lines,
+                                               int selectedBefore)
+    : QUndoCommand(text),
       document_(document),
       select_(std::move(select)),
-      line_(std::move(line)),
+      lines_(std::move(lines)),
       selectedBefore_(selectedBefore) {}
 
-void AddColorSetCommand::redo() {
-  row_ = document_.Append(line_);
-  select_(row_);
+void AppendColorSetsCommand::redo() {
+  firstRow_ = document_.count();
+  for (const std::string& line : lines_) document_.Append(line);
+  select_(firstRow_);
 }
 
-void AddColorSetCommand::undo() {
-  document_.Remove(row_);
+void AppendColorSetsCommand::undo() {
+  for (int row = document_.count() - 1; row >= firstRow_; --row) document_.Remove(row);
   select_(selectedBefore_);
 }
 

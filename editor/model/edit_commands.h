@@ -3,6 +3,7 @@
 #include <QUndoCommand>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "editor/model/palette_document.h"
 #include "editor/model/tone_editor.h"
@@ -33,11 +34,11 @@ class ToneEditCommand : public QUndoCommand {
   int drag_;  // the drag the change belongs to; 0 for none
 };
 
-// A colour set added at the end of the list.
-class AddColorSetCommand : public QUndoCommand {
+// Colour sets added at the end of the list, as one step: the first of them is selected.
+class AppendColorSetsCommand : public QUndoCommand {
  public:
-  AddColorSetCommand(PaletteDocument& document, SelectRow select, std::string line,
-                     int selectedBefore);
+  AppendColorSetsCommand(PaletteDocument& document, SelectRow select, const QString& text,
+                         std::vector<std::string> lines, int selectedBefore);
 
   void undo() override;
   void redo() override;
@@ -45,9 +46,9 @@ class AddColorSetCommand : public QUndoCommand {
  private:
   PaletteDocument& document_;
   SelectRow select_;
-  std::string line_;
+  std::vector<std::string> lines_;
   int selectedBefore_;
-  int row_ = -1;
+  int firstRow_ = -1;
 };
 
 // A colour set taken out of the list; undo puts it back at its row, selected.

@@ -44,8 +44,16 @@ void EditHistory::BeginDrag() { drag_ = ++lastDrag_; }
 void EditHistory::EndDrag() { drag_ = 0; }
 
 void EditHistory::AddColorSet(std::string line, int selectedBefore) {
-  stack_.push(new AddColorSetCommand(
-      document_, [this](int row) { SelectRow(row); }, std::move(line), selectedBefore));
+  stack_.push(new AppendColorSetsCommand(
+      document_, [this](int row) { SelectRow(row); },
+      QString::fromUtf8(QT_TR_NOOP("カラーセットの追加")), {std::move(line)}, selectedBefore));
+}
+
+void EditHistory::ImportColorSets(std::vector<std::string> lines, int selectedBefore) {
+  if (lines.empty()) return;
+  stack_.push(new AppendColorSetsCommand(
+      document_, [this](int row) { SelectRow(row); }, QString::fromUtf8(QT_TR_NOOP("インポート")),
+      std::move(lines), selectedBefore));
 }
 
 void EditHistory::DeleteColorSet(int row, const std::function<void(int row)>& recall) {

@@ -4,6 +4,7 @@
 #include <QUndoStack>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "editor/model/palette_document.h"
 #include "editor/model/tone_editor.h"
@@ -34,6 +35,8 @@ class EditHistory : public QObject {
   void EndDrag();
 
   void AddColorSet(std::string line, int selectedBefore);
+  // Appends the colour sets of imported files as one step.
+  void ImportColorSets(std::vector<std::string> lines, int selectedBefore);
   // Deletes the row and recalls the colour set that takes its place, as one step.
   void DeleteColorSet(int row, const std::function<void(int row)>& recall);
   void MoveColorSet(int from, int to);

@@ -58,6 +58,16 @@ std::optional<Desktop::ChosenPath> QtDesktop::AskOpenFileName(QWidget* owner, co
   return RunFileDialog(dialog, fileTypes);
 }
 
+QStringList QtDesktop::AskOpenFileNames(QWidget* owner, const QString& title,
+                                        const QStringList& fileTypes, const QString& start) {
+  QFileDialog dialog(owner, title, start);
+  dialog.setAcceptMode(QFileDialog::AcceptOpen);
+  dialog.setFileMode(QFileDialog::ExistingFiles);
+  dialog.setNameFilters(fileTypes);
+  if (dialog.exec() != QDialog::Accepted) return {};
+  return dialog.selectedFiles();
+}
+
 std::optional<Desktop::ChosenPath> QtDesktop::AskSaveFileName(QWidget* owner, const QString& title,
                                                               const QStringList& fileTypes,
                                                               const QString& proposed) {
@@ -89,6 +99,10 @@ Desktop::Answer QtDesktop::AskYesNoCancel(QWidget* owner, const QString& text,
 
 void QtDesktop::ShowError(QWidget* owner, const QString& message) {
   QMessageBox::critical(owner, QStringLiteral("Tintfolio"), message, QMessageBox::Ok);
+}
+
+void QtDesktop::ShowNote(QWidget* owner, const QString& message) {
+  QMessageBox::information(owner, QStringLiteral("Tintfolio"), message, QMessageBox::Ok);
 }
 
 std::optional<TColor> QtDesktop::ReadScreenPixel() {

@@ -30,6 +30,10 @@ class Desktop {
                                                     const QStringList& fileTypes,
                                                     const QString& start) = 0;
 
+  // The open dialog for several files at once; empty when cancelled.
+  virtual QStringList AskOpenFileNames(QWidget* owner, const QString& title,
+                                       const QStringList& fileTypes, const QString& start) = 0;
+
   // The save dialog, with the first file type selected, the proposed path filled in and its own
   // overwrite prompt.
   virtual std::optional<ChosenPath> AskSaveFileName(QWidget* owner, const QString& title,
@@ -42,6 +46,10 @@ class Desktop {
   // The error box: caption "Tintfolio", an OK button and the stop icon.
   virtual void ShowError(QWidget* owner, const QString& message) = 0;
 
+  // A box that tells what a command did beyond the obvious: caption "Tintfolio", an OK button
+  // and the information icon.
+  virtual void ShowNote(QWidget* owner, const QString& message) = 0;
+
   // The colour of the screen pixel under the mouse cursor, or nothing when the screen cannot be
   // read.
   virtual std::optional<TColor> ReadScreenPixel() = 0;
@@ -53,11 +61,14 @@ class QtDesktop : public Desktop {
   std::optional<ChosenPath> AskOpenFileName(QWidget* owner, const QString& title,
                                             const QStringList& fileTypes,
                                             const QString& start) override;
+  QStringList AskOpenFileNames(QWidget* owner, const QString& title, const QStringList& fileTypes,
+                               const QString& start) override;
   std::optional<ChosenPath> AskSaveFileName(QWidget* owner, const QString& title,
                                             const QStringList& fileTypes,
                                             const QString& proposed) override;
   Answer AskYesNoCancel(QWidget* owner, const QString& text, const QString& caption) override;
   void ShowError(QWidget* owner, const QString& message) override;
+  void ShowNote(QWidget* owner, const QString& message) override;
   std::optional<TColor> ReadScreenPixel() override;
 };
 

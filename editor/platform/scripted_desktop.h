@@ -24,6 +24,7 @@ class ScriptedDesktop : public Desktop {
   };
 
   std::deque<std::optional<ChosenPath>> openAnswers;
+  std::deque<QStringList> openManyAnswers;
   std::deque<std::optional<ChosenPath>> saveAnswers;
   std::deque<Answer> questionAnswers;
   std::optional<TColor> screenPixel;
@@ -32,12 +33,22 @@ class ScriptedDesktop : public Desktop {
   std::vector<FileDialog> saveDialogs;
   std::vector<Question> questions;
   std::vector<QString> errors;
+  std::vector<QString> notes;
 
   std::optional<ChosenPath> AskOpenFileName(QWidget*, const QString& title,
                                             const QStringList& fileTypes,
                                             const QString& start) override {
     openDialogs.push_back({title, fileTypes, start});
     return Next(openAnswers);
+  }
+
+  QStringList AskOpenFileNames(QWidget*, const QString& title, const QStringList& fileTypes,
+                               const QString& start) override {
+    openDialogs.push_back({title, fileTypes, start});
+    if (openManyAnswers.empty()) return {};
+    const QStringList answer = openManyAnswers.front();
+    openManyAnswers.pop_front();
+    return answer;
   }
 
   std::optional<ChosenPath> AskSaveFileName(QWidget*, const QString& title,
@@ -56,6 +67,7 @@ class ScriptedDesktop : public Desktop {
   }
 
   void ShowError(QWidget*, const QString& message) override { errors.push_back(message); }
+  void ShowNote(QWidget*, const QString& message) override { notes.push_back(message); }
 
   std::optional<TColor> ReadScreenPixel() override { return screenPixel; }
 

@@ -1,0 +1,90 @@
+#include "editor/palette_import.h"
+
+#include <QFileInfo>
+#include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "editor/dialog_files.h"
+#include "editor/model/edit_history.h"
+#include "editor/model/tone_editor.h"
+#include "editor/platform/desktop.h"
+#include "export/save_as_type.h"
+#include "import/import_file.h"
+#include "import/import_type.h"
+#include "palette/color_set_line.h"
+
+namespace tintfolio {
+namespace {
+
+// The dialog names of the readable types, for the translation tools: the table keeps them as
+// plain UTF-8, and the window shows them translated in this context.
+[[maybe_unused]] constexpr const char* kDialogNamesToTranslate[] = {
+    QT_TRANSLATE_NOOP("tintfolio::PaletteImport", "GIMPパレット (*.gpl)"),
+    QT_TRANSLATE_NOOP("tintfolio::PaletteImport", "Adobeスウォッチ交換 (*.ase)"),
+    QT_TRANSLATE_NOOP("tintfolio::PaletteImport", "Photoshopスウォッチ (*.aco)"),
+    QT_TRANSLATE_NOOP("tintfolio::PaletteImport", "Painterカラー設定 (*.colors)"),
+    QT_TRANSLATE_NOOP("tintfolio::PaletteImport", "Kritaパレット (*.kpl)"),
+    QT_TRANSLATE_NOOP("tintfolio::PaletteImport", "16進カラーリスト (*.hex)"),
+    QT_TRANSLATE_NOOP("tintfolio::PaletteImport", "JASCパレット (*.pal)"),
+};
+
+QString Text(const std::string& utf8) { return QString::fromStdString(utf8); }
+
+bool IsNativePalette(const QString& path) {
+  return SaveTypeOf(LocalPath(path)) == SaveType::kPalette;
+}
+
+bool IsImportable(const QString& path) { return ImportTypeOf(LocalPath(path)) != nullptr; }
+
+}  // namespace
+
+PaletteImport::PaletteImport(EditHistory& history, const ToneEditor& editor, Desktop& desktop,
+                             QWidget* owner)
+    : history_(history), editor_(editor), desktop_(desktop), owner_(owner) {}
+
+QStringList PaletteImport::DialogFileTypes() {
+  QStringList patterns;
+  QStringList types;
+  for (const ImportType& type : ImportTypes()) {
+    patterns << QStringLiteral("*") + QString::fromUtf8(type.extension);
+    types << tr(type.dialogName.data());
+  }
+  types.prepend(tr("読み込めるすべてのパレット (%1)").arg(patterns.join(u' ')));
+  return types;
+}
+
+void PaletteImport::Import(int selectedRow) {
+  const QStringList paths =
+      desktop_.AskOpenFileNames(owner_, tr("インポート"), DialogFileTypes(), LastDialogFolder());
+  if (paths.isEmpty()) return;
+  RememberDialogFolderOf(paths.first());
+  ImportFiles(paths, selectedRow);
+}
+
+void PaletteImport::ImportFiles(const QStringList& paths, int selectedRow) {
+  std::vector<std::string> lines;
+  QStringList notes;
+  for (const QString& path : paths) {
+    const ImportedPalette imported = ImportFile(LocalPath(path), editor_.params());
+    for (const ColorSet& set : imported.sets) lines.push_back(FormatColorSet(set));
+    for (const std::string& note : DescribeImport(imported, LocalPath(path))) notes << Text(note);
+  }
+  if (lines.empty()) notes << tr("読み込んだファイルに色がありませんでした。");
+  history_.ImportColorSets(std::move(lines), selectedRow);
+  if (!notes.isEmpty()) desktop_.ShowNote(owner_, notes.join(u'\n'));
+}
+
+FileDrop FileDropOf(const QList<QUrl>& urls) {
+  if (urls.isEmpty()) return FileDrop::kRefuse;
+  QStringList paths;
+  for (const QUrl& url : urls) {
+    if (!url.isLocalFile() || !QFileInfo(url.toLocalFile()).isFile()) return FileDrop::kRefuse;
+    paths << url.toLocalFile();
+  }
+  if (paths.size() == 1 && IsNativePalette(paths.first())) return FileDrop::kOpen;
+  return std::ranges::all_of(paths, IsImportable) ? FileDrop::kImport : FileDrop::kRefuse;
+}
+
+}  // namespace tintfolio
