@@ -30,11 +30,13 @@ std::string_view TakeWord(std::string_view& text) {
   return word;
 }
 
-// Writers put one tab between the levels and the name, so blanks after it belong to the name;
-// without a tab, the name starts at the first character that is no blank.
+// Writers end the blanks between the levels and the name with a tab (some align names with
+// several), so spaces after the last tab of those blanks belong to the name; without a tab
+// there, the name starts at the first character that is no blank.
 std::string_view NameAfterLevels(std::string_view rest) {
-  while (rest.starts_with(' ')) rest.remove_prefix(1);
-  while (rest.starts_with('\t')) rest.remove_prefix(1);
+  const std::size_t blanks = std::min(rest.find_first_not_of(" \t"), rest.size());
+  const std::size_t lastTab = rest.substr(0, blanks).rfind('\t');
+  rest.remove_prefix(lastTab == std::string_view::npos ? blanks : lastTab + 1);
   while (!rest.empty() && IsBlank(rest.back())) rest.remove_suffix(1);
   return rest;
 }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cctype>
 #include <cstdio>
 #include <filesystem>
 #include <sstream>
@@ -89,7 +90,7 @@ TEST(ImportFileTest, RefusesWhatItCannotRead) {
       "ファイル " + (folder / "none.gpl").string() + " は開けません。 No such file or directory ");
 }
 
-// GIMP's own palettes, where the machine has them (Debian's gimp-data): every colour line comes
+// GIMP's own palettes (Debian's gimp-data, which the bootstrap installs): every colour line comes
 // back as a swatch with its levels.
 TEST(ImportFileTest, ReadsEveryPaletteGimpShips) {
   const std::filesystem::path folder = "/usr/share/gimp/2.0/palettes";
@@ -99,11 +100,19 @@ TEST(ImportFileTest, ReadsEveryPaletteGimpShips) {
     SCOPED_TRACE(file.path().string());
     const std::string bytes = ReadFileForTest(file.path());
     std::vector<std::array<int, 3>> levels;
+    std::vector<std::string> names;
     std::istringstream lines(bytes);
     for (std::string line; std::getline(lines, line);) {
       std::array<int, 3> color{};
-      if (std::sscanf(line.c_str(), "%d %d %d", &color[0], &color[1], &color[2]) == 3) {
+      int nameStart = 0;
+      if (std::sscanf(line.c_str(), "%d %d %d %n", &color[0], &color[1], &color[2], &nameStart) ==
+          3) {
         levels.push_back(color);
+        names.push_back(line.substr(static_cast<std::size_t>(nameStart)));
+        while (!names.back().empty() &&
+               std::isspace(static_cast<unsigned char>(names.back().back()))) {
+          names.back().pop_back();
+        }
       }
     }
     const SwatchList list = ReadGplFile(bytes, file.path().string());
@@ -111,6 +120,7 @@ TEST(ImportFileTest, ReadsEveryPaletteGimpShips) {
     for (std::size_t i = 0; i < levels.size(); ++i) {
       EXPECT_EQ((std::array<int, 3>{list.swatches[i].r, list.swatches[i].g, list.swatches[i].b}),
                 levels[i]);
+      EXPECT_EQ(list.swatches[i].name, names[i]);
     }
   }
 }
