@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <ostream>
 
 namespace tintfolio {
@@ -100,6 +101,49 @@ TEST_P(FindColorByLuminanceTest, HitsTheTargetLevelWheneverItAnswersWithAColor) 
       const Rgb c = Find(h, 0.8f, y);
       if (c == Rgb{1, 1, 1}) continue;
       ASSERT_EQ(UnitToLevel(Luminance(c.r, c.g, c.b)), UnitToLevel(y)) << h << ' ' << level;
+    }
+  }
+}
+
+// Inputs far outside their ranges, which files and the command line can carry, give a defined
+// colour: no float reaches an int conversion out of range and no distance overflows.
+// Saturations this far out leave every candidate farther than white, and luminances no grid colour
+// has give white (a NaN one is level 0, as UnitToLevel reads it); a hue beyond int's count of
+// sectors, or NaN, is searched at the start of the sector where SplitHue stops.
+TEST_P(FindColorByLuminanceTest, ExtremeInputsGiveDefinedColors) {
+  constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+  constexpr float kInfinity = std::numeric_limits<float>::infinity();
+  constexpr float kLargest = std::numeric_limits<float>::max();
+  const TColor white = MakeColor(255, 255, 255);
+  const SearchCase cases[] = {
+      {"NaN luminance is level 0", 0, 1, kNaN, MakeColor(0, 0, 0)},
+      {"huge luminance", 0, 1, 1e38f, white},
+      {"minus infinite luminance", 120, 1, -kInfinity, white},
+      {"huge saturation", 0, 1e38f, 0.5f, white},
+      {"largest saturation", 200, kLargest, 0.3f, white},
+      {"infinite saturation", 0, kInfinity, 0.5f, white},
+      {"minus huge saturation", 0, -1e38f, 0.5f, white},
+      {"saturation past the bound", 30, 1001, 0.5f, white},
+  };
+  for (const SearchCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(ColorFromRgb(Find(c.h, c.s, c.y)), c.expected);
+  }
+  struct HueCase {
+    const char* name;
+    float h;
+    float sameAs;
+  };
+  const HueCase hues[] = {
+      {"NaN hue", kNaN, 0},
+      {"infinite hue", kInfinity, 60},
+      {"largest hue", kLargest, 60},
+      {"minus 1e38", -1e38f, 300},
+  };
+  for (const HueCase& c : hues) {
+    SCOPED_TRACE(c.name);
+    for (const float y : {0.95f, 0.5f, 0.1f}) {
+      EXPECT_EQ(ColorFromRgb(Find(c.h, 0.8f, y)), ColorFromRgb(Find(c.sameAs, 0.8f, y))) << y;
     }
   }
 }

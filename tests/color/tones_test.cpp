@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace tintfolio {
 namespace {
 
@@ -108,6 +110,24 @@ TEST(ResetSlotsTest, FillsAllSixWithThePlaceholderSlot) {
     EXPECT_EQ(slot.shadowColor, 0xA0A0A0u);
     EXPECT_EQ(slot.shadeColor, 0xC0C0C0u);
     EXPECT_EQ(slot.params, ToneParams{});
+  }
+}
+
+// The luminances and saturations of these overflow to infinity on the way to the shade; every tone
+// still gets a defined colour (white, out of the search's reach).
+TEST(DeriveTonesTest, TheLargestFiniteParametersGiveDefinedTones) {
+  constexpr float kLargest = std::numeric_limits<float>::max();
+  const ToneParams cases[] = {
+      {kLargest, kLargest, kLargest, kLargest, kLargest, kLargest, kLargest, kLargest, kLargest},
+      {-kLargest, kLargest, -kLargest, -kLargest, -kLargest, kLargest, -kLargest, -kLargest,
+       kLargest},
+      {1e38f, 0.75f, 0.75f, 1e38f, 0, 0, 1e38f, 0, 0},
+  };
+  for (const ToneParams& params : cases) {
+    SCOPED_TRACE(params.surfaceY);
+    for (const DerivedTone& tone : DeriveTones(params)) {
+      EXPECT_EQ(ColorFromRgb(tone.color), MakeColor(255, 255, 255));
+    }
   }
 }
 
