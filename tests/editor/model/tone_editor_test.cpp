@@ -11,19 +11,12 @@
 #include <numbers>
 #include <ostream>
 
+#include "tests/support/pickup_examples.h"
+
 namespace tintfolio {
 namespace {
 
-constexpr TColor kRed = MakeColor(255, 0, 0);
-constexpr TColor kYellow = MakeColor(255, 255, 0);
-constexpr TColor kCyan = MakeColor(0, 255, 255);
-constexpr TColor kMagenta = MakeColor(255, 0, 255);
-constexpr TColor kWhite = MakeColor(255, 255, 255);
-constexpr TColor kBlack = MakeColor(0, 0, 0);
-constexpr TColor kMidGrey = GreyColor(128);
-constexpr TColor kOrange = MakeColor(255, 85, 0);  // hue 20
-constexpr TColor kRose = MakeColor(255, 0, 85);    // hue 340
-constexpr TColor kBrown = MakeColor(128, 64, 0);   // hue 30, value 0.502
+using pickup_examples::kRed;
 
 // How often the editor told each kind of change.
 struct Emitted {
@@ -454,127 +447,15 @@ TEST(ToneEditorTest, TheShadowAtTheSurfacesPointHasNoOffsets) {
   EXPECT_TRUE(SameBits(editor.params().shadowSatOffset, 0));
 }
 
+// Every colour the pickup turns into parameters does the same through the editor, which writes
+// them into the current slot and leaves the rest of the scheme alone.
 TEST(ToneEditorTest, APickedColorBecomesToneParameters) {
-  struct Case {
-    const char* name;
-    ToneParams before;
-    TColor pixel;
-    ToneIndex tone;
-    ToneParams after;
-  };
-  // The defaults: surfaceY 0.95, ratios 0.75, surface hue 0 and saturation 1, offsets 0.
-  const Case cases[] = {
-      {"F1 pure red", {}, kRed, kSurface, {.surfaceY = 0.3f, .surfaceHue = 0, .surfaceSat = 1}},
-      {"F1 mid grey",
-       {},
-       kMidGrey,
-       kSurface,
-       {.surfaceY = 0.5019608f, .surfaceHue = 0, .surfaceSat = 0}},
-      {"F1 black", {}, kBlack, kSurface, {.surfaceY = 0, .surfaceHue = 0, .surfaceSat = 0}},
-      {"F1 yellow", {}, kYellow, kSurface, {.surfaceY = 0.89f, .surfaceHue = 60, .surfaceSat = 1}},
-      {"F1 magenta",
-       {},
-       kMagenta,
-       kSurface,
-       {.surfaceY = 0.41f, .surfaceHue = 300, .surfaceSat = 1}},
-      {"F1 takes saturation times value",
-       {},
-       kBrown,
-       kSurface,
-       {.surfaceY = 0.2986667f, .surfaceHue = 30, .surfaceSat = 0.5019608f}},
-
-      {"F2 hue 20 against surface 350 is +30",
-       {.surfaceHue = 350},
-       kOrange,
-       kShadow,
-       {.shadowYRatio = 0.5228070f, .surfaceHue = 350, .shadowHueOffset = 30}},
-      {"F2 hue 340 against surface 10 is -30",
-       {.surfaceHue = 10},
-       kRose,
-       kShadow,
-       {.shadowYRatio = 0.3543860f, .surfaceHue = 10, .shadowHueOffset = -30}},
-      {"F2 difference of exactly 180 stays",
-       {},
-       kCyan,
-       kShadow,
-       {.shadowYRatio = 0.7368421f, .shadowHueOffset = 180}},
-      {"F2 difference of exactly -180 stays",
-       {.surfaceHue = 180},
-       kRed,
-       kShadow,
-       {.shadowYRatio = 0.3157895f, .surfaceHue = 180, .shadowHueOffset = -180}},
-      {"F2 brighter than the surface gives ratio 1",
-       {.surfaceY = 0.2f},
-       kWhite,
-       kShadow,
-       {.surfaceY = 0.2f, .shadowYRatio = 1}},
-      {"F2 black on a black surface gives ratio 1",
-       {.surfaceY = 0},
-       kBlack,
-       kShadow,
-       {.surfaceY = 0, .shadowYRatio = 1}},
-      {"F2 less saturated than the surface gives offset 0",
-       {},
-       kMidGrey,
-       kShadow,
-       {.shadowYRatio = 0.5283798f}},
-      {"F2 offset above 1 is stored",
-       {.surfaceSat = -0.5f},
-       kRed,
-       kShadow,
-       {.shadowYRatio = 0.3157895f, .surfaceSat = -0.5f, .shadowSatOffset = 1.5f}},
-
-      {"F3 ratio to the shadow's luminance",
-       {.surfaceY = 0.8f, .shadowYRatio = 0.5f},
-       kRed,
-       kShade,
-       {.surfaceY = 0.8f, .shadowYRatio = 0.5f, .shadeYRatio = 0.75f}},
-      {"F3 brighter than the shadow gives ratio 1",
-       {.shadowYRatio = 0.25f},
-       kWhite,
-       kShade,
-       {.shadowYRatio = 0.25f, .shadeYRatio = 1, .shadeSatOffset = -1}},
-      {"F3 black on a black shadow gives ratio 1",
-       {.shadowYRatio = 0},
-       kBlack,
-       kShade,
-       {.shadowYRatio = 0, .shadeYRatio = 1, .shadeSatOffset = -1}},
-      {"F3 saturation offset bounded below by -1",
-       {.shadowSatOffset = 0.5f},
-       kMidGrey,
-       kShade,
-       {.shadeYRatio = 0.7045063f, .shadowSatOffset = 0.5f, .shadeSatOffset = -1}},
-      {"F3 shadow hue 300 + 90 is taken as 30",
-       {.surfaceHue = 300, .shadowHueOffset = 90},
-       kRed,
-       kShade,
-       {.shadeYRatio = 0.4210526f,
-        .surfaceHue = 300,
-        .shadowHueOffset = 90,
-        .shadeHueOffset = -30}},
-      {"F3 shadow hue of exactly 360 stays 360",
-       {.surfaceHue = 270, .shadowHueOffset = 90},
-       kCyan,
-       kShade,
-       {.shadeYRatio = 0.9824561f,
-        .surfaceHue = 270,
-        .shadowHueOffset = 90,
-        .shadeHueOffset = -180}},
-      {"F3 saturation offset has no upper limit",
-       {.surfaceSat = 0.2f, .shadowSatOffset = -1},
-       kRed,
-       kShade,
-       {.shadeYRatio = 0.4210526f,
-        .surfaceSat = 0.2f,
-        .shadowSatOffset = -1,
-        .shadeSatOffset = 1.8f}},
-  };
-  for (const Case& c : cases) {
+  for (const pickup_examples::PickupExample& c : pickup_examples::kPickupExamples) {
     SCOPED_TRACE(c.name);
     ToneEditor editor;
     editor.SetParams(c.before);
 
-    editor.PickTone(c.tone, c.pixel);
+    editor.PickTone(c.tone, c.color);
 
     EXPECT_TRUE(NearParams(editor.params(), c.after));
     ExpectCurrentSlotWritten(editor);
