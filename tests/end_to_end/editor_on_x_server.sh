@@ -2,8 +2,8 @@
 # Starts the editor on a private Xvfb display under openbox with a palette given on the command
 # line, then checks the window title, that the whole frame is on screen, the tones shown, that
 # Insert and Ctrl+S pressed as real keys add a colour set and save it to that file, that a strip
-# drag is taken back and done again, and that work left unsaved at closing is restored at the
-# next start.
+# drag is taken back and done again, that work left unsaved at closing is restored at the next
+# start, and that Ctrl+I imports a palette chosen in the file dialog.
 set -euo pipefail
 editor=$1
 
@@ -124,4 +124,17 @@ xdotool key --clearmodifiers ctrl+s
 sleep 1
 lines=$(tr -cd '\n' <"$palette" | wc -c)
 ((lines == 9)) || fail "the restored palette saved $lines lines, not 9"
-echo "editor on the X server: title, frame, swatch, keys, undo, redo and restore as expected"
+
+# Ctrl+I and a path typed into the file dialog import a GIMP palette's two colours as colour sets.
+printf 'GIMP Palette\nName: base\n#\n200  40  40\tbrick\n 30 120 200\tsky\n' >"$work/base.gpl"
+xdotool key --clearmodifiers ctrl+i
+sleep 1
+xdotool type --delay 20 "$work/base.gpl"
+xdotool key --clearmodifiers Return
+sleep 1
+xdotool key --clearmodifiers ctrl+s
+sleep 1
+lines=$(tr -cd '\n' <"$palette" | wc -c)
+((lines == 11)) || fail "after the import the palette saved $lines lines, not 11"
+tail -n 2 "$palette" | head -n 1 | grep -q '^0x002828C8,.*,brick' || fail "the first imported colour set is not brick"
+echo "editor on the X server: title, frame, swatch, keys, undo, redo, restore and import as expected"
