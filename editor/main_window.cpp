@@ -621,6 +621,7 @@ void MainWindow::SetReadingTabOrder() {
                                        slider(ToneParameter::kShadeYRatio),
                                        wheelViewButton_,
                                        sliderViewButton_,
+                                       wheel_,
                                        slider(ToneParameter::kSurfaceHue),
                                        slider(ToneParameter::kSurfaceSat),
                                        slider(ToneParameter::kShadowHueOffset),

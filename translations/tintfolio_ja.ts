@@ -151,6 +151,14 @@
         <source>パレット一覧: 名前の変更</source>
         <translation>パレット一覧: 名前の変更</translation>
     </message>
+    <message>
+        <source>カラーホイール: 表面の色相を1目盛り動かす</source>
+        <translation>カラーホイール: 表面の色相を1目盛り動かす</translation>
+    </message>
+    <message>
+        <source>カラーホイール: 表面の彩度を1 / 10目盛り動かす</source>
+        <translation>カラーホイール: 表面の彩度を1 / 10目盛り動かす</translation>
+    </message>
 </context>
 <context>
     <name>tintfolio::MainWindow</name>
@@ -457,6 +465,10 @@
     <message>
         <source>メモリが足りないため、操作を完了できませんでした。</source>
         <translation>メモリが足りないため、操作を完了できませんでした。</translation>
+    </message>
+    <message>
+        <source>←→・ホイール: 表面の色相, ↑↓: 表面の彩度, PgUp/PgDown: 彩度を10目盛り</source>
+        <translation>←→・ホイール: 表面の色相, ↑↓: 表面の彩度, PgUp/PgDown: 彩度を10目盛り</translation>
     </message>
 </context>
 <context>
