@@ -79,7 +79,7 @@ ScreenPick PickOf(uint response, const QVariantMap& results) {
 }  // namespace
 
 // One request to the portal's colour picker, from the call to the answer. It ends once, telling
-// `done`, and then deletes itself; deleted before that, it tells nothing.
+// `done`, and then deletes itself; deleted before that, it tells nothing and closes the picker.
 class PortalColorRequest : public QObject {
   Q_OBJECT
 
@@ -95,7 +95,11 @@ class PortalColorRequest : public QObject {
     patience_.setInterval(patience);
   }
 
-  ~PortalColorRequest() override { StopListening(); }
+  // A request abandoned while open takes the portal's picker off the screen with it.
+  ~PortalColorRequest() override {
+    if (done_ && listening_) Close();
+    StopListening();
+  }
 
   void Start() {
     if (!bus_.isConnected()) return Finish(ScreenPick::Failed());

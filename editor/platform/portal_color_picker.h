@@ -19,7 +19,7 @@ class PortalColorPicker {
 
   explicit PortalColorPicker(const QDBusConnection& bus,
                              std::chrono::milliseconds patience = kPatience);
-  // Picks still open are abandoned without a word.
+  // Picks still open are abandoned without a word, and the portal is asked to close them.
   ~PortalColorPicker();
 
   PortalColorPicker(const PortalColorPicker&) = delete;

@@ -303,13 +303,15 @@ TEST_F(PortalColorPickerTest, APortalThatNeverAnswersFailsAfterThePatienceAndIsA
   EXPECT_EQ(PickAndWait(), ScreenPick::Picked(MakeColor(0, 255, 0)));
 }
 
-TEST_F(PortalColorPickerTest, APickerDeletedWhileOpenTellsNothing) {
+TEST_F(PortalColorPickerTest, APickerDeletedWhileOpenTellsNothingAndClosesThePortalsPicker) {
   StartPortal();
   portal.behaviour = FakePortal::Behaviour::kKeepOpen;
   std::optional<ScreenPick> outcome;
   StartPick(outcome);
   ASSERT_TRUE(QTest::qWaitFor([this] { return !portal.openHandle().isEmpty(); }));
   picker.reset();
+  EXPECT_TRUE(QTest::qWaitFor([this] { return !portal.requestsClosed.isEmpty(); }));
+  EXPECT_EQ(portal.requestsClosed, QStringList{portal.openHandle()});
   portal.AnswerOpenRequest(0, QVariant::fromValue(PortalColor{1, 1, 1}));
   QTest::qWait(2 * kTestPatience.count());
   EXPECT_FALSE(outcome.has_value());
