@@ -32,6 +32,9 @@ constexpr KeyLine kControlKeys[] = {
     {"Enter", QT_TRANSLATE_NOOP("tintfolio::HelpTexts", "スライダー: 数値を入力")},
     {"Click / Shift+Click / Ctrl+Click",
      QT_TRANSLATE_NOOP("tintfolio::HelpTexts", "カラーホイール: 表面 / 影 / 陰の色を選ぶ")},
+    {"← →", QT_TRANSLATE_NOOP("tintfolio::HelpTexts", "カラーホイール: 表面の色相を1目盛り動かす")},
+    {"↑ ↓ / PgUp / PgDown",
+     QT_TRANSLATE_NOOP("tintfolio::HelpTexts", "カラーホイール: 表面の彩度を1 / 10目盛り動かす")},
     {"F2", QT_TRANSLATE_NOOP("tintfolio::HelpTexts", "パレット一覧: 名前の変更")},
 };
 

@@ -559,19 +559,23 @@ void MainWindow::BuildActions() {
             &MainWindow::PasteSurface);
 
   QMenu* other = CaptionedMenu(menuBar()->addMenu(QString()), QT_TR_NOOP("その他(&E)"));
-  AddAction(other, "pickBackgroundAction", QT_TR_NOOP("マウスカーソル下の色をプレビュー背景色に"),
-            QKeySequence(Qt::Key_F5), &MainWindow::PickBackgroundFromScreen);
+  pickActions_[0] = AddAction(other, "pickBackgroundAction",
+                              QT_TR_NOOP("マウスカーソル下の色をプレビュー背景色に"),
+                              QKeySequence(Qt::Key_F5), &MainWindow::PickBackgroundFromScreen);
   AddAction(other, "whiteBackgroundAction", QT_TR_NOOP("プレビュー背景を白に戻す"), {},
             &MainWindow::MakeBackgroundWhite);
   AddAction(other, "invertPreviewOptionsAction", QT_TR_NOOP("プレビューオプションの反転"),
             QKeySequence(Qt::Key_F6), &MainWindow::InvertPreviewOptions);
   other->addSeparator();
-  AddAction(other, "pickSurfaceAction", QT_TR_NOOP("マウスカーソル下の色を表面に設定"),
-            QKeySequence(Qt::Key_F1), &MainWindow::PickSurfaceFromScreen);
-  AddAction(other, "pickShadowAction", QT_TR_NOOP("マウスカーソル下の色を影に設定"),
-            QKeySequence(Qt::Key_F2), &MainWindow::PickShadowFromScreen);
-  AddAction(other, "pickShadeAction", QT_TR_NOOP("マウスカーソル下の色を陰に設定"),
-            QKeySequence(Qt::Key_F3), &MainWindow::PickShadeFromScreen);
+  pickActions_[1] =
+      AddAction(other, "pickSurfaceAction", QT_TR_NOOP("マウスカーソル下の色を表面に設定"),
+                QKeySequence(Qt::Key_F1), &MainWindow::PickSurfaceFromScreen);
+  pickActions_[2] =
+      AddAction(other, "pickShadowAction", QT_TR_NOOP("マウスカーソル下の色を影に設定"),
+                QKeySequence(Qt::Key_F2), &MainWindow::PickShadowFromScreen);
+  pickActions_[3] =
+      AddAction(other, "pickShadeAction", QT_TR_NOOP("マウスカーソル下の色を陰に設定"),
+                QKeySequence(Qt::Key_F3), &MainWindow::PickShadeFromScreen);
 
   other->addSeparator();
   BuildLanguageMenu(other);
@@ -624,6 +628,7 @@ void MainWindow::SetReadingTabOrder() {
                                        slider(ToneParameter::kShadeYRatio),
                                        wheelViewButton_,
                                        sliderViewButton_,
+                                       wheel_,
                                        slider(ToneParameter::kSurfaceHue),
                                        slider(ToneParameter::kSurfaceSat),
                                        slider(ToneParameter::kShadowHueOffset),
@@ -693,6 +698,7 @@ void MainWindow::BuildPickButtons() {
                        QStringLiteral("\n") + pick->text() + QStringLiteral(" (") +
                        pick->shortcut().toString(QKeySequence::NativeText) + QStringLiteral(")"));
     connect(button, &ScreenPickButton::pickRequested, pick, &QAction::trigger);
+    connect(pick, &QAction::enabledChanged, button, &QWidget::setEnabled);
     statusBar()->addWidget(button);
   }
 }
@@ -948,15 +954,31 @@ void MainWindow::RecallColorSet(int row) {
   nameEdit_->SetNameBytes(set.name);
 }
 
-TColor MainWindow::PickScreenColor() {
-  const std::optional<TColor> color = desktop_->ReadScreenPixel();
-  if (!color) throw Error(tr("画面の色を読み取れません。").toStdString());
-  return *color;
+// The pick commands stay disabled while a pick is open, so no second one can start; the colour
+// goes to the tone asked for when the pick started, as a step of its own.
+void MainWindow::PickFromScreen(const QString& step, const std::function<void(TColor)>& apply) {
+  EnableScreenPicks(false);
+  desktop_->PickScreenColor([this, step, apply](const ScreenPick& pick) {
+    EnableScreenPicks(true);
+    switch (pick.outcome) {
+      case ScreenPick::Outcome::kPicked:
+        return RunCommand([this, &step, &apply, &pick] {
+          history_.EditTonesApart(step, [&apply, &pick] { apply(pick.color); });
+        });
+      case ScreenPick::Outcome::kCancelled:
+        return;
+      case ScreenPick::Outcome::kFailed:
+        return desktop_->ShowError(this, tr("画面の色を読み取れません。"));
+    }
+  });
+}
+
+void MainWindow::EnableScreenPicks(bool enabled) {
+  for (QAction* pick : pickActions_) pick->setEnabled(enabled);
 }
 
 void MainWindow::PickToneFromScreen(ToneIndex tone, const QString& step) {
-  const TColor color = PickScreenColor();
-  EditTones(step, [this, tone, color] { toneEditor_.PickTone(tone, color); });
+  PickFromScreen(step, [this, tone](TColor color) { toneEditor_.PickTone(tone, color); });
 }
 
 void MainWindow::PickSurfaceFromScreen() {
@@ -972,9 +994,8 @@ void MainWindow::PickShadeFromScreen() {
 }
 
 void MainWindow::PickBackgroundFromScreen() {
-  const TColor color = PickScreenColor();
-  EditTones(Text(QT_TRANSLATE_NOOP("tintfolio::EditHistory", "プレビュー背景色の取得")),
-            [this, color] { toneEditor_.SetBackground(color); });
+  PickFromScreen(Text(QT_TRANSLATE_NOOP("tintfolio::EditHistory", "プレビュー背景色の取得")),
+                 [this](TColor color) { toneEditor_.SetBackground(color); });
 }
 
 void MainWindow::MakeBackgroundWhite() {

@@ -124,8 +124,10 @@ class MainWindow : public QMainWindow {
   void PasteSurface();
   void PasteTone(ToneIndex tone, TColor color);
 
-  // The colour of the screen pixel under the cursor; raises Error when the screen cannot be read.
-  TColor PickScreenColor();
+  // Asks the desktop for a screen colour and hands it to `apply` as one step named `step`. A
+  // failure is shown in the error box; a cancel changes nothing and says nothing.
+  void PickFromScreen(const QString& step, const std::function<void(TColor)>& apply);
+  void EnableScreenPicks(bool enabled);
   // Runs a command; an error it raises is shown in the error box and the program goes on.
   void RunCommand(const std::function<void()>& command);
 
@@ -162,6 +164,7 @@ class MainWindow : public QMainWindow {
   QAction* redoAction_ = nullptr;
   QAction* addColorSetAction_ = nullptr;
   QAction* deleteColorSetAction_ = nullptr;
+  std::array<QAction*, 4> pickActions_{};  // the background's and the three tones'
 };
 
 }  // namespace tintfolio

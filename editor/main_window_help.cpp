@@ -65,7 +65,9 @@ void MainWindow::SetControlTips() {
   presetBox_->setToolTip(tr("重みプリセット: 影と陰の輝度の比を選ぶ"));
   wheelViewButton_->setToolTip(tr("カラーホイール表示"));
   sliderViewButton_->setToolTip(tr("スライダー表示"));
-  wheel_->setToolTip(tr("クリック: 表面, Shift+クリック: 影, Ctrl+クリック: 陰の色を選ぶ"));
+  wheel_->setToolTip(tr("クリック: 表面, Shift+クリック: 影, Ctrl+クリック: 陰の色を選ぶ") +
+                     QStringLiteral("\n") +
+                     tr("←→・ホイール: 表面の色相, ↑↓: 表面の彩度, PgUp/PgDown: 彩度を10目盛り"));
   colorPreviewCheck_->setToolTip(CommandTip(tr("カラーで表示"), QKeySequence(Qt::Key_F6)));
   gradientCheck_->setToolTip(CommandTip(tr("グラデーションで表示"), QKeySequence(Qt::Key_F6)));
   preview_->setToolTip(

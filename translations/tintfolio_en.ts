@@ -155,6 +155,14 @@
         <source>パレット一覧: 名前の変更</source>
         <translation>Palette list: rename</translation>
     </message>
+    <message>
+        <source>カラーホイール: 表面の色相を1目盛り動かす</source>
+        <translation>Color wheel: turn the surface hue one step</translation>
+    </message>
+    <message>
+        <source>カラーホイール: 表面の彩度を1 / 10目盛り動かす</source>
+        <translation>Color wheel: move the surface saturation one / ten steps</translation>
+    </message>
 </context>
 <context>
     <name>tintfolio::MainWindow</name>
@@ -465,6 +473,10 @@
     <message>
         <source>インポート(&amp;I)...</source>
         <translation>&amp;Import...</translation>
+    </message>
+    <message>
+        <source>←→・ホイール: 表面の色相, ↑↓: 表面の彩度, PgUp/PgDown: 彩度を10目盛り</source>
+        <translation>←→ or mouse wheel: surface hue, ↑↓: surface saturation, PgUp/PgDown: saturation by ten steps</translation>
     </message>
 </context>
 <context>

@@ -155,6 +155,14 @@
         <source>パレット一覧: 名前の変更</source>
         <translation>パレット一覧: 名前の変更</translation>
     </message>
+    <message>
+        <source>カラーホイール: 表面の色相を1目盛り動かす</source>
+        <translation>カラーホイール: 表面の色相を1目盛り動かす</translation>
+    </message>
+    <message>
+        <source>カラーホイール: 表面の彩度を1 / 10目盛り動かす</source>
+        <translation>カラーホイール: 表面の彩度を1 / 10目盛り動かす</translation>
+    </message>
 </context>
 <context>
     <name>tintfolio::MainWindow</name>
@@ -465,6 +473,10 @@
     <message>
         <source>インポート(&amp;I)...</source>
         <translation>インポート(&amp;I)...</translation>
+    </message>
+    <message>
+        <source>←→・ホイール: 表面の色相, ↑↓: 表面の彩度, PgUp/PgDown: 彩度を10目盛り</source>
+        <translation>←→・ホイール: 表面の色相, ↑↓: 表面の彩度, PgUp/PgDown: 彩度を10目盛り</translation>
     </message>
 </context>
 <context>

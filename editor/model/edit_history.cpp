@@ -1,5 +1,7 @@
 #include "editor/model/edit_history.h"
 
+#include <utility>
+
 #include "editor/model/edit_commands.h"
 #include "palette/color_set_line.h"
 
@@ -37,6 +39,12 @@ void EditHistory::EditTones(const QString& text, const std::function<void()>& ed
   const ToneEditorState after = editor_.state();
   if (SameState(before, after)) return;
   stack_.push(new ToneEditCommand(editor_, text, before, after, drag_));
+}
+
+void EditHistory::EditTonesApart(const QString& text, const std::function<void()>& edit) {
+  const int drag = std::exchange(drag_, 0);
+  EditTones(text, edit);
+  drag_ = drag;
 }
 
 void EditHistory::BeginDrag() { drag_ = ++lastDrag_; }

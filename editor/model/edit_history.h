@@ -30,6 +30,8 @@ class EditHistory : public QObject {
 
   // Runs `edit` on the tone editor and keeps it as a step named `text`, unless it changed nothing.
   void EditTones(const QString& text, const std::function<void()>& edit);
+  // As EditTones, but never merged into a drag under way: for an edit that arrives on its own.
+  void EditTonesApart(const QString& text, const std::function<void()>& edit);
   // Tone edits between these two merge into one step.
   void BeginDrag();
   void EndDrag();

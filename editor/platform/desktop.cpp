@@ -105,11 +105,20 @@ void QtDesktop::ShowNote(QWidget* owner, const QString& message) {
   QMessageBox::information(owner, QStringLiteral("Tintfolio"), message, QMessageBox::Ok);
 }
 
-std::optional<TColor> QtDesktop::ReadScreenPixel() {
+QtDesktop::QtDesktop() = default;
+
+QtDesktop::~QtDesktop() = default;
+
+void QtDesktop::PickScreenColor(ScreenPickDone done) {
   if (!IsWaylandSession()) {
-    if (const std::optional<TColor> pixel = GrabPixelUnderCursor()) return pixel;
+    if (const std::optional<TColor> pixel = GrabPixelUnderCursor()) {
+      return done(ScreenPick::Picked(*pixel));
+    }
   }
-  return PickColorThroughPortal(QDBusConnection::sessionBus());
+  if (portal_ == nullptr) {
+    portal_ = std::make_unique<PortalColorPicker>(QDBusConnection::sessionBus());
+  }
+  portal_->Pick(std::move(done));
 }
 
 }  // namespace tintfolio

@@ -2,9 +2,11 @@
 
 #include <QString>
 #include <QStringList>
+#include <memory>
 #include <optional>
 
 #include "color/color_math.h"
+#include "editor/platform/screen_pick.h"
 
 class QWidget;
 
@@ -50,14 +52,21 @@ class Desktop {
   // and the information icon.
   virtual void ShowNote(QWidget* owner, const QString& message) = 0;
 
-  // The colour of the screen pixel under the mouse cursor, or nothing when the screen cannot be
-  // read.
-  virtual std::optional<TColor> ReadScreenPixel() = 0;
+  // Asks for the colour of a screen pixel: the one under the mouse cursor where the program may
+  // read the screen itself, otherwise the one the user points at in the desktop's own picker.
+  // `done` is told once how it ended, at once or later from the event loop, and never after the
+  // desktop is gone. The caller starts no second pick before the first has ended.
+  virtual void PickScreenColor(ScreenPickDone done) = 0;
 };
+
+class PortalColorPicker;
 
 // The desktop of the running program: Qt's dialogs and message boxes, the real screen.
 class QtDesktop : public Desktop {
  public:
+  QtDesktop();
+  ~QtDesktop() override;
+
   std::optional<ChosenPath> AskOpenFileName(QWidget* owner, const QString& title,
                                             const QStringList& fileTypes,
                                             const QString& start) override;
@@ -69,7 +78,10 @@ class QtDesktop : public Desktop {
   Answer AskYesNoCancel(QWidget* owner, const QString& text, const QString& caption) override;
   void ShowError(QWidget* owner, const QString& message) override;
   void ShowNote(QWidget* owner, const QString& message) override;
-  std::optional<TColor> ReadScreenPixel() override;
+  void PickScreenColor(ScreenPickDone done) override;
+
+ private:
+  std::unique_ptr<PortalColorPicker> portal_;  // made on the first pick that needs it
 };
 
 }  // namespace tintfolio

@@ -6,11 +6,12 @@
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
 #include <QDBusServiceWatcher>
-#include <QEventLoop>
-#include <QObject>
+#include <QTimer>
 #include <QVariantMap>
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <utility>
 
 namespace tintfolio {
 
@@ -21,6 +22,7 @@ const QString kPortalPath = QStringLiteral("/org/freedesktop/portal/desktop");
 const QString kScreenshotInterface = QStringLiteral("org.freedesktop.portal.Screenshot");
 const QString kRequestInterface = QStringLiteral("org.freedesktop.portal.Request");
 constexpr uint kResponseSuccess = 0;
+constexpr uint kResponseCancelled = 1;
 
 // The portal names the request object after the caller's unique name and the token it was given,
 // so the answer can be listened for before the request is made.
@@ -67,56 +69,104 @@ std::optional<TColor> ColorOf(const QVariantMap& results) {
   return MakeColor(*red, *green, *blue);
 }
 
+ScreenPick PickOf(uint response, const QVariantMap& results) {
+  if (response == kResponseCancelled) return ScreenPick::Cancelled();
+  if (response != kResponseSuccess) return ScreenPick::Failed();
+  const std::optional<TColor> color = ColorOf(results);
+  return color ? ScreenPick::Picked(*color) : ScreenPick::Failed();
+}
+
 }  // namespace
 
-// One request to the portal's colour picker and the wait for its answer.
+// One request to the portal's colour picker, from the call to the answer. It ends once, telling
+// `done`, and then deletes itself; deleted before that, it tells nothing and closes the picker.
 class PortalColorRequest : public QObject {
   Q_OBJECT
 
  public:
-  explicit PortalColorRequest(const QDBusConnection& bus) : bus_(bus) {}
+  PortalColorRequest(const QDBusConnection& bus, std::chrono::milliseconds patience,
+                     ScreenPickDone done, QObject* parent)
+      : QObject(parent),
+        bus_(bus),
+        token_(NextToken()),
+        handle_(RequestPath(bus, token_)),
+        done_(std::move(done)) {
+    patience_.setSingleShot(true);
+    patience_.setInterval(patience);
+  }
 
-  std::optional<TColor> Run() {
-    if (!bus_.isConnected()) return std::nullopt;
-    const QString token = NextToken();
-    const QString handle = RequestPath(bus_, token);
-    if (!bus_.connect(kPortalService, handle, kRequestInterface, QStringLiteral("Response"), this,
-                      SLOT(Respond(uint, QVariantMap)))) {
-      return std::nullopt;
-    }
-    QDBusServiceWatcher portalGone(kPortalService, bus_,
-                                   QDBusServiceWatcher::WatchForUnregistration);
-    connect(&portalGone, &QDBusServiceWatcher::serviceUnregistered, &wait_, &QEventLoop::quit);
+  // A request abandoned while open takes the portal's picker off the screen with it.
+  ~PortalColorRequest() override {
+    if (done_ && listening_) Close();
+    StopListening();
+  }
 
-    QDBusPendingCallWatcher started(bus_.asyncCall(PickColorCall(token)));
-    connect(&started, &QDBusPendingCallWatcher::finished, this,
-            [this, &handle](QDBusPendingCallWatcher* reply) {
+  void Start() {
+    if (!bus_.isConnected()) return Finish(ScreenPick::Failed());
+    listening_ = bus_.connect(kPortalService, handle_, kRequestInterface,
+                              QStringLiteral("Response"), this, SLOT(Respond(uint, QVariantMap)));
+    if (!listening_) return Finish(ScreenPick::Failed());
+    auto* portalGone = new QDBusServiceWatcher(kPortalService, bus_,
+                                               QDBusServiceWatcher::WatchForUnregistration, this);
+    connect(portalGone, &QDBusServiceWatcher::serviceUnregistered, this,
+            [this] { Finish(ScreenPick::Failed()); });
+    connect(&patience_, &QTimer::timeout, this, [this] {
+      Close();
+      Finish(ScreenPick::Failed());
+    });
+    patience_.start();
+    auto* started = new QDBusPendingCallWatcher(bus_.asyncCall(PickColorCall(token_)), this);
+    connect(started, &QDBusPendingCallWatcher::finished, this,
+            [this](QDBusPendingCallWatcher* reply) {
               // A portal that did not take the token might answer before we could listen: give up.
               const QDBusPendingReply<QDBusObjectPath> request = *reply;
-              if (request.isError() || request.value().path() != handle) wait_.quit();
+              if (request.isError() || request.value().path() != handle_) {
+                Finish(ScreenPick::Failed());
+              }
             });
-    wait_.exec(QEventLoop::ExcludeUserInputEvents);
-
-    bus_.disconnect(kPortalService, handle, kRequestInterface, QStringLiteral("Response"), this,
-                    SLOT(Respond(uint, QVariantMap)));
-    return color_;
   }
 
  private Q_SLOTS:
-  void Respond(uint response, const QVariantMap& results) {
-    if (response == kResponseSuccess) color_ = ColorOf(results);
-    wait_.quit();
-  }
+  void Respond(uint response, const QVariantMap& results) { Finish(PickOf(response, results)); }
 
  private:
+  // Asks the portal to take its picker off the screen; nothing waits for the reply.
+  void Close() {
+    bus_.send(QDBusMessage::createMethodCall(kPortalService, handle_, kRequestInterface,
+                                             QStringLiteral("Close")));
+  }
+
+  void StopListening() {
+    if (!listening_) return;
+    listening_ = false;
+    bus_.disconnect(kPortalService, handle_, kRequestInterface, QStringLiteral("Response"), this,
+                    SLOT(Respond(uint, QVariantMap)));
+  }
+
+  void Finish(const ScreenPick& pick) {
+    if (!done_) return;
+    StopListening();
+    patience_.stop();
+    const ScreenPickDone done = std::exchange(done_, nullptr);
+    deleteLater();
+    done(pick);
+  }
+
   QDBusConnection bus_;
-  QEventLoop wait_;
-  std::optional<TColor> color_;
+  QString token_;
+  QString handle_;
+  ScreenPickDone done_;  // empty once the request has ended
+  QTimer patience_;
+  bool listening_ = false;
 };
 
-std::optional<TColor> PickColorThroughPortal(const QDBusConnection& bus) {
-  PortalColorRequest request(bus);
-  return request.Run();
+PortalColorPicker::PortalColorPicker(const QDBusConnection& bus, std::chrono::milliseconds patience)
+    : bus_(bus), patience_(patience) {}
+
+PortalColorPicker::~PortalColorPicker() = default;
+
+void PortalColorPicker::Pick(ScreenPickDone done) {
+  (new PortalColorRequest(bus_, patience_, std::move(done), &openRequests_))->Start();
 }
 
 }  // namespace tintfolio

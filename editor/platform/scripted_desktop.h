@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "editor/platform/desktop.h"
@@ -13,6 +14,13 @@ namespace tintfolio {
 // Cancel, and the screen cannot be read until a pixel is scripted.
 class ScriptedDesktop : public Desktop {
  public:
+  // How the user takes part in a screen pick.
+  enum class PickBehaviour {
+    kTakeThePixel,  // the pick ends at once with `screenPixel`, or fails without one
+    kCancel,        // the user cancels at once
+    kKeepOpen,      // the pick stays open until AnswerOpenPick
+  };
+
   struct Question {
     QString text;
     QString caption;
@@ -28,12 +36,14 @@ class ScriptedDesktop : public Desktop {
   std::deque<std::optional<ChosenPath>> saveAnswers;
   std::deque<Answer> questionAnswers;
   std::optional<TColor> screenPixel;
+  PickBehaviour pickBehaviour = PickBehaviour::kTakeThePixel;
 
   std::vector<FileDialog> openDialogs;
   std::vector<FileDialog> saveDialogs;
   std::vector<Question> questions;
   std::vector<QString> errors;
   std::vector<QString> notes;
+  int picksStarted = 0;
 
   std::optional<ChosenPath> AskOpenFileName(QWidget*, const QString& title,
                                             const QStringList& fileTypes,
@@ -69,9 +79,29 @@ class ScriptedDesktop : public Desktop {
   void ShowError(QWidget*, const QString& message) override { errors.push_back(message); }
   void ShowNote(QWidget*, const QString& message) override { notes.push_back(message); }
 
-  std::optional<TColor> ReadScreenPixel() override { return screenPixel; }
+  void PickScreenColor(ScreenPickDone done) override {
+    ++picksStarted;
+    switch (pickBehaviour) {
+      case PickBehaviour::kTakeThePixel:
+        return done(screenPixel ? ScreenPick::Picked(*screenPixel) : ScreenPick::Failed());
+      case PickBehaviour::kCancel:
+        return done(ScreenPick::Cancelled());
+      case PickBehaviour::kKeepOpen:
+        openPick_ = std::move(done);
+    }
+  }
+
+  bool pickOpen() const { return static_cast<bool>(openPick_); }
+
+  // Ends the pick kept open, as the user or the desktop would.
+  void AnswerOpenPick(const ScreenPick& pick) {
+    const ScreenPickDone done = std::exchange(openPick_, nullptr);
+    if (done) done(pick);
+  }
 
  private:
+  ScreenPickDone openPick_;
+
   static std::optional<ChosenPath> Next(std::deque<std::optional<ChosenPath>>& answers) {
     if (answers.empty()) return std::nullopt;
     std::optional<ChosenPath> answer = answers.front();

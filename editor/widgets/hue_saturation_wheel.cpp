@@ -1,6 +1,9 @@
 #include "editor/widgets/hue_saturation_wheel.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
+#include <QWheelEvent>
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -48,9 +51,60 @@ ToneIndex ToneOf(Qt::KeyboardModifiers modifiers) {
 
 float Sum(float a, float b) { return static_cast<float>(static_cast<double>(a) + b); }
 
+constexpr int kPageSteps = 10;
+constexpr int kEighthsPerWheelStep = 120;
+// A marker at the centre has no circle to move along; it turns as one a pixel out would.
+constexpr double kInnermostRadius = 1;
+// Where the wheel draws a marker of saturation above 1.
+constexpr double kRimRadius = 80;
+
+// A step too small to move the marker off its pixel takes up to this many more steps.
+constexpr int kMostExtraSteps = 3;
+
+// The surface marker `pixels` pixels along its circle, counter-clockwise for more, its hue kept
+// in 0..360.
+WheelMarker HueStepped(WheelMarker surface, int pixels) {
+  const double radius =
+      std::clamp(static_cast<double>(surface.saturation) * kFullSaturationDistance,
+                 kInnermostRadius, kRimRadius);
+  double hue = std::fmod(surface.hue + pixels * (180 / std::numbers::pi) / radius, 360.0);
+  if (hue < 0) hue += 360;
+  surface.hue = static_cast<float>(hue);
+  return surface;
+}
+
+// The surface marker `pixels` pixels out from the centre along its ray, kept within 0..1 as the
+// surface's saturation strip keeps it; one beyond that range only comes back, from the rim where
+// it is shown.
+WheelMarker SaturationStepped(WheelMarker surface, int pixels) {
+  const double shown =
+      std::min(static_cast<double>(surface.saturation), kRimRadius / kFullSaturationDistance);
+  const double stepped = shown + pixels / kFullSaturationDistance;
+  surface.saturation =
+      pixels > 0 ? std::max(surface.saturation, static_cast<float>(std::min(stepped, 1.0)))
+                 : std::min(surface.saturation, static_cast<float>(std::max(stepped, 0.0)));
+  return surface;
+}
+
+// The first of `pixels`, one more, two more... steps that shows the marker on another pixel.
+WheelMarker SteppedOffItsPixel(const WheelMarker& surface, int pixels,
+                               WheelMarker (*step)(WheelMarker, int)) {
+  const QPoint shown = WheelMarkerCentre(surface.hue, surface.saturation);
+  const int further = pixels > 0 ? 1 : -1;
+  WheelMarker stepped = step(surface, pixels);
+  for (int extra = 1;
+       extra <= kMostExtraSteps && WheelMarkerCentre(stepped.hue, stepped.saturation) == shown;
+       ++extra) {
+    stepped = step(surface, pixels + extra * further);
+  }
+  return stepped;
+}
+
 }  // namespace
 
-HueSaturationWheel::HueSaturationWheel(QWidget* parent) : PictureWidget(parent) {}
+HueSaturationWheel::HueSaturationWheel(QWidget* parent) : PictureWidget(parent) {
+  setFocusPolicy(Qt::StrongFocus);
+}
 
 // The shadow and the shade sit at their absolute hue and saturation, unwrapped and unlimited;
 // the surface marker is drawn last, on top.
@@ -75,6 +129,51 @@ void HueSaturationWheel::showEvent(QShowEvent*) { Compose(); }
 void HueSaturationWheel::ChoosePointOf(const QMouseEvent& event) {
   const WheelPoint point = WheelPointAt(event.position().toPoint());
   Q_EMIT pointChosen(ToneOf(event.modifiers()), point.hue, point.saturation);
+}
+
+void HueSaturationWheel::ChooseAsPress(const WheelMarker& surface) {
+  if (surface.hue == markers_.back().hue && surface.saturation == markers_.back().saturation) {
+    return;
+  }
+  Q_EMIT pressed();
+  Q_EMIT pointChosen(kSurface, surface.hue, surface.saturation);
+  Q_EMIT released();
+}
+
+void HueSaturationWheel::StepHue(int pixels) {
+  ChooseAsPress(SteppedOffItsPixel(markers_.back(), pixels, HueStepped));
+}
+
+void HueSaturationWheel::StepSaturation(int pixels) {
+  ChooseAsPress(SteppedOffItsPixel(markers_.back(), pixels, SaturationStepped));
+}
+
+void HueSaturationWheel::keyPressEvent(QKeyEvent* event) {
+  switch (event->key()) {
+    case Qt::Key_Right:
+      return StepHue(1);
+    case Qt::Key_Left:
+      return StepHue(-1);
+    case Qt::Key_Up:
+      return StepSaturation(1);
+    case Qt::Key_Down:
+      return StepSaturation(-1);
+    case Qt::Key_PageUp:
+      return StepSaturation(kPageSteps);
+    case Qt::Key_PageDown:
+      return StepSaturation(-kPageSteps);
+    default:
+      PictureWidget::keyPressEvent(event);
+  }
+}
+
+// As on the hue strip, a wheel turned away from the user turns the hue up; each notch is one step.
+void HueSaturationWheel::wheelEvent(QWheelEvent* event) {
+  wheelEighths_ += event->angleDelta().y() != 0 ? event->angleDelta().y() : event->angleDelta().x();
+  const int steps = wheelEighths_ / kEighthsPerWheelStep;
+  wheelEighths_ -= steps * kEighthsPerWheelStep;
+  for (int i = 0; i < std::abs(steps); ++i) StepHue(steps > 0 ? 1 : -1);
+  event->accept();
 }
 
 void HueSaturationWheel::mousePressEvent(QMouseEvent* event) {

@@ -11,6 +11,12 @@ namespace tintfolio {
 // The hue/saturation wheel: a backdrop with a marker for each tone. A press and each move while
 // the button is held choose the point under the pointer for the surface; with Shift for the
 // shadow, with Ctrl for the shade (Shift wins when both are held).
+//
+// With the focus, keys move the surface marker by pixels, each step one edit as a press and
+// release: Left/Right and the mouse wheel along its circle (Right turns the hue up, the marker
+// counter-clockwise), Up/Down along its ray (Up away from the centre, up to saturation 1), Page
+// Up/Down ten pixels along its ray. A hue step keeps the saturation and a saturation step the hue
+// exactly; a step that would leave the marker on its pixel goes on to the next pixel.
 class HueSaturationWheel : public PictureWidget {
   Q_OBJECT
 
@@ -30,14 +36,21 @@ class HueSaturationWheel : public PictureWidget {
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void wheelEvent(QWheelEvent* event) override;
   void showEvent(QShowEvent* event) override;
 
  private:
   void ChoosePointOf(const QMouseEvent& event);
+  // One edit of the surface, as a press and release would make; none when nothing would change.
+  void ChooseAsPress(const WheelMarker& surface);
+  void StepHue(int pixels);
+  void StepSaturation(int pixels);
   void Compose();
 
   std::array<WheelMarker, 3> markers_{};
   bool dragging_ = false;
+  int wheelEighths_ = 0;  // wheel turn not yet a whole step, in eighths of a degree
 };
 
 }  // namespace tintfolio

@@ -1,6 +1,7 @@
 #include "editor/widgets/picture_widget.h"
 
 #include <QPainter>
+#include <QPen>
 
 namespace tintfolio {
 
@@ -20,9 +21,24 @@ void PictureWidget::ShowPicture(const QImage& picture) {
   update();
 }
 
+// The focus frame is a dotted line round the widget, drawn on screen only: the picture stays as
+// composed.
 void PictureWidget::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.drawImage(0, 0, screen_);
+  if (!hasFocus()) return;
+  painter.setPen(QPen(palette().color(QPalette::Highlight), 1, Qt::DotLine));
+  painter.drawRect(rect().adjusted(0, 0, -1, -1));
+}
+
+void PictureWidget::focusInEvent(QFocusEvent* event) {
+  QWidget::focusInEvent(event);
+  update();
+}
+
+void PictureWidget::focusOutEvent(QFocusEvent* event) {
+  QWidget::focusOutEvent(event);
+  update();
 }
 
 void PictureWidget::resizeEvent(QResizeEvent*) {

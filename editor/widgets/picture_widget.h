@@ -6,7 +6,8 @@
 namespace tintfolio {
 
 // A widget that shows a picture composed off screen. Subclasses compose when their state
-// changes and hand the result over; painting only copies it.
+// changes and hand the result over; painting only copies it, with a focus frame over it while the
+// widget has the keyboard focus.
 class PictureWidget : public QWidget {
   Q_OBJECT
 
@@ -21,6 +22,8 @@ class PictureWidget : public QWidget {
   void ShowPicture(const QImage& picture);
 
   void paintEvent(QPaintEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
 
  private:

@@ -47,13 +47,20 @@ void ScreenPickButton::mouseReleaseEvent(QMouseEvent* event) {
   event->accept();
 }
 
-void ScreenPickButton::keyPressEvent(QKeyEvent* event) {
-  if (picking_ && event->key() == Qt::Key_Escape) {
-    StopPicking();
+// While the button holds the keyboard, every key comes here first, shortcuts included; each one
+// belongs to the pick: no shortcut starts another command, and only Escape does anything.
+bool ScreenPickButton::event(QEvent* event) {
+  if (picking_ && event->type() == QEvent::ShortcutOverride) {
     event->accept();
-    return;
+    return true;
   }
-  QToolButton::keyPressEvent(event);
+  return QToolButton::event(event);
+}
+
+void ScreenPickButton::keyPressEvent(QKeyEvent* event) {
+  if (!picking_) return QToolButton::keyPressEvent(event);
+  if (event->key() == Qt::Key_Escape) StopPicking();
+  event->accept();
 }
 
 }  // namespace tintfolio

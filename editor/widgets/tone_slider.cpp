@@ -5,8 +5,6 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QMouseEvent>
-#include <QPainter>
-#include <QPen>
 #include <QToolTip>
 #include <QWheelEvent>
 #include <cmath>
@@ -133,26 +131,6 @@ void ToneSlider::wheelEvent(QWheelEvent* event) {
   wheelEighths_ -= steps * kEighthsPerWheelStep;
   for (int i = 0; i < std::abs(steps); ++i) StepColumns(steps > 0 ? 1 : -1);
   event->accept();
-}
-
-void ToneSlider::focusInEvent(QFocusEvent* event) {
-  PictureWidget::focusInEvent(event);
-  update();
-}
-
-void ToneSlider::focusOutEvent(QFocusEvent* event) {
-  PictureWidget::focusOutEvent(event);
-  update();
-}
-
-// The focus frame is a dotted line round the strip, drawn on screen only: the picture stays as
-// composed.
-void ToneSlider::paintEvent(QPaintEvent* event) {
-  PictureWidget::paintEvent(event);
-  if (!hasFocus()) return;
-  QPainter painter(this);
-  painter.setPen(QPen(palette().color(QPalette::Highlight), 1, Qt::DotLine));
-  painter.drawRect(rect().adjusted(0, 0, -1, -1));
 }
 
 bool ToneSlider::eventFilter(QObject* watched, QEvent* event) {

@@ -5,6 +5,8 @@
 #include <QAction>
 #include <QSignalSpy>
 #include <QTest>
+#include <memory>
+#include <vector>
 
 #include "tests/editor/input/window_fixture.h"
 
@@ -61,6 +63,29 @@ TEST_F(PickButtonsTest, EachButtonTakesThePixelAsItsKeyDoes) {
     EXPECT_EQ(triggered.count(), 1);
     EXPECT_TRUE(button->toolTip().contains(Find<QAction>(c.action)->shortcut().toString()));
   }
+}
+
+// While a button holds the pointer, keys belong to its pick: F1 to F3 and F5 start no other. The
+// held keyboard sends each key to the button.
+TEST_F(PickButtonsTest, KeysStartNoOtherPickWhileAButtonHoldsThePointer) {
+  auto* button = Find<ScreenPickButton>("pickShadowButton");
+  QSignalSpy asked(button, &ScreenPickButton::pickRequested);
+  std::vector<std::unique_ptr<QSignalSpy>> triggered;
+  for (const char* action :
+       {"pickSurfaceAction", "pickShadowAction", "pickShadeAction", "pickBackgroundAction"}) {
+    triggered.push_back(std::make_unique<QSignalSpy>(Find<QAction>(action), &QAction::triggered));
+  }
+  QTest::mouseClick(button, Qt::LeftButton);
+  ASSERT_TRUE(button->picking());
+  for (const Qt::Key key : {Qt::Key_F1, Qt::Key_F2, Qt::Key_F3, Qt::Key_F5}) {
+    QTest::keyClick(button, key);
+  }
+  for (const auto& spy : triggered) EXPECT_EQ(spy->count(), 0);
+  EXPECT_TRUE(button->picking());
+  QTest::keyClick(button, Qt::Key_Escape);
+  EXPECT_FALSE(button->picking());
+  EXPECT_EQ(asked.count(), 0);
+  EXPECT_TRUE(desktop->errors.empty());
 }
 
 }  // namespace

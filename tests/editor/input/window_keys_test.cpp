@@ -49,6 +49,20 @@ TEST_F(WindowKeysTest, TabGoesThroughTheControlsInReadingOrder) {
   }
 }
 
+// With the wheel shown in place of the colour strips, Tab stops at the wheel where they were.
+TEST_F(WindowKeysTest, TabReachesTheWheelInPlaceOfTheColorStrips) {
+  QTest::mouseClick(Find<QWidget>("wheelViewButton"), Qt::LeftButton);
+  const char* const order[] = {"shadeLuminanceSlider", "wheelViewButton", "hueSaturationWheel",
+                               "colorPreviewCheck"};
+  Find<QWidget>("shadeLuminanceSlider")->setFocus();
+  for (const char* name : order) {
+    SCOPED_TRACE(name);
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    EXPECT_EQ(QApplication::focusWidget()->objectName().toStdString(), name);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  }
+}
+
 TEST_F(WindowKeysTest, EachArrowStepIsOneUndoStep) {
   ToneSlider* strip = Slider("surfaceLuminanceSlider");
   strip->setFocus();

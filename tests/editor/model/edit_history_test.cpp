@@ -124,6 +124,28 @@ TEST_F(EditHistoryTest, ADragIsOneStepAndTwoDragsAreTwo) {
   EXPECT_TRUE(SameState(editor.state(), start));
 }
 
+// An edit that arrives during a drag (a screen pick answered late) neither joins the drag's step
+// nor takes the drag's later moves into its own.
+TEST_F(EditHistoryTest, AnEditApartDuringADragIsAStepOfItsOwn) {
+  history.BeginDrag();
+  history.EditTones(QStringLiteral("drag"),
+                    [this] { editor.SetParameter(ToneParameter::kSurfaceHue, 10); });
+  history.EditTonesApart(QStringLiteral("pick"), [this] { editor.SetBackground(0x102030); });
+  for (const float hue : {20.0f, 30.0f}) {
+    history.EditTones(QStringLiteral("drag"),
+                      [this, hue] { editor.SetParameter(ToneParameter::kSurfaceHue, hue); });
+  }
+  history.EndDrag();
+  ASSERT_EQ(history.stack().count(), 3);
+  EXPECT_EQ(history.stack().text(1), QStringLiteral("pick"));
+  history.stack().undo();
+  EXPECT_EQ(editor.params().surfaceHue, 10.0f);
+  EXPECT_EQ(editor.background(), TColor{0x102030});
+  history.stack().undo();
+  EXPECT_EQ(editor.background(), GreyColor(192));
+  EXPECT_EQ(editor.params().surfaceHue, 10.0f);
+}
+
 TEST_F(EditHistoryTest, AnEditThatChangesNothingIsNoStep) {
   history.EditTones(QStringLiteral("same"), [this] {
     editor.SetParameter(ToneParameter::kSurfaceY, editor.params().surfaceY);

@@ -2,11 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolButton>
+#include <QWheelEvent>
 #include <cmath>
 #include <numbers>
+#include <string>
+#include <vector>
 
 #include "editor/widgets/tone_slider.h"
 #include "tests/editor/pixel.h"
@@ -200,6 +204,7 @@ TEST_F(HueSaturationWheelTest, MarkersSitAtEachTonesHueAndSaturation) {
     if (c.shade != c.surface && c.shade != c.shadow) {
       ExpectMarker(shown, c.shade, kToneColors[kShade], kShadeRing);
     }
+    wheel->clearFocus();  // the focus frame is drawn on screen only
     Settle();
     EXPECT_EQ(wheel->grab().toImage().convertToFormat(QImage::Format_RGB888), shown);
   }
@@ -262,6 +267,171 @@ TEST_F(HueSaturationWheelTest, AHiddenWheelDrawsTheLatestTonesWhenShownAgain) {
   EXPECT_EQ(PixelAt(wheel->grab().toImage(), 84, 4), kToneColors[kSurface]);
 }
 
+// The wheel answering its own choices as the window does: the chosen point comes back as the
+// surface's hue and saturation.
+class WheelKeysTest : public HueSaturationWheelTest {
+ protected:
+  WheelKeysTest() {
+    QObject::connect(wheel, &HueSaturationWheel::pressed, [this] { events.push_back("press"); });
+    QObject::connect(wheel, &HueSaturationWheel::released, [this] { events.push_back("release"); });
+    QObject::connect(wheel, &HueSaturationWheel::pointChosen,
+                     [this](ToneIndex tone, float hue, float saturation) {
+                       events.push_back(tone == kSurface ? "surface" : "other tone");
+                       Show(hue, saturation);
+                     });
+    wheel->setFocus();
+  }
+
+  void Show(float hue, float saturation) {
+    shown = {.surfaceHue = hue, .surfaceSat = saturation};
+    ShowTones(shown);
+  }
+
+  QPoint Marker() const { return WheelMarkerCentre(shown.surfaceHue, shown.surfaceSat); }
+
+  void Turn(int eighths) {
+    QWheelEvent turn(QPointF(84, 84), wheel->mapToGlobal(QPointF(84, 84)), {}, {0, eighths},
+                     Qt::NoButton, {}, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(wheel, &turn);
+  }
+
+  ToneParams shown;
+  std::vector<std::string> events;
+};
+
+// One pixel along the marker's circle is 1 / radius radians; along its ray 1 / 79.5 saturation.
+TEST_F(WheelKeysTest, EachKeyIsOneEditOnePixelAlongTheMarkersCircleOrRay) {
+  const double degreesPerRimPixel = 180 / std::numbers::pi / 79.5;
+  const double saturationPerPixel = 1 / 79.5;
+  struct Case {
+    const char* name;
+    float hue;
+    float saturation;
+    Qt::Key key;
+    double expectedHue;
+    double expectedSaturation;
+  };
+  const Case cases[] = {
+      {"right turns the hue up", 90, 1, Qt::Key_Right, 90 + degreesPerRimPixel, 1},
+      {"left turns it down", 90, 1, Qt::Key_Left, 90 - degreesPerRimPixel, 1},
+      {"half way out a pixel is twice the angle", 10, 0.5f, Qt::Key_Right,
+       10 + 2 * degreesPerRimPixel, 0.5},
+      {"beyond the rim the marker's circle is the rim's", 200, 1.3f, Qt::Key_Left,
+       200 - 180 / std::numbers::pi / 80, 1.3},
+      {"right past 360 comes round to 0", 359.9f, 1, Qt::Key_Right,
+       359.9 + degreesPerRimPixel - 360, 1},
+      {"left past 0 comes round to 360", 0, 1, Qt::Key_Left, 360 - degreesPerRimPixel, 1},
+      {"up moves out", 30, 0.5f, Qt::Key_Up, 30, 0.5 + saturationPerPixel},
+      {"down moves in", 30, 0.5f, Qt::Key_Down, 30, 0.5 - saturationPerPixel},
+      {"page up is ten pixels", 300, 0.5f, Qt::Key_PageUp, 300, 0.5 + 10 * saturationPerPixel},
+      {"page down is ten pixels", 300, 0.5f, Qt::Key_PageDown, 300, 0.5 - 10 * saturationPerPixel},
+      {"up stops at 1", 120, 0.995f, Qt::Key_Up, 120, 1},
+      {"page down stops at 0 and keeps the hue", 120, 0.05f, Qt::Key_PageDown, 120, 0},
+      {"down from beyond the rim goes a pixel inside the rim", 0, 1.2f, Qt::Key_Down, 0, 79 / 79.5},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Show(c.hue, c.saturation);
+    events.clear();
+    QTest::keyClick(wheel, c.key);
+    EXPECT_EQ(events, (std::vector<std::string>{"press", "surface", "release"}));
+    EXPECT_NEAR(shown.surfaceHue, c.expectedHue, 1e-4);
+    EXPECT_NEAR(shown.surfaceSat, c.expectedSaturation, 1e-6);
+  }
+}
+
+TEST_F(WheelKeysTest, AKeyThatCannotMoveTheMarkerMakesNoEdit) {
+  struct Case {
+    const char* name;
+    float saturation;
+    Qt::Key key;
+  };
+  const Case cases[] = {{"up at 1", 1, Qt::Key_Up},
+                        {"up beyond 1", 1.2f, Qt::Key_PageUp},
+                        {"down at 0", 0, Qt::Key_Down},
+                        {"a key the wheel does not use", 0.5f, Qt::Key_Home}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Show(45, c.saturation);
+    events.clear();
+    QTest::keyClick(wheel, c.key);
+    EXPECT_TRUE(events.empty());
+    EXPECT_EQ(shown.surfaceSat, c.saturation);
+  }
+}
+
+// However the pixels fall, every press shows the marker on a neighbouring pixel.
+TEST_F(WheelKeysTest, EveryStepMovesTheMarkerToANeighbouringPixel) {
+  struct Case {
+    const char* name;
+    float hue;
+    float saturation;
+    Qt::Key key;
+    int presses;
+  };
+  const Case cases[] = {
+      {"round the rim", 0, 1, Qt::Key_Right, 500},
+      {"round half way out, backwards", 17, 0.5f, Qt::Key_Left, 250},
+      {"out along a diagonal", 45, 0, Qt::Key_Up, 40},
+      {"in along a steep ray", 77, 1, Qt::Key_Down, 40},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Show(c.hue, c.saturation);
+    for (int i = 0; i < c.presses; ++i) {
+      const QPoint before = Marker();
+      QTest::keyClick(wheel, c.key);
+      const QPoint moved = Marker() - before;
+      ASSERT_NE(moved, QPoint()) << "press " << i;
+      ASSERT_LE(std::max(std::abs(moved.x()), std::abs(moved.y())), 2) << "press " << i;
+    }
+  }
+  Show(0, 1);
+  QTest::keyClick(wheel, Qt::Key_Right);
+  EXPECT_EQ(Marker(), QPoint(164, 83)) << "counter-clockwise from east is up";
+}
+
+TEST_F(WheelKeysTest, EachWheelNotchIsOneHueStep) {
+  Show(90, 1);
+  const double degreesPerRimPixel = 180 / std::numbers::pi / 79.5;
+  Turn(240);
+  EXPECT_NEAR(shown.surfaceHue, 90 + 2 * degreesPerRimPixel, 1e-4);
+  EXPECT_EQ(events.size(), 6u);
+  Turn(60);
+  EXPECT_NEAR(shown.surfaceHue, 90 + 2 * degreesPerRimPixel, 1e-4);
+  Turn(60);
+  EXPECT_NEAR(shown.surfaceHue, 90 + 3 * degreesPerRimPixel, 1e-4);
+  Turn(-120);
+  EXPECT_NEAR(shown.surfaceHue, 90 + 2 * degreesPerRimPixel, 1e-4);
+  EXPECT_EQ(shown.surfaceSat, 1);
+}
+
+// The pixels of the outermost rows and columns in the highlight colour.
+int HighlightedEdgePixels(const QImage& image, const QColor& highlight) {
+  int count = 0;
+  for (int i = 0; i < image.width(); ++i) {
+    for (const QPoint at : {QPoint(i, 0), QPoint(i, image.height() - 1), QPoint(0, i),
+                            QPoint(image.width() - 1, i)}) {
+      if (image.pixelColor(at).rgb() == highlight.rgb()) ++count;
+    }
+  }
+  return count;
+}
+
+TEST_F(WheelKeysTest, TheFocusShowsAsAFrameOnScreenOnly) {
+  Show(0, 1);
+  Settle();
+  const QColor highlight = wheel->palette().color(QPalette::Highlight);
+  EXPECT_EQ(wheel->focusPolicy(), Qt::StrongFocus);
+  ASSERT_TRUE(wheel->hasFocus());
+  EXPECT_GT(HighlightedEdgePixels(wheel->grab().toImage(), highlight), 169)
+      << "a dotted line, a third of each edge";
+  EXPECT_EQ(HighlightedEdgePixels(wheel->picture(), highlight), 0);
+  wheel->clearFocus();
+  Settle();
+  EXPECT_EQ(wheel->grab().toImage().convertToFormat(QImage::Format_RGB888), wheel->picture());
+}
+
 // How the window shows the wheel and wires it to the model.
 class WheelInWindowTest : public WidgetInWindowTest {
  protected:
@@ -321,6 +491,25 @@ TEST_F(WheelInWindowTest, ShadowOffsetIsNotWrappedButTheDerivedHueIsThePointersA
 
   ShowSliders();
   EXPECT_EQ(Find<ToneSlider>("shadowHueSlider")->value(), params.shadowHueOffset);
+}
+
+TEST_F(WheelInWindowTest, EachKeyOnTheWheelIsOneUndoStep) {
+  ShowWheel();
+  auto* wheel = Find<HueSaturationWheel>("hueSaturationWheel");
+  window.toneEditor().SetParams({.surfaceHue = 90, .surfaceSat = 0.5f});
+  wheel->setFocus();
+  QTest::keyClick(wheel, Qt::Key_Right);
+  QTest::keyClick(wheel, Qt::Key_Up);
+  const ToneParams& params = window.toneEditor().params();
+  EXPECT_GT(params.surfaceHue, 90);
+  EXPECT_GT(params.surfaceSat, 0.5f);
+  EXPECT_EQ(window.history().stack().count(), 2);
+  ExpectMarker(wheel->picture(), WheelMarkerCentre(params.surfaceHue, params.surfaceSat),
+               window.toneEditor().tones().colors[kSurface], kSurfaceRing);
+  QTest::keyClick(wheel, Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(params.surfaceSat, 0.5f);
+  EXPECT_GT(params.surfaceHue, 90);
+  EXPECT_TRUE(wheel->toolTip().contains(QString::fromUtf8("表面の色相")));
 }
 
 TEST_F(WheelInWindowTest, StripsComeBackAfterTheWheel) {
