@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cerrno>
 #include <cstdio>
 #include <filesystem>
 #include <sstream>
@@ -13,6 +14,7 @@
 #include "import/import_type.h"
 #include "tests/import/swatch_printing.h"
 #include "tests/support/error_message.h"
+#include "tests/support/system_reason.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/worked_examples.h"
 
@@ -84,9 +86,9 @@ TEST(ImportFileTest, RefusesWhatItCannotRead) {
             "ファイル " + (folder / "x.png").string() +
                 " を読み込めません: 読み込める種類 (.gpl, .ase, .aco, .colors, .kpl, .hex, .pal) "
                 "ではありません。");
-  EXPECT_EQ(
-      MessageOf<CannotOpenError>([&] { ImportFile(folder / "none.gpl", {}); }),
-      "ファイル " + (folder / "none.gpl").string() + " は開けません。 No such file or directory ");
+  EXPECT_EQ(MessageOf<CannotOpenError>([&] { ImportFile(folder / "none.gpl", {}); }),
+            "ファイル " + (folder / "none.gpl").string() + " は開けません。 " +
+                JapaneseReason(ENOENT, "そのようなファイルやディレクトリはありません") + " ");
 }
 
 // GIMP's own palettes, where the machine has them (Debian's gimp-data): every colour line comes

@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <bit>
+#include <cerrno>
 #include <random>
 
 #include "base/errors.h"
 #include "tests/support/error_message.h"
+#include "tests/support/system_reason.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/worked_examples.h"
 
@@ -228,9 +230,9 @@ TEST(PaletteFileTest, OpensAFileOrNamesWhyNot) {
   WriteFileForTest(folder / "p.tfp", Lines(DefaultHeader()));
   WriteFileForTest(folder / "short.tfp", "12632256\r\n");
   EXPECT_EQ(OpenPaletteFile(folder / "p.tfp"), PaletteFile{});
-  EXPECT_EQ(
-      MessageOf<CannotOpenError>([&] { OpenPaletteFile(folder / "none.tfp"); }),
-      "ファイル " + (folder / "none.tfp").string() + " は開けません。 No such file or directory ");
+  EXPECT_EQ(MessageOf<CannotOpenError>([&] { OpenPaletteFile(folder / "none.tfp"); }),
+            "ファイル " + (folder / "none.tfp").string() + " は開けません。 " +
+                JapaneseReason(ENOENT, "そのようなファイルやディレクトリはありません") + " ");
   EXPECT_EQ(MessageOf<NotPaletteError>([&] { OpenPaletteFile(folder / "short.tfp"); }),
             "ファイル \"" + (folder / "short.tfp").string() +
                 "\" はパレットではありません。7 行以上が必要ですが、1 行しかありません。");
