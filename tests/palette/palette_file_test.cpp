@@ -8,6 +8,7 @@
 
 #include "base/errors.h"
 #include "tests/support/error_message.h"
+#include "tests/support/scoped_message_language.h"
 #include "tests/support/system_reason.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/worked_examples.h"
@@ -131,6 +132,33 @@ TEST(PaletteFileTest, RefusesWhatIsNoPaletteNamingTheLine) {
               "パレットではありません。" + c.reason);
     EXPECT_EQ(MessageOf<NotPaletteError>([&] { ReadPaletteFile(c.bytes, "/x/p.tfp"); }),
               "ファイル \"/x/p.tfp\" はパレットではありません。" + c.reason);
+  }
+}
+
+TEST(PaletteFileTest, SaysWhatIsNoPaletteInEnglish) {
+  const ScopedMessageLanguage english(MessageLanguage::kEnglish);
+  std::string badSlot = Lines(DefaultHeader());
+  badSlot.replace(badSlot.find("0x00A0A0A0"), 10, "0x00A0A0AG");
+  struct Case {
+    const char* name;
+    std::string bytes;
+    std::string source;
+    std::string message;
+  };
+  const Case cases[] = {
+      {"too short", "12632256\r\n", "/p/short.tfp",
+       "The file \"/p/short.tfp\" is not a palette: it needs at least 7 lines but has only 1."},
+      {"a bad slot line", badSlot, "/p/bad.tfp",
+       "The file \"/p/bad.tfp\" is not a palette: line 2, field 2: '0x00A0A0AG' is not an "
+       "integer"},
+      {"a NUL byte", Lines(DefaultHeader()) + std::string("a\0b", 3), "/p/nul.tfp",
+       "The file \"/p/nul.tfp\" is not a palette: line 8 holds a NUL byte."},
+      {"no file named", "12632256\r\n", "",
+       "Not a palette: it needs at least 7 lines but has only 1."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(MessageOf<NotPaletteError>([&] { ReadPaletteFile(c.bytes, c.source); }), c.message);
   }
 }
 
