@@ -54,8 +54,8 @@ std::string MissingMessage(CLI::App& app) {
     const std::string least = std::to_string(needed);
     const std::string given = std::to_string(option->count());
     return Localized(
-        name + ": " + least + " 個以上必要ですが、" + given + " 個しかありません",
-        name + ": at least " + least + " are required but only " + given + " were given");
+        name + ": 引数が " + least + " 個以上必要ですが、" + given + " 個しかありません",
+        name + ": needs at least " + least + " arguments but got " + given);
   }
   return {};
 }
