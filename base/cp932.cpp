@@ -6,6 +6,7 @@
 #include <cerrno>
 
 #include "base/errors.h"
+#include "base/message_language.h"
 
 namespace tintfolio {
 namespace {
@@ -14,7 +15,9 @@ class Converter {
  public:
   Converter(const char* to, const char* from) : handle_(iconv_open(to, from)) {
     if (handle_ == kNoHandle) {
-      throw Error(std::string("テキストを ") + from + " から " + to + " に変換できません。");
+      throw Error(
+          Localized(std::string("テキストを ") + from + " から " + to + " に変換できません。",
+                    std::string("Cannot convert text from ") + from + " to " + to + "."));
     }
   }
   ~Converter() { iconv_close(handle_); }

@@ -12,24 +12,30 @@
 #include <utility>
 
 #include "base/errors.h"
+#include "base/message_language.h"
 
 namespace tintfolio {
 namespace {
 
-std::string Reason(int errorNumber) { return std::generic_category().message(errorNumber); }
-
 CannotOpenError CannotOpen(const std::filesystem::path& path, const std::string& reason) {
-  return CannotOpenError("ファイル " + FullPath(path) + " は開けません。 " + reason + " ");
+  return CannotOpenError(Localized("ファイル " + FullPath(path) + " は開けません。 " + reason + " ",
+                                   "Cannot open the file " + FullPath(path) + ": " + reason));
 }
 
 CannotOpenError TooLargeToRead(const std::filesystem::path& path, std::uintmax_t size) {
-  return CannotOpen(path, "大きすぎます（" + std::to_string(size) + " バイト。読めるのは " +
-                              std::to_string(kLargestReadableFile) + " バイトまでです）");
+  const std::string bytes = std::to_string(size);
+  const std::string largest = std::to_string(kLargestReadableFile);
+  return CannotOpen(
+      path,
+      Localized("大きすぎます（" + bytes + " バイト。読めるのは " + largest + " バイトまでです）",
+                "Too large (" + bytes + " bytes; at most " + largest + " bytes can be read)"));
 }
 
 CannotCreateError CannotCreate(const std::filesystem::path& path, int errorNumber) {
-  return CannotCreateError("ファイル \"" + FullPath(path) + "\" を作成できません。" +
-                           Reason(errorNumber));
+  const std::string reason = SystemReason(errorNumber);
+  return CannotCreateError(
+      Localized("ファイル \"" + FullPath(path) + "\" を作成できません。" + reason,
+                "Cannot create the file \"" + FullPath(path) + "\": " + reason));
 }
 
 // Closes the descriptor on every way out of a scope.
@@ -200,7 +206,7 @@ std::string ReadUpToLimit(int fd, const std::filesystem::path& path, std::uintma
   for (;;) {
     const ssize_t got = ::read(fd, buffer.data(), buffer.size());
     if (got < 0 && errno == EINTR) continue;
-    if (got < 0) throw CannotOpen(path, Reason(errno));
+    if (got < 0) throw CannotOpen(path, SystemReason(errno));
     if (got == 0) return content;
     content.append(buffer.data(), static_cast<std::size_t>(got));
     if (content.size() > kLargestReadableFile) throw TooLargeToRead(path, content.size());
@@ -218,11 +224,13 @@ std::string FullPath(const std::filesystem::path& path) {
 // O_NONBLOCK keeps the open of a FIFO from waiting for a writer; a regular file ignores it.
 std::string ReadWholeFile(const std::filesystem::path& path) {
   const Descriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
-  if (!file.valid()) throw CannotOpen(path, Reason(errno));
+  if (!file.valid()) throw CannotOpen(path, SystemReason(errno));
   struct stat status {};
-  if (::fstat(file.get(), &status) != 0) throw CannotOpen(path, Reason(errno));
-  if (S_ISDIR(status.st_mode)) throw CannotOpen(path, Reason(EISDIR));
-  if (!S_ISREG(status.st_mode)) throw CannotOpen(path, "通常のファイルではありません");
+  if (::fstat(file.get(), &status) != 0) throw CannotOpen(path, SystemReason(errno));
+  if (S_ISDIR(status.st_mode)) throw CannotOpen(path, SystemReason(EISDIR));
+  if (!S_ISREG(status.st_mode)) {
+    throw CannotOpen(path, Localized("通常のファイルではありません", "Not a regular file"));
+  }
   const auto size = static_cast<std::uintmax_t>(status.st_size);
   if (size > kLargestReadableFile) throw TooLargeToRead(path, size);
   return ReadUpToLimit(file.get(), path, size);

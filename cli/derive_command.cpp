@@ -4,6 +4,7 @@
 #include <iostream>
 #include <memory>
 
+#include "base/message_language.h"
 #include "cli/number_argument.h"
 #include "color/tones.h"
 
@@ -14,21 +15,31 @@ struct DeriveArguments {
   std::array<std::string, 9> words;
 };
 
+// What each parameter is, its unit and the range of its slider in the window.
 struct Parameter {
   const char* name;
-  const char* description;  // what it is, its unit and the range of its slider in the window
+  const char* japanese;
+  const char* english;
 };
 
 constexpr std::array<Parameter, 9> kParameters = {{
-    {"SURFACE_Y", "surface luminance, a fraction 0..1 (the window shows percent)"},
-    {"SHADOW_Y_RATIO", "shadow luminance per surface luminance, a fraction 0..1"},
-    {"SHADE_Y_RATIO", "shade luminance per shadow luminance, a fraction 0..1"},
-    {"SURFACE_HUE", "surface hue in degrees, 0..360"},
-    {"SHADOW_HUE_OFFSET", "shadow hue minus surface hue in degrees, -180..180"},
-    {"SHADE_HUE_OFFSET", "shade hue minus shadow hue in degrees, -180..180"},
-    {"SURFACE_SAT", "surface saturation, a fraction 0..1 (the window shows percent)"},
-    {"SHADOW_SAT_OFFSET", "shadow saturation minus surface saturation, a fraction -1..1"},
-    {"SHADE_SAT_OFFSET", "shade saturation minus shadow saturation, a fraction -1..1"},
+    {"SURFACE_Y", "表面の輝度。0..1 の割合 (ウィンドウではパーセント)",
+     "surface luminance, a fraction 0..1 (the window shows percent)"},
+    {"SHADOW_Y_RATIO", "表面の輝度に対する影の輝度の比。0..1 の割合",
+     "shadow luminance per surface luminance, a fraction 0..1"},
+    {"SHADE_Y_RATIO", "影の輝度に対する陰の輝度の比。0..1 の割合",
+     "shade luminance per shadow luminance, a fraction 0..1"},
+    {"SURFACE_HUE", "表面の色相。度で 0..360", "surface hue in degrees, 0..360"},
+    {"SHADOW_HUE_OFFSET", "影の色相から表面の色相を引いた差。度で -180..180",
+     "shadow hue minus surface hue in degrees, -180..180"},
+    {"SHADE_HUE_OFFSET", "陰の色相から影の色相を引いた差。度で -180..180",
+     "shade hue minus shadow hue in degrees, -180..180"},
+    {"SURFACE_SAT", "表面の彩度。0..1 の割合 (ウィンドウではパーセント)",
+     "surface saturation, a fraction 0..1 (the window shows percent)"},
+    {"SHADOW_SAT_OFFSET", "影の彩度から表面の彩度を引いた差。-1..1 の割合",
+     "shadow saturation minus surface saturation, a fraction -1..1"},
+    {"SHADE_SAT_OFFSET", "陰の彩度から影の彩度を引いた差。-1..1 の割合",
+     "shade saturation minus shadow saturation, a fraction -1..1"},
 }};
 
 ToneParams ParamsFrom(const DeriveArguments& arguments) {
@@ -57,13 +68,22 @@ void AddDeriveCommand(CLI::App& app) {
   auto arguments = std::make_shared<DeriveArguments>();
   CLI::App* command = app.add_subcommand(
       "derive",
-      "Derive the surface, shadow and shade of nine tone parameters.\n"
-      "Prints one line per tone: NAME R G B GREY, where GREY is the level of the tone's "
-      "luminance.\n"
-      "Luminances, ratios and saturations are fractions where the window shows percent (0.95\n"
-      "for 95%). The ranges are those of the window's sliders; any finite number is taken.");
+      Localized(
+          "9 つの色調パラメーターから表面・影・陰の色を求めます。\n"
+          "色ごとに NAME R G B GREY の 1 行を出力します。GREY はその色の輝度の段階です。\n"
+          "輝度・比・彩度は、ウィンドウがパーセントで示す値を割合で指定します (95% なら\n"
+          "0.95)。範囲はウィンドウのスライダーのものですが、有限の数ならどれでも受け付けます。",
+          "Derive the surface, shadow and shade of nine tone parameters.\n"
+          "Prints one line per tone: NAME R G B GREY, where GREY is the level of the tone's "
+          "luminance.\n"
+          "Luminances, ratios and saturations are fractions where the window shows percent "
+          "(0.95\nfor 95%). The ranges are those of the window's sliders; any finite number "
+          "is taken."));
   for (std::size_t i = 0; i < kParameters.size(); ++i) {
-    command->add_option(kParameters[i].name, arguments->words[i], kParameters[i].description)
+    const Parameter& parameter = kParameters[i];
+    command
+        ->add_option(parameter.name, arguments->words[i],
+                     Localized(parameter.japanese, parameter.english))
         ->required()
         ->check(kNumberArgument);
   }

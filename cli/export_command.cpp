@@ -3,6 +3,7 @@
 #include <memory>
 #include <span>
 
+#include "base/message_language.h"
 #include "cli/palette_input.h"
 #include "export/save_as_type.h"
 
@@ -14,12 +15,14 @@ struct ExportArguments {
   std::string output;
 };
 
-// ".tfp, .aco, … or .gpl".
+// ".tfp, .aco, … or .cls"; in Japanese ".tfp、.aco、…、.cls".
 std::string ExtensionChoices() {
   const std::span<const FileType> types = SaveFileTypes();
+  const std::string between = Localized("、", ", ");
+  const std::string beforeLast = Localized("、", " or ");
   std::string text;
   for (std::size_t i = 0; i < types.size(); ++i) {
-    if (i > 0) text += i + 1 == types.size() ? " or " : ", ";
+    if (i > 0) text += i + 1 == types.size() ? beforeLast : between;
     text += types[i].extension;
   }
   return text;
@@ -29,7 +32,10 @@ CLI::Validator SaveTypeArgument() {
   return CLI::Validator(
       [](std::string& path) -> std::string {
         if (SaveTypeOf(path) != SaveType::kNone) return {};
-        return "'" + path + "' names no type to write: use " + ExtensionChoices();
+        const std::string quoted = "'" + path + "'";
+        return Localized(quoted + " の拡張子は書き出せる種類ではありません: " + ExtensionChoices() +
+                             " のいずれかにしてください",
+                         quoted + " names no type to write: use " + ExtensionChoices());
       },
       "PATH", "SAVE_TYPE");
 }
@@ -49,12 +55,21 @@ void AddExportCommand(CLI::App& app) {
   auto arguments = std::make_shared<ExportArguments>();
   CLI::App* command = app.add_subcommand(
       "export",
-      "Save the palette of a native file (.tfp) as the type that OUTPUT's extension names:\n" +
-          ExtensionChoices() +
-          " (.tfp writes the palette again), exactly as the editor's Save does.\nThe output "
-          "file is replaced whole or left as it was.");
-  command->add_option("INPUT", arguments->input, "native palette file")->required();
-  command->add_option("OUTPUT", arguments->output, "file to write")
+      Localized("Tintfolio パレットファイル (.tfp) のパレットを、OUTPUT の拡張子が示す種類で"
+                "保存します:\n" +
+                    ExtensionChoices() +
+                    " (.tfp ならパレットを書き直します)。エディターの保存と同じ結果になります。\n"
+                    "出力ファイルは丸ごと置き換わるか、元のまま残ります。",
+                "Save the palette of a native file (.tfp) as the type that OUTPUT's extension "
+                "names:\n" +
+                    ExtensionChoices() +
+                    " (.tfp writes the palette again), exactly as the editor's Save does.\nThe "
+                    "output file is replaced whole or left as it was."));
+  command
+      ->add_option("INPUT", arguments->input,
+                   Localized("Tintfolio パレットファイル", "native palette file"))
+      ->required();
+  command->add_option("OUTPUT", arguments->output, Localized("書き出すファイル", "file to write"))
       ->required()
       ->check(SaveTypeArgument());
   command->callback([arguments] { RunExport(*arguments); });

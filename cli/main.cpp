@@ -1,5 +1,7 @@
 #include <CLI/CLI.hpp>
 
+#include "base/message_language.h"
+#include "cli/cli_language.h"
 #include "cli/derive_command.h"
 #include "cli/export_command.h"
 #include "cli/import_command.h"
@@ -7,10 +9,15 @@
 #include "cli/show_command.h"
 
 int main(int argc, char** argv) {
-  CLI::App app{"Tintfolio's color-set tools for scripts and pipelines.", "tintfolio-cli"};
+  tintfolio::SetMessageLanguage(tintfolio::LanguageOfEnvironment());
+  CLI::App app{
+      tintfolio::Localized("スクリプトやパイプラインから使う Tintfolio のカラーセットツール。",
+                           "Tintfolio's color-set tools for scripts and pipelines."),
+      "tintfolio-cli"};
   tintfolio::AddDeriveCommand(app);
   tintfolio::AddExportCommand(app);
   tintfolio::AddImportCommand(app);
   tintfolio::AddShowCommand(app);
+  tintfolio::LocalizeCliTexts(app);
   return tintfolio::RunApp(app, argc, argv);
 }

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <optional>
 
+#include "base/message_language.h"
+
 namespace tintfolio {
 namespace {
 
@@ -28,9 +30,28 @@ std::optional<float> ParseFloat(const std::string& word) {
 
 const CLI::Validator kNumberArgument(
     [](std::string& word) -> std::string {
-      return ParseFloat(word) ? std::string{} : "'" + word + "' is not a number";
+      if (ParseFloat(word)) return {};
+      return Localized("'" + word + "' は数ではありません", "'" + word + "' is not a number");
     },
     "NUMBER", "NUMBER");
+
+CLI::Validator NumberArgumentFrom(int lowest, int highest) {
+  const std::string range = std::to_string(lowest) + " - " + std::to_string(highest);
+  return CLI::Validator(
+      [lowest, highest](std::string& word) -> std::string {
+        const std::optional<float> number = ParseFloat(word);
+        if (number && *number >= static_cast<float>(lowest) &&
+            *number <= static_cast<float>(highest)) {
+          return {};
+        }
+        const std::string quoted = "'" + word + "'";
+        const std::string from = std::to_string(lowest);
+        const std::string to = std::to_string(highest);
+        return Localized(quoted + " は " + from + " から " + to + " までの数ではありません",
+                         quoted + " is not a number from " + from + " to " + to);
+      },
+      "NUMBER in [" + range + "]", "NUMBER_IN_RANGE");
+}
 
 float ToFloat(const std::string& word) { return *ParseFloat(word); }
 

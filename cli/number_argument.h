@@ -9,6 +9,9 @@ namespace tintfolio {
 // 32-bit float can hold, and nothing else.
 extern const CLI::Validator kNumberArgument;
 
+// What kNumberArgument accepts, from `lowest` to `highest`.
+CLI::Validator NumberArgumentFrom(int lowest, int highest);
+
 // The nearest 32-bit float to a word that kNumberArgument accepted.
 float ToFloat(const std::string& word);
 

@@ -1,6 +1,7 @@
 #include "cli/palette_input.h"
 
 #include "base/file_io.h"
+#include "base/message_language.h"
 
 namespace tintfolio {
 
@@ -11,8 +12,10 @@ InputPalette ReadInputPalette(const std::string& path) {
 }
 
 std::string ListLineMessage(const InputPalette& input, const ListLineError& error) {
-  return "ファイル \"" + input.path + "\" の " +
-         std::to_string(input.listLineNumbers.at(error.index())) + " 行目の " + error.detail();
+  const std::string line = std::to_string(input.listLineNumbers.at(error.index()));
+  return Localized("ファイル \"" + input.path + "\" の " + line + " 行目の ",
+                   "File \"" + input.path + "\", line " + line + ", ") +
+         error.detail();
 }
 
 }  // namespace tintfolio

@@ -20,7 +20,7 @@ struct InputPalette {
 InputPalette ReadInputPalette(const std::string& path);
 
 // The message of a list line that does not parse, naming the file and the line in it:
-// "ファイル "…" の 9 行目の 5 番目の項目: …".
+// "ファイル "…" の 9 行目の 5 番目の項目: …", in English "File "…", line 9, field 5: …".
 std::string ListLineMessage(const InputPalette& input, const ListLineError& error);
 
 }  // namespace tintfolio

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "base/message_language.h"
 #include "cli/terminal_text.h"
 
 namespace tintfolio {
@@ -25,17 +26,53 @@ std::string SubcommandNames(CLI::App& app) {
   return names;
 }
 
+std::string UnknownWordMessage(CLI::App& app, const std::string& word) {
+  const std::string quoted = "'" + word + "'";
+  if (app.get_subcommands().empty() && !word.starts_with('-')) {
+    const std::string names = SubcommandNames(app);
+    return Localized(quoted + " というサブコマンドはありません。サブコマンドは " + names + " です",
+                     quoted + " is no subcommand; the subcommands are " + names);
+  }
+  return Localized(quoted + " はこのコマンドのオプションでも引数でもありません",
+                   quoted + " is no option or argument this command takes");
+}
+
+// What is missing from the command line: the subcommand, or the first option or argument of the
+// chosen one that got fewer words than it needs. Empty when nothing is.
+std::string MissingMessage(CLI::App& app) {
+  const std::vector<CLI::App*> chosen = app.get_subcommands();
+  if (chosen.empty()) {
+    const std::string names = SubcommandNames(app);
+    return Localized("サブコマンドがありません。サブコマンドは " + names + " です",
+                     "A subcommand is required; the subcommands are " + names);
+  }
+  for (const CLI::Option* option : chosen.front()->get_options()) {
+    const auto needed = static_cast<std::size_t>(option->get_items_expected_min());
+    if (!option->get_required() || option->count() >= needed) continue;
+    const std::string name = option->get_name();
+    if (option->count() == 0) return Localized(name + " がありません", name + " is required");
+    const std::string least = std::to_string(needed);
+    const std::string given = std::to_string(option->count());
+    return Localized(
+        name + ": 引数が " + least + " 個以上必要ですが、" + given + " 個しかありません",
+        name + ": needs at least " + least + " arguments but got " + given);
+  }
+  return {};
+}
+
 // CLI11 checks what is required before it looks for words it does not know, so "derive --bogus"
 // and "bogus" would be answered with what is missing. A word nobody asked for is the likelier
-// mistake, and naming it is the useful answer.
+// mistake, and naming it is the useful answer. CLI11 writes its own messages in English only, so
+// the ones a person meets most are written here in both languages.
 std::string UsageMessage(CLI::App& app, const CLI::ParseError& error) {
   const std::vector<std::string> unknown = app.remaining(true);
-  if (unknown.empty()) return error.what();
-  const std::string& word = unknown.front();
-  if (app.get_subcommands().empty() && !word.starts_with('-')) {
-    return "'" + word + "' is no subcommand; the subcommands are " + SubcommandNames(app);
+  if (!unknown.empty()) return UnknownWordMessage(app, unknown.front());
+  if (dynamic_cast<const CLI::RequiredError*>(&error) != nullptr ||
+      dynamic_cast<const CLI::ArgumentMismatch*>(&error) != nullptr) {
+    const std::string missing = MissingMessage(app);
+    if (!missing.empty()) return missing;
   }
-  return "'" + word + "' is no option or argument this command takes";
+  return error.what();
 }
 
 // Output held in the stream's buffer is written here at the latest; a failure to write it, as on
@@ -43,7 +80,7 @@ std::string UsageMessage(CLI::App& app, const CLI::ParseError& error) {
 int AfterFlushingOutput(int status) {
   std::cout.flush();
   if (std::cout) return status;
-  PrintError("cannot write to standard output");
+  PrintError(Localized("標準出力に書き込めません", "cannot write to standard output"));
   return kRuntimeError;
 }
 
@@ -51,7 +88,9 @@ int AfterFlushingOutput(int status) {
 
 int RunApp(CLI::App& app, int argc, char** argv) {
   app.require_subcommand(1);
-  app.set_version_flag("--version", std::string("tintfolio-cli ") + TINTFOLIO_VERSION);
+  app.set_version_flag(
+      "--version", std::string("tintfolio-cli ") + TINTFOLIO_VERSION,
+      Localized("バージョンを表示して終了します", "Display program version information and exit"));
   try {
     app.parse(argc, argv);
   } catch (const CLI::Success& helpOrVersion) {

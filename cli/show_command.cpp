@@ -7,6 +7,7 @@
 
 #include "base/cp932.h"
 #include "base/errors.h"
+#include "base/message_language.h"
 #include "cli/palette_input.h"
 #include "cli/terminal_text.h"
 #include "palette/color_set_line.h"
@@ -60,8 +61,10 @@ void RunShow(const std::string& path) {
   }
   const std::size_t failed = ListColorSets(input);
   if (failed > 0) {
-    throw Error(std::to_string(failed) + " of " + std::to_string(palette.lines.size()) +
-                " color-set lines do not parse");
+    const std::string bad = std::to_string(failed);
+    const std::string all = std::to_string(palette.lines.size());
+    throw Error(Localized("カラーセットの行 " + all + " 行のうち " + bad + " 行を読み取れません",
+                          bad + " of " + all + " color-set lines do not parse"));
   }
 }
 
@@ -71,14 +74,24 @@ void AddShowCommand(CLI::App& app) {
   auto input = std::make_shared<std::string>();
   CLI::App* command = app.add_subcommand(
       "show",
-      "List what a native palette file (.tfp) holds:\n"
-      "  background R G B\n"
-      "  slot N 0xSURFACE 0xSHADOW 0xSHADE   (each of the six slots, colors as 0x00BBGGRR)\n"
-      "  set N R,G,B R,G,B R,G,B NAME        (each color set: surface, shadow, shade)\n"
-      "A color-set line that does not parse is listed as 'set N error MESSAGE', the message\n"
-      "naming its line in the file, and makes the exit status 1 once all are listed.\n"
-      "Control characters in names are shown escaped, as \\x1b.");
-  command->add_option("INPUT", *input, "native palette file")->required();
+      Localized(
+          "Tintfolio パレットファイル (.tfp) の中身を一覧にします:\n"
+          "  background R G B\n"
+          "  slot N 0xSURFACE 0xSHADOW 0xSHADE   (6 つのスロットそれぞれ。色は 0x00BBGGRR)\n"
+          "  set N R,G,B R,G,B R,G,B NAME        (カラーセットそれぞれ: 表面、影、陰)\n"
+          "読み取れないカラーセットの行は 'set N error MESSAGE' と示し、MESSAGE でファイルの\n"
+          "何行目かを伝えます。そのときは全部を一覧にしたあと、終了ステータスを 1 にします。\n"
+          "名前の中の制御文字は \\x1b のようにエスケープして示します。",
+          "List what a native palette file (.tfp) holds:\n"
+          "  background R G B\n"
+          "  slot N 0xSURFACE 0xSHADOW 0xSHADE   (each of the six slots, colors as 0x00BBGGRR)\n"
+          "  set N R,G,B R,G,B R,G,B NAME        (each color set: surface, shadow, shade)\n"
+          "A color-set line that does not parse is listed as 'set N error MESSAGE', the message\n"
+          "naming its line in the file, and makes the exit status 1 once all are listed.\n"
+          "Control characters in names are shown escaped, as \\x1b."));
+  command
+      ->add_option("INPUT", *input, Localized("Tintfolio パレットファイル", "native palette file"))
+      ->required();
   command->callback([input] { RunShow(*input); });
 }
 

@@ -11,8 +11,9 @@ set(CPACK_PACKAGE_CONTACT "Tintfolio developers <dev@tintfolio.org>")
 set(CPACK_DEBIAN_PACKAGE_SECTION graphics)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# Qt's own translations give its dialogs and buttons the language of the window.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, qt6-translations-l10n")
+# Qt's own translations give its dialogs and buttons the language of the window, the C
+# library's give the reasons in error messages that language.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, qt6-translations-l10n, libc-l10n")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-noto-cjk, qt6-wayland")
 set(CPACK_STRIP_FILES ON)
 include(CPack)

@@ -1,6 +1,7 @@
 #include "export/cls_writer.h"
 
 #include "base/errors.h"
+#include "base/message_language.h"
 #include "export/byte_order.h"
 #include "export/file_types.h"
 #include "export/utf8_text.h"
@@ -23,10 +24,13 @@ void AppendU32(std::string& bytes, std::uint32_t value) { AppendLittleEndian(byt
 
 void RequireNameFits(std::string_view utf8Name) {
   if (utf8Name.size() <= kMaxClsNameBytes) return;
-  throw FormatLimitError(std::string(FileTypeFor(SaveType::kCls).dialogName) +
-                         " に書き出せる名前は UTF-8 で " + std::to_string(kMaxClsNameBytes) +
-                         " バイトまでです。この名前は " + std::to_string(utf8Name.size()) +
-                         " バイトです。");
+  const std::string type = MessageName(FileTypeFor(SaveType::kCls));
+  const std::string most = std::to_string(kMaxClsNameBytes);
+  const std::string bytes = std::to_string(utf8Name.size());
+  throw FormatLimitError(Localized(type + " に書き出せる名前は UTF-8 で " + most +
+                                       " バイトまでです。この名前は " + bytes + " バイトです。",
+                                   "Names in " + type + " can be at most " + most +
+                                       " bytes of UTF-8. This name has " + bytes + " bytes."));
 }
 
 void AppendName(std::string& bytes, std::string_view name) {

@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "base/errors.h"
+#include "base/message_language.h"
 #include "export/aco_writer.h"
 #include "export/ase_writer.h"
 #include "export/bmp_writer.h"
@@ -25,18 +26,22 @@ std::string IgnoringName(const SwatchSequence& swatches, std::string_view) {
 
 // The first dialog name has no blank before its parenthesis; the others have one.
 constexpr std::array<FileType, 8> kFileTypes = {{
-    {SaveType::kPalette, ".tfp", "Tintfolioパレット(*.tfp)", nullptr, kNoSwatchLimit},
-    {SaveType::kAco, ".aco", "Photoshopスウォッチ (*.aco)", &IgnoringName<&WriteAcoFile>,
-     kMaxSixteenBitSwatches},
-    {SaveType::kAse, ".ase", "Adobeスウォッチ交換 (*.ase)", &IgnoringName<&WriteAseFile>,
-     kMaxSixteenBitSwatches},
-    {SaveType::kColors, ".colors", "Painterカラー設定 (*.colors)", &IgnoringName<&WriteColorsFile>,
+    {SaveType::kPalette, ".tfp", "Tintfolioパレット(*.tfp)", "Tintfolio palette (*.tfp)", nullptr,
      kNoSwatchLimit},
-    {SaveType::kBmp, ".bmp", "ビットマップイメージ (*.bmp)", &IgnoringName<&WriteSwatchBitmap>,
-     kMaxBitmapSwatches},
-    {SaveType::kGpl, ".gpl", "GIMPパレット (*.gpl)", &WriteGplFile, kNoSwatchLimit},
-    {SaveType::kKpl, ".kpl", "Kritaパレット (*.kpl)", &WriteKplFile, kMaxKplSwatches},
-    {SaveType::kCls, ".cls", "CLIP STUDIOカラーセット (*.cls)", &WriteClsFile, kMaxClsSwatches},
+    {SaveType::kAco, ".aco", "Photoshopスウォッチ (*.aco)", "Photoshop swatches (*.aco)",
+     &IgnoringName<&WriteAcoFile>, kMaxSixteenBitSwatches},
+    {SaveType::kAse, ".ase", "Adobeスウォッチ交換 (*.ase)", "Adobe swatch exchange (*.ase)",
+     &IgnoringName<&WriteAseFile>, kMaxSixteenBitSwatches},
+    {SaveType::kColors, ".colors", "Painterカラー設定 (*.colors)", "Painter color set (*.colors)",
+     &IgnoringName<&WriteColorsFile>, kNoSwatchLimit},
+    {SaveType::kBmp, ".bmp", "ビットマップイメージ (*.bmp)", "Bitmap image (*.bmp)",
+     &IgnoringName<&WriteSwatchBitmap>, kMaxBitmapSwatches},
+    {SaveType::kGpl, ".gpl", "GIMPパレット (*.gpl)", "GIMP palette (*.gpl)", &WriteGplFile,
+     kNoSwatchLimit},
+    {SaveType::kKpl, ".kpl", "Kritaパレット (*.kpl)", "Krita palette (*.kpl)", &WriteKplFile,
+     kMaxKplSwatches},
+    {SaveType::kCls, ".cls", "CLIP STUDIOカラーセット (*.cls)", "CLIP STUDIO color set (*.cls)",
+     &WriteClsFile, kMaxClsSwatches},
 }};
 
 std::string_view ExtensionOf(std::string_view path) {
@@ -70,13 +75,22 @@ const FileType& FileTypeFor(SaveType type) {
   return *found;
 }
 
+std::string MessageName(const FileType& type) {
+  return Localized(type.dialogName, type.englishDialogName);
+}
+
 void RequireSwatchLimit(std::size_t count, SaveType type) {
   const FileType& fileType = FileTypeFor(type);
   if (count <= fileType.maxSwatches) return;
-  throw FormatLimitError(std::string(fileType.dialogName) + " に書き出せるスウォッチは " +
-                         std::to_string(fileType.maxSwatches) + " 個 (カラーセット " +
-                         std::to_string(fileType.maxSwatches / 3) +
-                         " 個) までです。このパレットは " + std::to_string(count) + " 個です。");
+  const std::string name = MessageName(fileType);
+  const std::string most = std::to_string(fileType.maxSwatches);
+  const std::string mostSets = std::to_string(fileType.maxSwatches / 3);
+  const std::string swatches = std::to_string(count);
+  throw FormatLimitError(Localized(name + " に書き出せるスウォッチは " + most +
+                                       " 個 (カラーセット " + mostSets +
+                                       " 個) までです。このパレットは " + swatches + " 個です。",
+                                   name + " can hold at most " + most + " swatches (" + mostSets +
+                                       " color sets). This palette has " + swatches + "."));
 }
 
 }  // namespace tintfolio

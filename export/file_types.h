@@ -27,6 +27,8 @@ struct FileType {
   std::string_view extension;
   // How the save dialog lists the type, as UTF-8 Japanese; the window translates it.
   const char* dialogName;
+  // The same in English, for messages written in English.
+  const char* englishDialogName;
   // None for the native palette file, which is written whole rather than as swatches.
   ExportWriter writer;
   // The most swatches the format's fields can describe.
@@ -42,6 +44,9 @@ const FileType* FileTypeOf(const std::filesystem::path& path);
 
 // The entry of a type other than kNone.
 const FileType& FileTypeFor(SaveType type);
+
+// The dialog name in the message language.
+std::string MessageName(const FileType& type);
 
 // Raises FormatLimitError, naming the type as the save dialog does, when its format cannot
 // describe `count` swatches.

@@ -8,6 +8,7 @@
 
 #include "base/cp932.h"
 #include "base/errors.h"
+#include "base/message_language.h"
 #include "export/file_types.h"
 #include "export/utf8_text.h"
 #include "export/zip_archive.h"
@@ -48,9 +49,11 @@ std::string Visible(std::string_view text) {
 void RequireXmlCharacters(std::string_view utf8Name) {
   for (const char c : utf8Name) {
     if (!IsForbiddenControl(static_cast<unsigned char>(c))) continue;
-    throw FormatLimitError(std::string(FileTypeFor(SaveType::kKpl).dialogName) +
-                           " には制御文字を含む名前を書き出せません: \"" + Visible(utf8Name) +
-                           "\"");
+    const std::string type = MessageName(FileTypeFor(SaveType::kKpl));
+    const std::string name = "\"" + Visible(utf8Name) + "\"";
+    throw FormatLimitError(
+        Localized(type + " には制御文字を含む名前を書き出せません: " + name,
+                  type + " cannot hold a name with control characters: " + name));
   }
 }
 

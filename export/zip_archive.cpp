@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "base/errors.h"
+#include "base/message_language.h"
 
 namespace tintfolio {
 namespace {
@@ -34,7 +35,8 @@ class ZipError {
 };
 
 Error ArchiveFailure(zip_error_t* error) {
-  return Error(std::string("zip アーカイブを作成できません。") + zip_error_strerror(error));
+  return Error(Localized("zip アーカイブを作成できません。", "Cannot create the zip archive: ") +
+               zip_error_strerror(error));
 }
 
 void AddEntry(zip_t* archive, const ZipEntry& entry) {

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "base/message_language.h"
 #include "import/byte_reader.h"
 #include "import/color_models.h"
 
@@ -40,7 +41,8 @@ std::optional<Rgb8> ConvertedColor(std::uint16_t space, const std::uint16_t (&v)
       AddNote(list, ImportNote::Kind::kConverted, "CMYK");
       return RgbFromCmyk(v[0] / 10000.0, v[1] / 10000.0, v[2] / 10000.0, v[3] / 10000.0);
     default:
-      AddNote(list, ImportNote::Kind::kSkipped, "色空間 " + std::to_string(space));
+      AddNote(list, ImportNote::Kind::kSkipped,
+              Localized("色空間 " + std::to_string(space), "color space " + std::to_string(space)));
       return std::nullopt;
   }
 }
@@ -50,9 +52,13 @@ std::uint16_t SectionCount(ByteReader& reader, std::size_t leastBytesEach) {
   const std::size_t countAt = reader.offset();
   const std::uint16_t count = reader.U16();
   if (count * leastBytesEach > reader.remaining()) {
-    throw reader.Damaged(countAt, "スウォッチ " + std::to_string(count) +
-                                      " 個分のデータがありません (残りは " +
-                                      std::to_string(reader.remaining()) + " バイトです)");
+    const std::string swatches = std::to_string(count);
+    const std::string left = std::to_string(reader.remaining());
+    throw reader.Damaged(
+        countAt,
+        Localized(
+            "スウォッチ " + swatches + " 個分のデータがありません (残りは " + left + " バイトです)",
+            "there is no data for " + swatches + " swatches (only " + left + " bytes are left)"));
   }
   return count;
 }
@@ -79,8 +85,11 @@ SwatchList ReadAcoFile(std::string_view bytes, const std::string& fileName) {
   const std::uint16_t version = reader.U16();
   if (version == 2) return ReadSection(reader, true);
   if (version != 1) {
-    throw reader.Damaged(0, "Photoshop スウォッチではありません (版数 " + std::to_string(version) +
-                                " は 1 でも 2 でもありません)");
+    const std::string number = std::to_string(version);
+    throw reader.Damaged(
+        0, Localized("Photoshop スウォッチではありません (版数 " + number +
+                         " は 1 でも 2 でもありません)",
+                     "not Photoshop swatches (version " + number + " is neither 1 nor 2)"));
   }
   SwatchList colorsOnly = ReadSection(reader, false);
   if (reader.remaining() < 2 || reader.U16() != 2) return colorsOnly;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <optional>
 
+#include "base/message_language.h"
 #include "import/byte_reader.h"
 #include "import/color_models.h"
 #include "import/unicode_text.h"
@@ -21,7 +22,8 @@ std::array<double, N> Channels(ByteReader& reader) {
     const std::size_t at = reader.offset();
     channel = reader.F32();
     if (!std::isfinite(channel)) {
-      throw reader.Damaged(at, "色の値が数ではありません (NaN または無限大)");
+      throw reader.Damaged(at, Localized("色の値が数ではありません (NaN または無限大)",
+                                         "a color value is not a number (NaN or infinity)"));
     }
   }
   return channels;
@@ -56,7 +58,9 @@ void ReadColorEntry(ByteReader& reader, SwatchList& list) {
   const std::string_view model = reader.Take(4);
   const std::optional<Rgb8> color = ReadModel(reader, model, list);
   if (!color) {
-    AddNote(list, ImportNote::Kind::kSkipped, "色モデル '" + ValidUtf8(model) + "'");
+    AddNote(
+        list, ImportNote::Kind::kSkipped,
+        Localized("色モデル '" + ValidUtf8(model) + "'", "color model '" + ValidUtf8(model) + "'"));
     return;
   }
   list.swatches.push_back({std::move(name), color->r, color->g, color->b});
@@ -68,7 +72,8 @@ SwatchList ReadAseFile(std::string_view bytes, const std::string& fileName) {
   ByteReader reader(bytes, fileName);
   if (reader.remaining() < 4 || reader.Take(4) != "ASEF") {
     throw reader.Damaged(
-        0, "Adobe スウォッチ交換ファイルではありません (先頭が \"ASEF\" ではありません)");
+        0, Localized("Adobe スウォッチ交換ファイルではありません (先頭が \"ASEF\" ではありません)",
+                     "not an Adobe swatch exchange file (it does not begin with \"ASEF\")"));
   }
   reader.U16();  // major version
   reader.U16();  // minor version
@@ -79,9 +84,13 @@ SwatchList ReadAseFile(std::string_view bytes, const std::string& fileName) {
     const std::size_t lengthAt = reader.offset();
     const std::uint32_t length = reader.U32();
     if (length > reader.remaining()) {
-      throw reader.Damaged(lengthAt,
-                           "ブロックの長さ " + std::to_string(length) + " バイトがファイルの残り " +
-                               std::to_string(reader.remaining()) + " バイトを超えています");
+      const std::string blockBytes = std::to_string(length);
+      const std::string left = std::to_string(reader.remaining());
+      throw reader.Damaged(
+          lengthAt, Localized("ブロックの長さ " + blockBytes + " バイトがファイルの残り " + left +
+                                  " バイトを超えています",
+                              "a block length of " + blockBytes + " bytes exceeds the " + left +
+                                  " bytes left in the file"));
     }
     const std::size_t blockStart = reader.offset();
     reader.Take(length);

@@ -2,6 +2,7 @@
 
 #include <bit>
 
+#include "base/message_language.h"
 #include "import/unicode_text.h"
 
 namespace tintfolio {
@@ -45,9 +46,12 @@ std::uint32_t ByteReader::Number(std::size_t width) {
 
 void ByteReader::Require(std::size_t count) const {
   if (count <= remaining()) return;
-  throw Damaged(offset_, "ファイルが途中で終わっています (" + std::to_string(count) +
-                             " バイトが要るところに " + std::to_string(remaining()) +
-                             " バイトしかありません)");
+  const std::string needed = std::to_string(count);
+  const std::string left = std::to_string(remaining());
+  throw Damaged(offset_, Localized("ファイルが途中で終わっています (" + needed +
+                                       " バイトが要るところに " + left + " バイトしかありません)",
+                                   "the file ends early (" + needed +
+                                       " bytes are needed where only " + left + " are left)"));
 }
 
 }  // namespace tintfolio

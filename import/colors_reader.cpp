@@ -5,6 +5,7 @@
 #include <cctype>
 
 #include "base/cp932.h"
+#include "base/message_language.h"
 #include "import/damaged_file.h"
 #include "import/text_lines.h"
 
@@ -40,7 +41,8 @@ class SwatchLineReader {
     swatch.b = Level("B:");
     SkipVariabilities();
     if (!rest_.empty()) {
-      if (rest_.front() != ' ') Fail("色の値のあとに空白がありません");
+      if (rest_.front() != ' ')
+        Fail(Localized("色の値のあとに空白がありません", "no blank after the color values"));
       rest_.remove_prefix(1);
     }
     swatch.name = Cp932ToUtf8(rest_);
@@ -63,14 +65,14 @@ class SwatchLineReader {
   std::uint8_t Level(std::string_view label) {
     const std::string_view digits = Number(label);
     const std::optional<int> level = ParseLevel(digits);
-    if (!level) Fail("色の値が 0 から 255 の整数ではありません: " + Excerpt(Cp932ToUtf8(digits)));
+    if (!level) Fail(NotALevel(Excerpt(Cp932ToUtf8(digits))));
     return static_cast<std::uint8_t>(*level);
   }
 
   // The word after the label, up to the next blank or comma.
   std::string_view Number(std::string_view label) {
     rest_ = TrimBlanks(rest_);
-    if (!rest_.starts_with(label)) Fail("\"" + std::string(label) + "\" がありません");
+    if (!rest_.starts_with(label)) Fail(Missing(label));
     rest_ = TrimBlanks(rest_.substr(label.size()));
     const std::size_t length = std::min(rest_.find_first_of(" \t,"), rest_.size());
     const std::string_view number = rest_.substr(0, length);
@@ -79,8 +81,13 @@ class SwatchLineReader {
   }
 
   void Expect(std::string_view separator) {
-    if (!rest_.starts_with(separator)) Fail("\"" + std::string(separator) + "\" がありません");
+    if (!rest_.starts_with(separator)) Fail(Missing(separator));
     rest_.remove_prefix(separator.size());
+  }
+
+  static std::string Missing(std::string_view text) {
+    const std::string quoted = "\"" + std::string(text) + "\"";
+    return Localized(quoted + " がありません", quoted + " is missing");
   }
 
   [[noreturn]] void Fail(const std::string& reason) const {
@@ -102,7 +109,9 @@ SwatchList ReadColorsFile(std::string_view bytes, const std::string& fileName) {
     if (TrimBlanks(line).empty() || IsHeaderLine(line)) continue;
     if (!line.starts_with("R:")) {
       throw DamagedFile(fileName, LinePlace(i + 1),
-                        "Painter カラー設定の行ではありません: " + Excerpt(Cp932ToUtf8(line)));
+                        Localized("Painter カラー設定の行ではありません: ",
+                                  "not a line of a Painter color set: ") +
+                            Excerpt(Cp932ToUtf8(line)));
     }
     list.swatches.push_back(SwatchLineReader(line, fileName, i + 1).Read());
   }

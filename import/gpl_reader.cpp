@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "base/message_language.h"
 #include "import/damaged_file.h"
 #include "import/text_lines.h"
 #include "import/unicode_text.h"
@@ -49,8 +50,10 @@ class GplReader {
     if (bytes.starts_with(kByteOrderMark)) bytes.remove_prefix(kByteOrderMark.size());
     const std::vector<std::string_view> lines = SplitLines(bytes);
     if (lines.empty() || TrimBlanks(lines[0]) != kSignature) {
-      throw DamagedFile(fileName_, LinePlace(1),
-                        "GIMP パレットではありません (1 行目が \"GIMP Palette\" ではありません)");
+      throw DamagedFile(
+          fileName_, LinePlace(1),
+          Localized("GIMP パレットではありません (1 行目が \"GIMP Palette\" ではありません)",
+                    "not a GIMP palette (line 1 is not \"GIMP Palette\")"));
     }
     SwatchList list;
     for (std::size_t i = 1; i < lines.size(); ++i) ReadLine(TrimBlanks(lines[i]), i + 1, list);
@@ -68,9 +71,10 @@ class GplReader {
   void ReadChannels(std::string_view line, std::size_t lineNumber) {
     const std::string_view channels = TrimBlanks(line.substr(std::string_view("Channels:").size()));
     if (channels != "RGB" && channels != "RGBA") {
-      throw DamagedFile(
-          fileName_, LinePlace(lineNumber),
-          "チャンネルは RGB か RGBA でなければなりません: " + Excerpt(ValidUtf8(channels)));
+      throw DamagedFile(fileName_, LinePlace(lineNumber),
+                        Localized("チャンネルは RGB か RGBA でなければなりません: ",
+                                  "the channels must be RGB or RGBA: ") +
+                            Excerpt(ValidUtf8(channels)));
     }
     hasAlpha_ = channels == "RGBA";
   }
@@ -88,8 +92,7 @@ class GplReader {
   std::uint8_t Level(std::string_view word, std::size_t lineNumber) const {
     const std::optional<int> level = ParseLevel(word);
     if (!level) {
-      throw DamagedFile(fileName_, LinePlace(lineNumber),
-                        "色の値が 0 から 255 の整数ではありません: " + Excerpt(ValidUtf8(word)));
+      throw DamagedFile(fileName_, LinePlace(lineNumber), NotALevel(Excerpt(ValidUtf8(word))));
     }
     return static_cast<std::uint8_t>(*level);
   }

@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "base/message_language.h"
 #include "import/damaged_file.h"
 #include "import/text_lines.h"
 #include "import/unicode_text.h"
@@ -32,7 +33,9 @@ SwatchList ReadHexFile(std::string_view bytes, const std::string& fileName) {
     const std::optional<ImportedSwatch> swatch = HexColor(word);
     if (!swatch) {
       throw DamagedFile(fileName, LinePlace(i + 1),
-                        "RRGGBB の形の 16 進数ではありません: " + Excerpt(ValidUtf8(word)));
+                        Localized("RRGGBB の形の 16 進数ではありません: ",
+                                  "not a hexadecimal number of the form RRGGBB: ") +
+                            Excerpt(ValidUtf8(word)));
     }
     list.swatches.push_back(*swatch);
   }

@@ -2,6 +2,7 @@
 
 #include "base/errors.h"
 #include "base/file_io.h"
+#include "base/message_language.h"
 #include "import/import_type.h"
 
 namespace tintfolio {
@@ -16,13 +17,22 @@ std::string ReadableExtensions() {
   return list;
 }
 
+// "1 color", "2 colors".
+std::string Counted(std::size_t count, const std::string& noun) {
+  return std::to_string(count) + " " + noun + (count == 1 ? "" : "s");
+}
+
 std::string NoteText(const ImportNote& note, const std::string& fileName) {
   const std::string count = std::to_string(note.count);
+  const std::string colors = Counted(note.count, "color");
   if (note.kind == ImportNote::Kind::kConverted) {
-    return fileName + ": " + note.what + " の色 " + count + " 個を RGB に変換しました。";
+    return fileName + ": " +
+           Localized(note.what + " の色 " + count + " 個を RGB に変換しました。",
+                     "converted " + colors + " in " + note.what + " to RGB.");
   }
-  return fileName + ": " + note.what + " の色 " + count +
-         " 個は RGB にできないため読み込みませんでした。";
+  return fileName + ": " +
+         Localized(note.what + " の色 " + count + " 個は RGB にできないため読み込みませんでした。",
+                   "left out " + colors + " in " + note.what + ", which cannot be made RGB.");
 }
 
 }  // namespace
@@ -30,8 +40,11 @@ std::string NoteText(const ImportNote& note, const std::string& fileName) {
 ImportedPalette ImportFile(const std::filesystem::path& path, const ToneParams& shading) {
   const ImportType* type = ImportTypeOf(path);
   if (type == nullptr) {
-    throw Error("ファイル " + path.string() + " を読み込めません: 読み込める種類 (" +
-                ReadableExtensions() + ") ではありません。");
+    throw Error(Localized("ファイル " + path.string() + " を読み込めません: 読み込める種類 (" +
+                              ReadableExtensions() + ") ではありません。",
+                          "Cannot read the file " + path.string() +
+                              ": it is not of a type that can be imported (" +
+                              ReadableExtensions() + ")."));
   }
   const SwatchList swatches = type->reader(ReadWholeFile(path), path.string());
   ImportedColorSets imported = ColorSetsFromSwatches(swatches.swatches, shading);
@@ -43,8 +56,12 @@ std::vector<std::string> DescribeImport(const ImportedPalette& palette,
   std::vector<std::string> lines;
   for (const ImportNote& note : palette.notes) lines.push_back(NoteText(note, path.string()));
   if (palette.renamedCount > 0) {
-    lines.push_back(path.string() + ": 名前 " + std::to_string(palette.renamedCount) +
-                    " 個の、カラーセット名に使えない文字を \"?\" にしました。");
+    const std::string count = std::to_string(palette.renamedCount);
+    lines.push_back(
+        path.string() + ": " +
+        Localized("名前 " + count + " 個の、カラーセット名に使えない文字を \"?\" にしました。",
+                  "replaced the characters that color-set names cannot hold with \"?\" in " +
+                      Counted(palette.renamedCount, "name") + "."));
   }
   return lines;
 }

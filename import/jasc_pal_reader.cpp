@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 
+#include "base/message_language.h"
 #include "import/damaged_file.h"
 #include "import/text_lines.h"
 #include "import/unicode_text.h"
@@ -33,15 +34,20 @@ class JascPalReader {
   SwatchList Read(std::string_view bytes) {
     const std::vector<std::string_view> lines = SplitLines(bytes);
     if (lines.empty() || TrimBlanks(lines[0]) != "JASC-PAL") {
-      Fail(1, "JASC パレットではありません (1 行目が \"JASC-PAL\" ではありません)");
+      Fail(1, Localized("JASC パレットではありません (1 行目が \"JASC-PAL\" ではありません)",
+                        "not a JASC palette (line 1 is not \"JASC-PAL\")"));
     }
     if (lines.size() < 2 || TrimBlanks(lines[1]) != "0100") {
-      Fail(2, "JASC パレットの版数 \"0100\" がありません");
+      Fail(2, Localized("JASC パレットの版数 \"0100\" がありません",
+                        "the JASC palette version \"0100\" is missing"));
     }
     const std::size_t count = Count(lines.size() < 3 ? "" : TrimBlanks(lines[2]));
     if (lines.size() - kHeaderLines < count) {
-      Fail(lines.size() + 1, "色が " + std::to_string(count) + " 個あるはずですが " +
-                                 std::to_string(lines.size() - kHeaderLines) + " 個しかありません");
+      const std::string expected = std::to_string(count);
+      const std::string found = std::to_string(lines.size() - kHeaderLines);
+      Fail(lines.size() + 1,
+           Localized("色が " + expected + " 個あるはずですが " + found + " 個しかありません",
+                     "there should be " + expected + " colors but there are only " + found));
     }
     SwatchList list;
     for (std::size_t i = kHeaderLines; i < kHeaderLines + count; ++i) {
@@ -56,8 +62,10 @@ class JascPalReader {
     const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), count);
     if (word.empty() || error != std::errc() || end != word.data() + word.size() ||
         count > kMaxColors) {
-      Fail(3, "色の数が 0 から " + std::to_string(kMaxColors) +
-                  " の整数ではありません: " + Excerpt(ValidUtf8(word)));
+      const std::string most = std::to_string(kMaxColors);
+      Fail(3, Localized("色の数が 0 から " + most + " の整数ではありません: ",
+                        "the number of colors is not an integer from 0 to " + most + ": ") +
+                  Excerpt(ValidUtf8(word)));
     }
     return count;
   }
@@ -65,14 +73,15 @@ class JascPalReader {
   ImportedSwatch Color(std::string_view line, std::size_t lineNumber) const {
     const std::vector<std::string_view> words = Words(line);
     if (words.size() != 3 && words.size() != 4) {
-      Fail(lineNumber, "色の行は 3 つの値でなければなりません: " + Excerpt(ValidUtf8(line)));
+      Fail(lineNumber, Localized("色の行は 3 つの値でなければなりません: ",
+                                 "a color line must hold three values: ") +
+                           Excerpt(ValidUtf8(line)));
     }
     std::uint8_t levels[3] = {};
     for (std::size_t i = 0; i < words.size(); ++i) {
       const std::optional<int> level = ParseLevel(words[i]);
       if (!level) {
-        Fail(lineNumber,
-             "色の値が 0 から 255 の整数ではありません: " + Excerpt(ValidUtf8(words[i])));
+        Fail(lineNumber, NotALevel(Excerpt(ValidUtf8(words[i]))));
       }
       if (i < 3) levels[i] = static_cast<std::uint8_t>(*level);
     }

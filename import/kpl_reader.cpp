@@ -10,6 +10,7 @@
 #include <optional>
 #include <utility>
 
+#include "base/message_language.h"
 #include "import/color_models.h"
 #include "import/damaged_file.h"
 #include "import/text_lines.h"
@@ -61,7 +62,7 @@ class ColorSetParser {
     if (problem_) throw *problem_;
     if (!parsed) {
       Fail(XML_GetCurrentLineNumber(parser_.get()),
-           std::string("XML として読めません (") +
+           Localized("XML として読めません (", "not readable as XML (") +
                XML_ErrorString(XML_GetErrorCode(parser_.get())) + ")");
       throw *problem_;
     }
@@ -81,8 +82,11 @@ class ColorSetParser {
     if (problem_) return;
     if (depth_ == 1) {
       if (name != "ColorSet" && name != "Colorset") {
-        Fail(Line(), "Krita パレットではありません (最上位の要素が ColorSet ではなく " +
-                         Excerpt(ValidUtf8(name)) + " です)");
+        const std::string element = Excerpt(ValidUtf8(name));
+        Fail(Line(),
+             Localized("Krita パレットではありません (最上位の要素が ColorSet ではなく " + element +
+                           " です)",
+                       "not a Krita palette (the top element is " + element + ", not ColorSet)"));
       }
       return;
     }
@@ -121,7 +125,9 @@ class ColorSetParser {
       entry.swatch.g = color->g;
       entry.swatch.b = color->b;
     } else {
-      AddNote(notes_, ImportNote::Kind::kSkipped, "色モデル " + Excerpt(ValidUtf8(name)));
+      AddNote(notes_, ImportNote::Kind::kSkipped,
+              Localized("色モデル " + Excerpt(ValidUtf8(name)),
+                        "color model " + Excerpt(ValidUtf8(name))));
       entry.hasUnknownModel = true;
     }
   }
@@ -138,7 +144,7 @@ class ColorSetParser {
     if (group.back().hasUnknownModel) {
       group.pop_back();
     } else if (!group.back().hasColor) {
-      Fail(entryLine_, "ColorSetEntry に色がありません");
+      Fail(entryLine_, Localized("ColorSetEntry に色がありません", "a ColorSetEntry has no color"));
     }
   }
 
@@ -169,7 +175,8 @@ class ColorSetParser {
   double Number(const XML_Char** attributes, std::string_view name) {
     const std::optional<std::string_view> text = Attribute(attributes, name);
     if (!text) {
-      Fail(Line(), "属性 " + std::string(name) + " がありません");
+      Fail(Line(), Localized("属性 " + std::string(name) + " がありません",
+                             "the attribute " + std::string(name) + " is missing"));
       return 0;
     }
     const std::string_view word = TrimBlanks(*text);
@@ -177,8 +184,9 @@ class ColorSetParser {
     const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), number);
     if (word.empty() || error != std::errc() || end != word.data() + word.size() ||
         !std::isfinite(number)) {
-      Fail(Line(),
-           "属性 " + std::string(name) + " が数ではありません: " + Excerpt(ValidUtf8(*text)));
+      Fail(Line(), Localized("属性 " + std::string(name) + " が数ではありません: ",
+                             "the attribute " + std::string(name) + " is not a number: ") +
+                       Excerpt(ValidUtf8(*text)));
       return 0;
     }
     return number;

@@ -5,6 +5,7 @@
 #include <array>
 #include <memory>
 
+#include "base/message_language.h"
 #include "import/damaged_file.h"
 
 namespace tintfolio {
@@ -36,6 +37,10 @@ class ZipError {
   zip_error_t error_;
 };
 
+std::string CannotExtract(const char* reason) {
+  return Localized("展開できません (", "cannot extract it (") + reason + ")";
+}
+
 Archive OpenArchive(std::string_view bytes, const std::string& fileName) {
   ZipError error;
   zip_source_t* source = zip_source_buffer_create(bytes.data(), bytes.size(), 0, error.get());
@@ -44,7 +49,10 @@ Archive OpenArchive(std::string_view bytes, const std::string& fileName) {
     if (archive != nullptr) return Archive(archive);
     zip_source_free(source);
   }
-  throw DamagedFile(fileName, "", "ZIP アーカイブとして読めません (" + error.Text() + ")");
+  throw DamagedFile(
+      fileName, "",
+      Localized("ZIP アーカイブとして読めません (", "not readable as a ZIP archive (") +
+          error.Text() + ")");
 }
 
 }  // namespace
@@ -55,27 +63,28 @@ std::string ReadZipEntry(std::string_view bytes, std::string_view entryName,
   const std::string name(entryName);
   const zip_int64_t index = zip_name_locate(archive.get(), name.c_str(), 0);
   if (index < 0) {
-    throw DamagedFile(fileName, "", "ZIP アーカイブに " + name + " がありません");
+    throw DamagedFile(fileName, "",
+                      Localized("ZIP アーカイブに " + name + " がありません",
+                                "the ZIP archive holds no " + name));
   }
   const Member member(zip_fopen_index(archive.get(), static_cast<zip_uint64_t>(index), 0));
   if (!member) {
-    throw DamagedFile(fileName, name,
-                      std::string("展開できません (") + zip_strerror(archive.get()) + ")");
+    throw DamagedFile(fileName, name, CannotExtract(zip_strerror(archive.get())));
   }
   std::string content;
   std::array<char, 65536> buffer;
   while (true) {
     const zip_int64_t read = zip_fread(member.get(), buffer.data(), buffer.size());
     if (read < 0) {
-      throw DamagedFile(fileName, name,
-                        std::string("展開できません (") + zip_file_strerror(member.get()) + ")");
+      throw DamagedFile(fileName, name, CannotExtract(zip_file_strerror(member.get())));
     }
     if (read == 0) return content;
     content.append(buffer.data(), static_cast<std::size_t>(read));
     if (content.size() > kMaxEntryBytes) {
-      throw DamagedFile(
-          fileName, name,
-          "展開すると " + std::to_string(kMaxEntryBytes / 1024 / 1024) + " MiB を超えます");
+      const std::string most = std::to_string(kMaxEntryBytes / 1024 / 1024);
+      throw DamagedFile(fileName, name,
+                        Localized("展開すると " + most + " MiB を超えます",
+                                  "it extracts to more than " + most + " MiB"));
     }
   }
 }

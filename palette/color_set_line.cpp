@@ -8,6 +8,7 @@
 
 #include "base/cp932.h"
 #include "base/errors.h"
+#include "base/message_language.h"
 
 namespace tintfolio {
 namespace {
@@ -88,7 +89,9 @@ class NumberFields {
     const std::string_view field = Next();
     const float value = std::bit_cast<float>(IntegerOf(field));
     if (!std::isfinite(value)) {
-      throw ConversionError(Quoted(field) + " は有限の数ではありません", count_);
+      throw ConversionError(Localized(Quoted(field) + " は有限の数ではありません",
+                                      Quoted(field) + " is not a finite number"),
+                            count_);
     }
     return value;
   }
@@ -101,7 +104,11 @@ class NumberFields {
 
   std::uint32_t IntegerOf(std::string_view field) const {
     const std::optional<std::uint32_t> number = ParseInteger(field);
-    if (!number) throw ConversionError(Quoted(field) + " は整数ではありません", count_);
+    if (!number) {
+      throw ConversionError(
+          Localized(Quoted(field) + " は整数ではありません", Quoted(field) + " is not an integer"),
+          count_);
+    }
     return *number;
   }
 
@@ -153,7 +160,8 @@ ColorSet ParseColorSet(std::string_view line) {
 }
 
 std::string FieldErrorDetail(const ConversionError& error) {
-  return std::to_string(error.field()) + " 番目の項目: " + error.what();
+  const std::string field = std::to_string(error.field());
+  return Localized(field + " 番目の項目: ", "field " + field + ": ") + error.what();
 }
 
 ColorSet ParseListLine(std::string_view line, std::size_t index) {
@@ -161,8 +169,9 @@ ColorSet ParseListLine(std::string_view line, std::size_t index) {
     return ParseColorSet(line);
   } catch (const ConversionError& error) {
     std::string detail = FieldErrorDetail(error);
-    const std::string message =
-        "パレットリストの " + std::to_string(index + 1) + " 行目の " + detail;
+    const std::string line = std::to_string(index + 1);
+    const std::string message = Localized("パレットリストの " + line + " 行目の " + detail,
+                                          "Line " + line + " of the palette list, " + detail);
     throw ListLineError(message, error.field(), index, std::move(detail));
   }
 }

@@ -26,18 +26,20 @@ std::string FormatColorSet(const ColorSet& set);
 
 // Reads a line of FormatColorSet's form, also one written by hand: empty fields are skipped,
 // numbers follow ParseInteger, and the name ends at the next comma. Raises ConversionError
-// "'FIELD' は整数ではありません" for the first number field that is not an integer, and
-// "'FIELD' は有限の数ではありません" for a parameter whose pattern is an infinity or NaN: no
-// sound colour follows from those, so a line holding one is refused as a whole.
+// "'FIELD' は整数ではありません" ("'FIELD' is not an integer") for the first number field that is
+// not an integer, and "'FIELD' は有限の数ではありません" ("… is not a finite number") for a
+// parameter whose pattern is an infinity or NaN: no sound colour follows from those, so a line
+// holding one is refused as a whole. Messages are in the message language.
 ColorSet ParseColorSet(std::string_view line);
 
-// What is wrong with a field and which field it is: "5 番目の項目: " and the error's message,
-// for a message that names the line before it.
+// What is wrong with a field and which field it is: "5 番目の項目: " ("field 5: ") and the
+// error's message, for a message that names the line before it.
 std::string FieldErrorDetail(const ConversionError& error);
 
 // ParseColorSet of the line at `index` (counting from 0) of the palette list. A line that does
 // not parse raises ListLineError naming the line as the list shows it, from 1:
-// "パレットリストの 3 行目の 5 番目の項目: 'x' は整数ではありません".
+// "パレットリストの 3 行目の 5 番目の項目: 'x' は整数ではありません", in English "Line 3 of the
+// palette list, field 5: 'x' is not an integer".
 ColorSet ParseListLine(std::string_view line, std::size_t index);
 
 // The integer rule of palette files: leading blanks, an optional sign, then decimal digits

@@ -6,6 +6,7 @@
 
 #include "base/errors.h"
 #include "base/file_io.h"
+#include "base/message_language.h"
 #include "palette/color_set_line.h"
 
 namespace tintfolio {
@@ -55,8 +56,12 @@ class LineReader {
 };
 
 NotPaletteError NotPalette(const std::string& source, const std::string& reason) {
-  const std::string subject = source.empty() ? "" : "ファイル \"" + source + "\" は";
-  return NotPaletteError(subject + "パレットではありません。" + reason);
+  if (source.empty()) {
+    return NotPaletteError(Localized("パレットではありません。", "Not a palette: ") + reason);
+  }
+  return NotPaletteError(Localized("ファイル \"" + source + "\" はパレットではありません。",
+                                   "The file \"" + source + "\" is not a palette: ") +
+                         reason);
 }
 
 // The number of the line that holds the byte at `offset`.
@@ -73,8 +78,9 @@ std::string_view TextBeforeNul(std::string_view bytes, const std::string& source
   const std::size_t nul = bytes.find('\0');
   if (nul == std::string_view::npos) return bytes;
   if (bytes.find_first_not_of('\0', nul) != std::string_view::npos) {
-    throw NotPalette(source,
-                     std::to_string(LineHolding(bytes, nul)) + " 行目に NUL バイトがあります。");
+    const std::string line = std::to_string(LineHolding(bytes, nul));
+    throw NotPalette(source, Localized(line + " 行目に NUL バイトがあります。",
+                                       "line " + line + " holds a NUL byte."));
   }
   return bytes.substr(0, nul);
 }
@@ -107,7 +113,9 @@ SchemeSlot SlotFrom(std::string_view line, std::size_t number, const std::string
     const ColorSet set = ParseColorSet(line);
     return {set.surfaceColor, set.shadowColor, set.shadeColor, set.params};
   } catch (const ConversionError& error) {
-    throw NotPalette(source, std::to_string(number) + " 行目の " + FieldErrorDetail(error));
+    const std::string line = std::to_string(number);
+    throw NotPalette(source,
+                     Localized(line + " 行目の ", "line " + line + ", ") + FieldErrorDetail(error));
   }
 }
 
@@ -140,8 +148,11 @@ PaletteFile ReadPaletteFile(std::string_view bytes, const std::string& source) {
   for (std::string_view& headerLine : header) {
     const std::optional<std::string_view> line = lines.Next();
     if (!line) {
-      throw NotPalette(source, std::to_string(kHeaderLines) + " 行以上が必要ですが、" +
-                                   std::to_string(lines.number()) + " 行しかありません。");
+      const std::string needed = std::to_string(kHeaderLines);
+      const std::string found = std::to_string(lines.number());
+      throw NotPalette(
+          source, Localized(needed + " 行以上が必要ですが、" + found + " 行しかありません。",
+                            "it needs at least " + needed + " lines but has only " + found + "."));
     }
     headerLine = *line;
   }

@@ -6,6 +6,8 @@
 #include <QSettings>
 #include <QTranslator>
 
+#include "base/message_language.h"
+
 namespace tintfolio {
 namespace {
 
@@ -80,6 +82,8 @@ QString Language::Resolve(Choice choice, const QStringList& uiLanguages) {
 }
 
 void Language::Apply(const QString& language) {
+  SetMessageLanguage(language == QLatin1String(kEnglish) ? MessageLanguage::kEnglish
+                                                         : MessageLanguage::kJapanese);
   Install(kOwnTranslator, QStringLiteral("tintfolio_") + language, QStringLiteral(":/i18n"));
   Install(kQtTranslator, QStringLiteral("qtbase_") + language,
           QLibraryInfo::path(QLibraryInfo::TranslationsPath));

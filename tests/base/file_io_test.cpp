@@ -7,16 +7,22 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <csignal>
 
 #include "base/errors.h"
 #include "tests/support/error_message.h"
+#include "tests/support/system_reason.h"
 #include "tests/support/temp_folder.h"
 
 namespace tintfolio {
 namespace {
 
 using testing::ElementsAre;
+
+std::string NoSuchFile() {
+  return JapaneseReason(ENOENT, "そのようなファイルやディレクトリはありません");
+}
 
 std::filesystem::perms PermissionsOf(const std::filesystem::path& path) {
   return std::filesystem::status(path).permissions();
@@ -51,9 +57,10 @@ TEST(FileIoTest, ReadFailureNamesTheFullPathAndTheReason) {
   };
   const Case cases[] = {
       {"missing", folder / "none.tfp",
-       "ファイル " + (folder / "none.tfp").string() + " は開けません。 No such file or directory "},
+       "ファイル " + (folder / "none.tfp").string() + " は開けません。 " + NoSuchFile() + " "},
       {"a folder", folder / "sub",
-       "ファイル " + (folder / "sub").string() + " は開けません。 Is a directory "},
+       "ファイル " + (folder / "sub").string() + " は開けません。 " +
+           JapaneseReason(EISDIR, "ディレクトリです") + " "},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -90,7 +97,7 @@ TEST(FileIoTest, RelativePathsAreNamedInFull) {
   const std::filesystem::path relative = "no-such-folder-here/x.tfp";
   const std::string full = (std::filesystem::current_path() / relative).string();
   EXPECT_EQ(MessageOf<CannotOpenError>([&] { ReadWholeFile(relative); }),
-            "ファイル " + full + " は開けません。 No such file or directory ");
+            "ファイル " + full + " は開けません。 " + NoSuchFile() + " ");
 }
 
 TEST(FileIoTest, ReplaceCreatesTheFileAndLeavesNothingElse) {
@@ -134,9 +141,9 @@ TEST(FileIoTest, AReadOnlyFileIsNotReplaced) {
   const TempFolder folder;
   WriteFileForTest(folder / "locked.tfp", "old");
   std::filesystem::permissions(folder / "locked.tfp", std::filesystem::perms::owner_read);
-  EXPECT_EQ(
-      MessageOf<CannotCreateError>([&] { ReplaceFile(folder / "locked.tfp", "new"); }),
-      "ファイル \"" + (folder / "locked.tfp").string() + "\" を作成できません。Permission denied");
+  EXPECT_EQ(MessageOf<CannotCreateError>([&] { ReplaceFile(folder / "locked.tfp", "new"); }),
+            "ファイル \"" + (folder / "locked.tfp").string() + "\" を作成できません。" +
+                JapaneseReason(EACCES, "許可がありません"));
   EXPECT_EQ(ReadFileForTest(folder / "locked.tfp"), "old");
   EXPECT_THAT(folder.Names(), ElementsAre("locked.tfp"));
 }
@@ -205,9 +212,10 @@ TEST(FileIoTest, ReplaceFailureNamesThePathAndLeavesNothingBehind) {
     std::string reason;
   };
   const Case cases[] = {
-      {"folder missing", folder / "none" / "x.aco", "No such file or directory"},
-      {"folder is a file", folder / "plain" / "x.aco", "Not a directory"},
-      {"target is a folder", folder / "taken.aco", "Is a directory"},
+      {"folder missing", folder / "none" / "x.aco", NoSuchFile()},
+      {"folder is a file", folder / "plain" / "x.aco",
+       JapaneseReason(ENOTDIR, "ディレクトリではありません")},
+      {"target is a folder", folder / "taken.aco", JapaneseReason(EISDIR, "ディレクトリです")},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -78,7 +78,7 @@ TEST(DeriveCommandTest, RejectsBadArgumentsWithOneLineAndStatus2) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const CliResult result = RunCli(c.arguments);
+    const CliResult result = RunCliWithLanguage({"LANG=en_US.UTF-8"}, c.arguments);
     EXPECT_EQ(result.status, 2);
     EXPECT_EQ(result.out, "");
     EXPECT_THAT(result.err, HasSubstr(c.mentions));
@@ -89,11 +89,11 @@ TEST(DeriveCommandTest, RejectsBadArgumentsWithOneLineAndStatus2) {
 TEST(DeriveCommandTest, HelpExplainsTheNineParameters) {
   for (const auto& arguments :
        {std::vector<std::string>{"--help"}, std::vector<std::string>{"derive", "--help"}}) {
-    const CliResult result = RunCli(arguments);
+    const CliResult result = RunCliWithLanguage({"LANG=en_US.UTF-8"}, arguments);
     EXPECT_EQ(result.status, 0);
     EXPECT_THAT(result.out, HasSubstr("derive"));
   }
-  const CliResult derive = RunCli({"derive", "--help"});
+  const CliResult derive = RunCliWithLanguage({"LANG=en_US.UTF-8"}, {"derive", "--help"});
   for (const char* text :
        {"SURFACE_Y TEXT:NUMBER REQUIRED",
         "surface luminance, a fraction 0..1 (the window shows percent)", "SHADOW_HUE_OFFSET",
@@ -152,7 +152,7 @@ TEST(DeriveCommandTest, OutputThatCannotBeWrittenFailsTheCommand) {
   const CliResult result =
       RunCli({"derive", "0.95", "0.75", "0.75", "0", "0", "0", "1", "0", "0"}, "/dev/full");
   EXPECT_EQ(result.status, 1);
-  EXPECT_EQ(result.err, "tintfolio-cli: cannot write to standard output\n");
+  EXPECT_EQ(result.err, "tintfolio-cli: 標準出力に書き込めません\n");
 }
 
 }  // namespace

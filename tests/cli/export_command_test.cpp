@@ -2,9 +2,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 
 #include "tests/cli/run_cli.h"
 #include "tests/support/hex.h"
+#include "tests/support/system_reason.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/worked_examples.h"
 #include "tests/support/zip_listing.h"
@@ -13,6 +15,10 @@ namespace tintfolio {
 namespace {
 
 using testing::ElementsAre;
+
+std::string NoSuchFile() {
+  return JapaneseReason(ENOENT, "そのようなファイルやディレクトリはありません");
+}
 using testing::HasSubstr;
 
 // The worked example's palette as somebody might have edited it by hand: LF line ends, blank
@@ -93,8 +99,8 @@ TEST(ExportCommandTest, BadInputsGiveOneLineAndLeaveNoOutput) {
       {"fewer than seven lines", "12632256\r\n" + kDefaultSlotLine + "\r\n", "out.ase", 1,
        "/in.tfp\" はパレットではありません。7 行以上が必要ですが、2 行しかありません。\n"},
       {"unknown extension", ExamplePaletteFile(), "out.png", 2,
-       "/out.png' names no type to write: use .tfp, .aco, .ase, .colors, .bmp, .gpl, .kpl or "
-       ".cls\n"},
+       "/out.png' の拡張子は書き出せる種類ではありません: .tfp、.aco、.ase、.colors、.bmp、"
+       ".gpl、.kpl、.cls のいずれかにしてください\n"},
       {"21846 color sets to .aco", tooMany, "out.aco", 1,
        "tintfolio-cli: Photoshopスウォッチ (*.aco) に書き出せるスウォッチは 65535 個 "
        "(カラーセット 21845 個) までです。このパレットは 65538 個です。\n"},
@@ -187,11 +193,11 @@ TEST(ExportCommandTest, FilesThatCannotBeReadOrWrittenAreNamed) {
   const CliResult write = RunCli({"export", folder / "in.tfp", unwritable});
   EXPECT_EQ(write.status, 1);
   EXPECT_EQ(write.err, "tintfolio-cli: ファイル \"" + unwritable.string() +
-                           "\" を作成できません。No such file or directory\n");
+                           "\" を作成できません。" + NoSuchFile() + "\n");
   const CliResult read = RunCli({"export", folder / "none.tfp", folder / "out.bmp"});
   EXPECT_EQ(read.status, 1);
   EXPECT_EQ(read.err, "tintfolio-cli: ファイル " + (folder / "none.tfp").string() +
-                          " は開けません。 No such file or directory \n");
+                          " は開けません。 " + NoSuchFile() + " \n");
   EXPECT_THAT(folder.Names(), ElementsAre("in.tfp"));
 }
 

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <sstream>
 
@@ -10,6 +11,7 @@
 #include "palette/palette_file.h"
 #include "tests/cli/run_cli.h"
 #include "tests/support/hex.h"
+#include "tests/support/system_reason.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/worked_examples.h"
 
@@ -254,11 +256,13 @@ TEST(ImportCommandTest, MistakesInTheCommandLineAreNamed) {
       {"output of another type",
        {"import", folder / "in.gpl", folder / "out.aco"},
        2,
-       "/out.aco' is not a native palette file: its name must end in .tfp\n"},
+       "/out.aco' は Tintfolio パレットファイルの名前ではありません: 名前は .tfp で終わる必要が"
+       "あります\n"},
       {"input of no readable type",
        {"import", folder / "in.png", folder / "out.tfp"},
        2,
-       "/in.png' names no type to import: use .gpl .ase .aco .colors .kpl .hex .pal\n"},
+       "/in.png' は読み込める種類ではありません: 拡張子は .gpl .ase .aco .colors .kpl .hex .pal "
+       "のいずれかです\n"},
       {"no output", {"import", folder / "in.gpl"}, 2, "\n"},
       {"a ratio out of range",
        {"import", "--shadow-ratio", "1.5", folder / "in.gpl", folder / "out.tfp"},
@@ -267,8 +271,8 @@ TEST(ImportCommandTest, MistakesInTheCommandLineAreNamed) {
       {"appending to a file that is missing",
        {"import", "--append", folder / "in.gpl", folder / "none.tfp"},
        1,
-       "tintfolio-cli: ファイル " + (folder / "none.tfp").string() +
-           " は開けません。 No such file or directory \n"},
+       "tintfolio-cli: ファイル " + (folder / "none.tfp").string() + " は開けません。 " +
+           JapaneseReason(ENOENT, "そのようなファイルやディレクトリはありません") + " \n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

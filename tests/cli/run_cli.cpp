@@ -10,6 +10,7 @@
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
+#include <string_view>
 
 extern char** environ;
 
@@ -27,9 +28,32 @@ std::string TempPath(const char* stream) {
   return testing::TempDir() + "tintfolio-cli-" + std::to_string(getpid()) + "-" + stream;
 }
 
-}  // namespace
+bool SetsLanguage(std::string_view variable) {
+  for (const std::string_view name : {"LANGUAGE=", "LC_ALL=", "LC_MESSAGES=", "LANG="}) {
+    if (variable.starts_with(name)) return true;
+  }
+  return false;
+}
 
-CliResult RunCli(const std::vector<std::string>& arguments, const std::string& standardOutput) {
+// The tests' environment without its language variables, and with `language` instead.
+std::vector<std::string> EnvironmentWith(const std::vector<std::string>& language) {
+  std::vector<std::string> variables;
+  for (char** variable = environ; *variable != nullptr; ++variable) {
+    if (!SetsLanguage(*variable)) variables.emplace_back(*variable);
+  }
+  variables.insert(variables.end(), language.begin(), language.end());
+  return variables;
+}
+
+std::vector<char*> Pointers(std::vector<std::string>& words) {
+  std::vector<char*> pointers;
+  for (std::string& word : words) pointers.push_back(word.data());
+  pointers.push_back(nullptr);
+  return pointers;
+}
+
+CliResult Run(const std::vector<std::string>& language, const std::vector<std::string>& arguments,
+              const std::string& standardOutput) {
   const std::string outPath = standardOutput.empty() ? TempPath("out") : standardOutput;
   const std::string errPath = TempPath("err");
 
@@ -41,15 +65,16 @@ CliResult RunCli(const std::vector<std::string>& arguments, const std::string& s
   posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errPath.c_str(),
                                    O_WRONLY | O_CREAT | O_TRUNC, 0600);
 
-  std::vector<char*> argv;
-  std::string program = TINTFOLIO_CLI;
-  argv.push_back(program.data());
-  std::vector<std::string> words = arguments;
-  for (std::string& word : words) argv.push_back(word.data());
-  argv.push_back(nullptr);
+  const std::string program = TINTFOLIO_CLI;
+  std::vector<std::string> words{program};
+  words.insert(words.end(), arguments.begin(), arguments.end());
+  std::vector<char*> argv = Pointers(words);
+  std::vector<std::string> variables = EnvironmentWith(language);
+  std::vector<char*> environment = Pointers(variables);
 
   pid_t pid = 0;
-  const int spawned = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ);
+  const int spawned =
+      posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environment.data());
   posix_spawn_file_actions_destroy(&actions);
   if (spawned != 0) throw std::runtime_error("cannot start " + program);
 
@@ -64,6 +89,17 @@ CliResult RunCli(const std::vector<std::string>& arguments, const std::string& s
     std::remove(outPath.c_str());
   }
   return result;
+}
+
+}  // namespace
+
+CliResult RunCli(const std::vector<std::string>& arguments, const std::string& standardOutput) {
+  return Run({"LANG=ja_JP.UTF-8"}, arguments, standardOutput);
+}
+
+CliResult RunCliWithLanguage(const std::vector<std::string>& language,
+                             const std::vector<std::string>& arguments) {
+  return Run(language, arguments, "");
 }
 
 }  // namespace tintfolio

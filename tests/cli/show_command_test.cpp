@@ -2,7 +2,10 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <cerrno>
+
 #include "tests/cli/run_cli.h"
+#include "tests/support/system_reason.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/worked_examples.h"
 
@@ -22,7 +25,7 @@ TEST(ShowCommandTest, ListsBackgroundSlotsAndColorSets) {
 
   const CliResult result = RunCli({"show", folder / "p.tfp"});
   EXPECT_EQ(result.status, 1) << "one line does not parse";
-  EXPECT_EQ(result.err, "tintfolio-cli: 1 of 4 color-set lines do not parse\n");
+  EXPECT_EQ(result.err, "tintfolio-cli: カラーセットの行 4 行のうち 1 行を読み取れません\n");
   EXPECT_EQ(result.out,
             "background 255 128 0\n"
             "slot 0 0x00123456 0x00A0A0A0 0x00C0C0C0\n"
@@ -50,7 +53,7 @@ TEST(ShowCommandTest, ListsEveryGoodLineAndNamesTheFileLineOfEachBadOne) {
   const CliResult result = RunCli({"show", folder / "p.tfp"});
 
   EXPECT_EQ(result.status, 1);
-  EXPECT_EQ(result.err, "tintfolio-cli: 2 of 4 color-set lines do not parse\n");
+  EXPECT_EQ(result.err, "tintfolio-cli: カラーセットの行 4 行のうち 2 行を読み取れません\n");
   EXPECT_THAT(result.out,
               HasSubstr("set 0 255,128,0 128,64,0 64,32,0 a\n"
                         "set 1 error ファイル \"" +
@@ -81,7 +84,7 @@ TEST(ShowCommandTest, OutputThatCannotBeWrittenFailsTheCommand) {
   WriteFileForTest(folder / "p.tfp", ExamplePaletteFile());
   const CliResult result = RunCli({"show", folder / "p.tfp"}, "/dev/full");
   EXPECT_EQ(result.status, 1);
-  EXPECT_EQ(result.err, "tintfolio-cli: cannot write to standard output\n");
+  EXPECT_EQ(result.err, "tintfolio-cli: 標準出力に書き込めません\n");
 }
 
 TEST(ShowCommandTest, RefusesWhatIsNoPaletteWithOneLine) {
@@ -117,11 +120,13 @@ TEST(ShowCommandTest, RefusesWhatIsNoPaletteWithOneLine) {
       {"a NUL byte in a name", folder / "nul.tfp",
        noPalette("nul.tfp", "8 行目に NUL バイトがあります。")},
       {"missing", folder / "none.tfp",
-       cannotOpen(folder / "none.tfp", "No such file or directory")},
+       cannotOpen(folder / "none.tfp",
+                  JapaneseReason(ENOENT, "そのようなファイルやディレクトリはありません"))},
       {"a FIFO", folder / "fifo.tfp",
        cannotOpen(folder / "fifo.tfp", "通常のファイルではありません")},
       {"an endless device", "/dev/zero", cannotOpen("/dev/zero", "通常のファイルではありません")},
-      {"a folder", folder.path(), cannotOpen(folder.path(), "Is a directory")},
+      {"a folder", folder.path(),
+       cannotOpen(folder.path(), JapaneseReason(EISDIR, "ディレクトリです"))},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

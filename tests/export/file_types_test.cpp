@@ -4,6 +4,7 @@
 
 #include "base/errors.h"
 #include "tests/support/error_message.h"
+#include "tests/support/scoped_message_language.h"
 
 namespace tintfolio {
 namespace {
@@ -77,6 +78,13 @@ TEST(FileTypesTest, SwatchLimitsAreCheckedAgainstTheTypesFields) {
     EXPECT_EQ(MessageOf<FormatLimitError>([&] { RequireSwatchLimit(c.most + 1, c.type); }),
               c.message);
   }
+}
+
+TEST(FileTypesTest, SwatchLimitsInEnglishNameTheTypeInEnglish) {
+  const ScopedMessageLanguage english(MessageLanguage::kEnglish);
+  EXPECT_EQ(MessageOf<FormatLimitError>([] { RequireSwatchLimit(65536, SaveType::kAco); }),
+            "Photoshop swatches (*.aco) can hold at most 65535 swatches (21845 color sets). "
+            "This palette has 65536.");
 }
 
 TEST(FileTypesTest, TypesWithoutCountFieldsTakeAnyNumber) {

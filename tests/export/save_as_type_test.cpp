@@ -3,9 +3,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cerrno>
+
 #include "base/errors.h"
 #include "tests/support/error_message.h"
 #include "tests/support/hex.h"
+#include "tests/support/system_reason.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/worked_examples.h"
 #include "tests/support/zip_listing.h"
@@ -136,7 +139,8 @@ TEST(SaveAsTypeTest, AFileThatCannotBeCreatedIsNamedInFull) {
     SCOPED_TRACE(name);
     const std::filesystem::path path = folder / "missing" / name;
     EXPECT_EQ(MessageOf<CannotCreateError>([&] { SaveAsType(path, palette); }),
-              "ファイル \"" + path.string() + "\" を作成できません。No such file or directory");
+              "ファイル \"" + path.string() + "\" を作成できません。" +
+                  JapaneseReason(ENOENT, "そのようなファイルやディレクトリはありません"));
   }
   EXPECT_THAT(folder.Names(), IsEmpty());
 }

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cctype>
+#include <cerrno>
 #include <cstdio>
 #include <filesystem>
 #include <sstream>
@@ -14,6 +15,9 @@
 #include "import/import_type.h"
 #include "tests/import/swatch_printing.h"
 #include "tests/support/error_message.h"
+#include "tests/support/hex.h"
+#include "tests/support/scoped_message_language.h"
+#include "tests/support/system_reason.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/worked_examples.h"
 
@@ -78,6 +82,39 @@ TEST(ImportFileTest, DescribesConvertedAndSkippedColors) {
   EXPECT_TRUE(DescribeImport({}, "in.aco").empty());
 }
 
+TEST(ImportFileTest, DescribesAndRefusesInEnglish) {
+  const ScopedMessageLanguage english(MessageLanguage::kEnglish);
+  const ImportedPalette palette{
+      {},
+      {{ImportNote::Kind::kConverted, "Lab", 1}, {ImportNote::Kind::kSkipped, "color space 3", 2}},
+      3};
+  EXPECT_THAT(DescribeImport(palette, "in.aco"),
+              testing::ElementsAre("in.aco: converted 1 color in Lab to RGB.",
+                                   "in.aco: left out 2 colors in color space 3, which cannot be "
+                                   "made RGB.",
+                                   "in.aco: replaced the characters that color-set names cannot "
+                                   "hold with \"?\" in 3 names."));
+  const TempFolder folder;
+  WriteFileForTest(folder / "bad.gpl", "GIMP Palette\n1 2\n");
+  WriteFileForTest(folder / "bad.aco", Hex("00 03"));
+  struct Case {
+    const char* name;
+    const char* file;
+    std::string reason;
+  };
+  const Case cases[] = {
+      {"a line of a text format", "bad.gpl",
+       " (line 2): a color value is not an integer from 0 to 255: ''."},
+      {"a place in a binary format", "bad.aco",
+       " (byte offset 0): not Photoshop swatches (version 3 is neither 1 nor 2)."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(MessageOf<DamagedFileError>([&] { ImportFile(folder / c.file, {}); }),
+              "Cannot read the file " + (folder / c.file).string() + c.reason);
+  }
+}
+
 TEST(ImportFileTest, RefusesWhatItCannotRead) {
   const TempFolder folder;
   WriteFileForTest(folder / "x.png", "");
@@ -85,9 +122,9 @@ TEST(ImportFileTest, RefusesWhatItCannotRead) {
             "ファイル " + (folder / "x.png").string() +
                 " を読み込めません: 読み込める種類 (.gpl, .ase, .aco, .colors, .kpl, .hex, .pal) "
                 "ではありません。");
-  EXPECT_EQ(
-      MessageOf<CannotOpenError>([&] { ImportFile(folder / "none.gpl", {}); }),
-      "ファイル " + (folder / "none.gpl").string() + " は開けません。 No such file or directory ");
+  EXPECT_EQ(MessageOf<CannotOpenError>([&] { ImportFile(folder / "none.gpl", {}); }),
+            "ファイル " + (folder / "none.gpl").string() + " は開けません。 " +
+                JapaneseReason(ENOENT, "そのようなファイルやディレクトリはありません") + " ");
 }
 
 // GIMP's own palettes (Debian's gimp-data, which the bootstrap installs): every colour line comes

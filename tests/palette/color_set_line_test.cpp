@@ -8,6 +8,7 @@
 
 #include "base/errors.h"
 #include "tests/support/error_message.h"
+#include "tests/support/scoped_message_language.h"
 #include "tests/support/worked_examples.h"
 
 namespace tintfolio {
@@ -188,6 +189,24 @@ TEST(ColorSetLineTest, ListLineErrorsNameTheLineOfTheList) {
     }
   }
   EXPECT_EQ(ParseListLine(kTwelveNumbers + ",n", 3).name, "n");
+}
+
+TEST(ColorSetLineTest, ListLineErrorsInEnglish) {
+  const ScopedMessageLanguage english(MessageLanguage::kEnglish);
+  struct Case {
+    std::size_t index;
+    std::string line;
+    std::string message;
+  };
+  const Case cases[] = {
+      {0, "", "Line 1 of the palette list, field 1: '' is not an integer"},
+      {41, WithField(7, "0x7F800000"),
+       "Line 42 of the palette list, field 7: '0x7F800000' is not a finite number"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.message);
+    EXPECT_EQ(MessageOf<ListLineError>([&] { ParseListLine(c.line, c.index); }), c.message);
+  }
 }
 
 TEST(ColorSetLineTest, IntegerRule) {

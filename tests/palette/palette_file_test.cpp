@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <bit>
+#include <cerrno>
 #include <random>
 
 #include "base/errors.h"
 #include "tests/support/error_message.h"
+#include "tests/support/scoped_message_language.h"
+#include "tests/support/system_reason.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/worked_examples.h"
 
@@ -132,6 +135,33 @@ TEST(PaletteFileTest, RefusesWhatIsNoPaletteNamingTheLine) {
   }
 }
 
+TEST(PaletteFileTest, SaysWhatIsNoPaletteInEnglish) {
+  const ScopedMessageLanguage english(MessageLanguage::kEnglish);
+  std::string badSlot = Lines(DefaultHeader());
+  badSlot.replace(badSlot.find("0x00A0A0A0"), 10, "0x00A0A0AG");
+  struct Case {
+    const char* name;
+    std::string bytes;
+    std::string source;
+    std::string message;
+  };
+  const Case cases[] = {
+      {"too short", "12632256\r\n", "/p/short.tfp",
+       "The file \"/p/short.tfp\" is not a palette: it needs at least 7 lines but has only 1."},
+      {"a bad slot line", badSlot, "/p/bad.tfp",
+       "The file \"/p/bad.tfp\" is not a palette: line 2, field 2: '0x00A0A0AG' is not an "
+       "integer"},
+      {"a NUL byte", Lines(DefaultHeader()) + std::string("a\0b", 3), "/p/nul.tfp",
+       "The file \"/p/nul.tfp\" is not a palette: line 8 holds a NUL byte."},
+      {"no file named", "12632256\r\n", "",
+       "Not a palette: it needs at least 7 lines but has only 1."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(MessageOf<NotPaletteError>([&] { ReadPaletteFile(c.bytes, c.source); }), c.message);
+  }
+}
+
 TEST(PaletteFileTest, ReadsBackgroundByTheIntegerRuleOrWhite) {
   struct Case {
     const char* line;
@@ -228,9 +258,9 @@ TEST(PaletteFileTest, OpensAFileOrNamesWhyNot) {
   WriteFileForTest(folder / "p.tfp", Lines(DefaultHeader()));
   WriteFileForTest(folder / "short.tfp", "12632256\r\n");
   EXPECT_EQ(OpenPaletteFile(folder / "p.tfp"), PaletteFile{});
-  EXPECT_EQ(
-      MessageOf<CannotOpenError>([&] { OpenPaletteFile(folder / "none.tfp"); }),
-      "ファイル " + (folder / "none.tfp").string() + " は開けません。 No such file or directory ");
+  EXPECT_EQ(MessageOf<CannotOpenError>([&] { OpenPaletteFile(folder / "none.tfp"); }),
+            "ファイル " + (folder / "none.tfp").string() + " は開けません。 " +
+                JapaneseReason(ENOENT, "そのようなファイルやディレクトリはありません") + " ");
   EXPECT_EQ(MessageOf<NotPaletteError>([&] { OpenPaletteFile(folder / "short.tfp"); }),
             "ファイル \"" + (folder / "short.tfp").string() +
                 "\" はパレットではありません。7 行以上が必要ですが、1 行しかありません。");

@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QSettings>
+#include <cerrno>
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,6 +18,7 @@
 #include "editor/main_window.h"
 #include "editor/platform/scripted_desktop.h"
 #include "editor/widgets/weight_preset_box.h"
+#include "tests/support/system_reason.h"
 #include "tests/support/temp_folder.h"
 
 namespace tintfolio {
@@ -213,6 +215,30 @@ TEST_F(LanguageSwitchTest, DialogsAskInTheChosenLanguage) {
     ASSERT_FALSE(desktop_->saveDialogs.empty());
     EXPECT_EQ(desktop_->saveDialogs.back().title, QString::fromUtf8(c.title));
     EXPECT_EQ(desktop_->saveDialogs.back().fileTypes.value(0), QString::fromUtf8(c.firstType));
+  }
+}
+
+// The core's messages follow the window, and with them the system's reason for a failure.
+TEST_F(LanguageSwitchTest, ErrorMessagesFollowTheChosenLanguage) {
+  const std::string missing = (settingsFolder_.path() / "none.tfp").string();
+  const struct {
+    const char* name;
+    const char* language;
+    std::string message;
+  } cases[] = {
+      {"english", "englishAction",
+       "Cannot open the file " + missing + ": No such file or directory"},
+      {"japanese", "japaneseAction",
+       "ファイル " + missing + " は開けません。 " +
+           JapaneseReason(ENOENT, "そのようなファイルやディレクトリはありません") + " "},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Trigger(c.language);
+    desktop_->openAnswers.push_back(Desktop::ChosenPath{QString::fromStdString(missing), 0});
+    Trigger("openAction");
+    ASSERT_FALSE(desktop_->errors.empty());
+    EXPECT_EQ(desktop_->errors.back(), QString::fromStdString(c.message));
   }
 }
 

@@ -3,6 +3,7 @@
 
 #include <QAction>
 #include <QTest>
+#include <cerrno>
 #include <functional>
 #include <limits>
 
@@ -11,6 +12,7 @@
 #include "palette/palette_file.h"
 #include "tests/editor/window/palette_fixture.h"
 #include "tests/support/hex.h"
+#include "tests/support/system_reason.h"
 #include "tests/support/worked_examples.h"
 #include "tests/support/zip_listing.h"
 
@@ -18,6 +20,10 @@ namespace tintfolio {
 namespace {
 
 const char* const kQuestion = "パレットの内容は変更されています。変更を保存しますか？";
+
+std::string NoSuchFile() {
+  return JapaneseReason(ENOENT, "そのようなファイルやディレクトリはありません");
+}
 
 class PaletteCommandsTest : public PaletteTest {
  protected:
@@ -207,7 +213,7 @@ TEST_F(PaletteCommandsTest, AFailedSaveChangesNothingAndSaysWhy) {
       {"a folder that does not exist", [] {}, "missing/palette.tfp",
        [](const std::filesystem::path& path) {
          return QString::fromUtf8("ファイル \"") + PathText(path) +
-                QString::fromUtf8("\" を作成できません。No such file or directory");
+                QString::fromStdString("\" を作成できません。" + NoSuchFile());
        }},
       {"a line that does not parse",
        [this] {
@@ -519,7 +525,7 @@ TEST_F(PaletteCommandsTest, AnOpenThatFailsChangesNothingAndSaysWhy) {
       {"a file that does not exist", std::nullopt,
        [](const std::filesystem::path& path) {
          return QString::fromUtf8("ファイル ") + PathText(path) +
-                QString::fromUtf8(" は開けません。 No such file or directory ");
+                QString::fromStdString(" は開けません。 " + NoSuchFile() + " ");
        }},
   };
   SetItems({Line("a", 10)});

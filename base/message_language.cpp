@@ -1,0 +1,46 @@
+#include "base/message_language.h"
+
+#include <locale.h>
+#include <string.h>
+
+#include <atomic>
+#include <system_error>
+
+namespace tintfolio {
+namespace {
+
+std::atomic<MessageLanguage> currentLanguage{MessageLanguage::kJapanese};
+
+// The C library translates its messages into the character set of LC_CTYPE, so the locale takes
+// both. The plain C locale gives the untranslated English texts, whatever LANGUAGE says.
+locale_t MessagesLocale(const char* name) {
+  return ::newlocale(LC_MESSAGES_MASK | LC_CTYPE_MASK, name, static_cast<locale_t>(nullptr));
+}
+
+// Made once and kept for the life of the process; null where the system lacks the locale.
+locale_t LocaleOf(MessageLanguage language) {
+  static const locale_t japanese = MessagesLocale("ja_JP.UTF-8");
+  static const locale_t english = MessagesLocale("C");
+  return language == MessageLanguage::kJapanese ? japanese : english;
+}
+
+}  // namespace
+
+MessageLanguage CurrentMessageLanguage() { return currentLanguage.load(); }
+
+void SetMessageLanguage(MessageLanguage language) { currentLanguage.store(language); }
+
+std::string Localized(std::string japanese, std::string english) {
+  return CurrentMessageLanguage() == MessageLanguage::kJapanese ? std::move(japanese)
+                                                                : std::move(english);
+}
+
+std::string SystemReason(int errorNumber) {
+  const locale_t locale = LocaleOf(CurrentMessageLanguage());
+  if (locale == static_cast<locale_t>(nullptr)) {
+    return std::generic_category().message(errorNumber);
+  }
+  return ::strerror_l(errorNumber, locale);
+}
+
+}  // namespace tintfolio
