@@ -30,9 +30,10 @@ constexpr std::array<WindowSystemOption, 13> kWindowSystemOptions{{
     {"reverse", false},
 }};
 
-QString Translated(const char* text) {
-  return QCoreApplication::translate("tintfolio::CommandLine", text);
-}
+// The texts of the command line, translated in their own context.
+class CommandLineTexts {
+  Q_DECLARE_TR_FUNCTIONS(tintfolio::CommandLine)
+};
 
 void AddWindowSystemOptions(QCommandLineParser& parser) {
   for (const WindowSystemOption& option : kWindowSystemOptions) {
@@ -45,13 +46,14 @@ void AddWindowSystemOptions(QCommandLineParser& parser) {
 
 QString VersionText() { return QStringLiteral("Tintfolio " TINTFOLIO_VERSION "\n"); }
 
-// The usage line names the program as it was started, with or without an application object.
+// The usage line ("Usage: PROGRAM [options] [palette]" in any language) names the program by
+// its file name, whether Qt took the name from an application object or from the arguments.
 QString HelpText(const QCommandLineParser& parser, const QString& program) {
   QString text = parser.helpText();
-  const QString usage = QStringLiteral("Usage: ");
-  const qsizetype nameEnd = text.indexOf(QStringLiteral(" [options]"));
-  if (text.startsWith(usage) && nameEnd > 0) {
-    text.replace(usage.size(), nameEnd - usage.size(), QFileInfo(program).fileName());
+  const qsizetype nameStart = text.indexOf(QStringLiteral(": ")) + 2;
+  const qsizetype nameEnd = text.indexOf(QLatin1Char(' '), nameStart);
+  if (nameStart >= 2 && nameEnd > nameStart && nameEnd < text.indexOf(QLatin1Char('\n'))) {
+    text.replace(nameStart, nameEnd - nameStart, QFileInfo(program).fileName());
   }
   return text;
 }
@@ -62,10 +64,18 @@ EditorRequest ParseEditorArguments(const QStringList& arguments) {
   QCommandLineParser parser;
   // Qt's own options are single-dash words; "-h" and "-v" stay short options all the same.
   parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-  parser.setApplicationDescription(Translated("イラストのための三階調カラーパレットエディタ"));
-  const QCommandLineOption help = parser.addHelpOption();
-  const QCommandLineOption version = parser.addVersionOption();
-  parser.addPositionalArgument(QStringLiteral("palette"), Translated("開くパレットファイル"),
+  parser.setApplicationDescription(
+      CommandLineTexts::tr("イラストのための三階調カラーパレットエディタ"));
+  // Our own help and version options: Qt's describe themselves in fewer languages than we have.
+  const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
+                                CommandLineTexts::tr("使い方を表示して終了する"));
+  QCommandLineOption helpAll(QStringLiteral("help-all"));
+  helpAll.setFlags(QCommandLineOption::HiddenFromHelp);
+  const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
+                                   CommandLineTexts::tr("バージョンを表示して終了する"));
+  parser.addOptions({help, helpAll, version});
+  parser.addPositionalArgument(QStringLiteral("palette"),
+                               CommandLineTexts::tr("開くパレットファイル"),
                                QStringLiteral("[palette]"));
   AddWindowSystemOptions(parser);
 
@@ -73,17 +83,18 @@ EditorRequest ParseEditorArguments(const QStringList& arguments) {
   if (!parser.parse(arguments)) {
     return {EditorRequest::Action::kRefuse,
             parser.errorText() + QLatin1Char('\n') +
-                Translated("使い方は %1 --help で表示されます。").arg(program) + QLatin1Char('\n'),
+                CommandLineTexts::tr("使い方は %1 --help で表示されます。").arg(program) +
+                QLatin1Char('\n'),
             {}};
   }
-  if (parser.isSet(help) || parser.isSet(QStringLiteral("help-all"))) {
+  if (parser.isSet(help) || parser.isSet(helpAll)) {
     return {EditorRequest::Action::kPrintAndExit, HelpText(parser, program), {}};
   }
   if (parser.isSet(version)) return {EditorRequest::Action::kPrintAndExit, VersionText(), {}};
   const QStringList files = parser.positionalArguments();
   if (files.size() > 1) {
     return {EditorRequest::Action::kRefuse,
-            Translated("開けるパレットファイルは一つだけです。") + QLatin1Char('\n'),
+            CommandLineTexts::tr("開けるパレットファイルは一つだけです。") + QLatin1Char('\n'),
             {}};
   }
   return {EditorRequest::Action::kRunWindow, {}, files.value(0)};

@@ -16,6 +16,14 @@ QStringList ArgumentsOf(int argc, char** argv) {
   return arguments;
 }
 
+// The answers to --help, --version and a mistyped option come in the language the window would
+// have, which only an application object can find and load.
+tintfolio::EditorRequest ReadArguments(int argc, char** argv) {
+  QCoreApplication application(argc, argv);
+  tintfolio::Language::ApplyChosen();
+  return tintfolio::ParseEditorArguments(ArgumentsOf(argc, argv));
+}
+
 int RunWindow(int argc, char** argv, const QString& paletteFile) {
   QApplication application(argc, argv);
   tintfolio::Language::ApplyChosen();
@@ -35,7 +43,7 @@ int RunWindow(int argc, char** argv, const QString& paletteFile) {
 int main(int argc, char** argv) {
   // No display name: the window manager would show it after every window title.
   QApplication::setApplicationName(QStringLiteral("Tintfolio"));
-  const tintfolio::EditorRequest request = tintfolio::ParseEditorArguments(ArgumentsOf(argc, argv));
+  const tintfolio::EditorRequest request = ReadArguments(argc, argv);
   switch (request.action) {
     case tintfolio::EditorRequest::Action::kPrintAndExit:
       std::fputs(request.message.toLocal8Bit().constData(), stdout);

@@ -20,6 +20,33 @@
     </message>
 </context>
 <context>
+    <name>tintfolio::CommandLine</name>
+    <message>
+        <source>イラストのための三階調カラーパレットエディタ</source>
+        <translation>A three-tone color palette editor for illustration</translation>
+    </message>
+    <message>
+        <source>開くパレットファイル</source>
+        <translation>The palette file to open.</translation>
+    </message>
+    <message>
+        <source>使い方は %1 --help で表示されます。</source>
+        <translation>Run %1 --help for usage.</translation>
+    </message>
+    <message>
+        <source>開けるパレットファイルは一つだけです。</source>
+        <translation>Only one palette file can be opened.</translation>
+    </message>
+    <message>
+        <source>使い方を表示して終了する</source>
+        <translation>Show this help and exit.</translation>
+    </message>
+    <message>
+        <source>バージョンを表示して終了する</source>
+        <translation>Show the version and exit.</translation>
+    </message>
+</context>
+<context>
     <name>tintfolio::EditCommands</name>
     <message>
         <source>カラーセットの名前の変更</source>

@@ -20,6 +20,33 @@
     </message>
 </context>
 <context>
+    <name>tintfolio::CommandLine</name>
+    <message>
+        <source>イラストのための三階調カラーパレットエディタ</source>
+        <translation>イラストのための三階調カラーパレットエディタ</translation>
+    </message>
+    <message>
+        <source>開くパレットファイル</source>
+        <translation>開くパレットファイル</translation>
+    </message>
+    <message>
+        <source>使い方は %1 --help で表示されます。</source>
+        <translation>使い方は %1 --help で表示されます。</translation>
+    </message>
+    <message>
+        <source>開けるパレットファイルは一つだけです。</source>
+        <translation>開けるパレットファイルは一つだけです。</translation>
+    </message>
+    <message>
+        <source>使い方を表示して終了する</source>
+        <translation>使い方を表示して終了する</translation>
+    </message>
+    <message>
+        <source>バージョンを表示して終了する</source>
+        <translation>バージョンを表示して終了する</translation>
+    </message>
+</context>
+<context>
     <name>tintfolio::EditCommands</name>
     <message>
         <source>カラーセットの名前の変更</source>

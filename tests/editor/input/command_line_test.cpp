@@ -4,6 +4,8 @@
 
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QTemporaryDir>
+#include <vector>
 
 namespace tintfolio {
 namespace {
@@ -51,34 +53,71 @@ TEST(EditorCommandLineTest, ReadsHelpVersionOptionsAndThePaletteFile) {
   }
 }
 
-// The program answers without a display: with none to reach, opening a window would fail.
+// The program answers without a display: with none to reach, opening a window would fail. It
+// answers in the language the window would have, Qt's own texts included.
 TEST(EditorCommandLineTest, ProgramPrintsAndExitsWithoutAWindow) {
   struct Case {
     const char* name;
+    const char* lang;
     QStringList arguments;
     int exitCode;
-    const char* outputPart;
-    const char* errorPart;
+    std::vector<const char*> outputParts;
+    std::vector<const char*> errorParts;
   };
   const Case cases[] = {
-      {"help", {"--help"}, 0, "--version", ""},
-      {"version", {"--version"}, 0, "Tintfolio ", ""},
-      {"an unknown option", {"--bogus"}, 2, "", "Unknown option 'bogus'."},
+      {"help in English",
+       "en_US.UTF-8",
+       {"--help"},
+       0,
+       {"Usage: tintfolio [options] [palette]", "-v, --version", "Show this help and exit."},
+       {}},
+      {"help in Japanese",
+       "ja_JP.UTF-8",
+       {"--help"},
+       0,
+       {"使い方: tintfolio [オプション] [palette]", "使い方を表示して終了する"},
+       {}},
+      {"help in the C locale", "C", {"--help"}, 0, {"バージョンを表示して終了する"}, {}},
+      {"version", "en_US.UTF-8", {"--version"}, 0, {"Tintfolio "}, {}},
+      {"an unknown option in English",
+       "en_US.UTF-8",
+       {"--bogus"},
+       2,
+       {},
+       {"Unknown option 'bogus'.", " --help for usage."}},
+      {"an unknown option in Japanese",
+       "ja_JP.UTF-8",
+       {"--bogus"},
+       2,
+       {},
+       {"'bogus' は未知のオプションです。", " --help で表示されます。"}},
   };
+  // No language chosen in the settings: the locale decides.
+  const QTemporaryDir settings;
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert(QStringLiteral("XDG_CONFIG_HOME"), settings.path());
   environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
   environment.insert(QStringLiteral("DISPLAY"), QStringLiteral(":99999"));
-  environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+  for (const char* variable : {"WAYLAND_DISPLAY", "LANGUAGE", "LC_ALL", "LC_MESSAGES"}) {
+    environment.remove(QString::fromLatin1(variable));
+  }
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
+    environment.insert(QStringLiteral("LANG"), QString::fromLatin1(c.lang));
     QProcess program;
     program.setProcessEnvironment(environment);
     program.start(QStringLiteral(TINTFOLIO_EDITOR_PROGRAM), c.arguments);
     ASSERT_TRUE(program.waitForFinished(20000));
     EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(program.exitCode(), c.exitCode);
-    EXPECT_TRUE(QString::fromLocal8Bit(program.readAllStandardOutput()).contains(c.outputPart));
-    EXPECT_TRUE(QString::fromLocal8Bit(program.readAllStandardError()).contains(c.errorPart));
+    const QString output = QString::fromUtf8(program.readAllStandardOutput());
+    const QString error = QString::fromUtf8(program.readAllStandardError());
+    for (const char* part : c.outputParts) {
+      EXPECT_TRUE(output.contains(QString::fromUtf8(part))) << output.toStdString();
+    }
+    for (const char* part : c.errorParts) {
+      EXPECT_TRUE(error.contains(QString::fromUtf8(part))) << error.toStdString();
+    }
   }
 }
 
