@@ -40,6 +40,7 @@
 #include "editor/widgets/tone_preview.h"
 #include "editor/widgets/tone_slider.h"
 #include "editor/widgets/weight_preset_box.h"
+#include "editor/window_captions.h"
 #include "palette/color_set_line.h"
 #include "resources/pictures.h"
 
@@ -50,7 +51,6 @@ constexpr TColor kDimCaptionColor = 0x4D4D4D;
 constexpr TColor kSchemeCaptionColor = 0x676767;
 constexpr TColor kSwatchDesignColor = 0x8080FF;
 constexpr int kCaptionPixelSize = 11;
-constexpr int kSmallestPixelSize = 8;
 
 // What each tone parameter's strip shows: its range, its bar picture (-1: the saturations of
 // the surface hue, drawn anew as the hue changes) and how its label reads.
@@ -122,14 +122,6 @@ constexpr std::array<SliderSpec, kToneParameterCount> kSliderSpecs = {{
      LabelForm::kSignedPercent},
 }};
 
-// Every caption keeps its source text and how it fits in these properties, so that a change of
-// language can show it anew.
-constexpr const char* kSourceText = "sourceText";
-constexpr const char* kFitWidth = "fitWidth";      // the width a caption shrinks its font to fit
-constexpr const char* kLeastWidth = "leastWidth";  // the width a caption keeps however short
-
-QString Translated(const QByteArray& source) { return MainWindow::tr(source.constData()); }
-
 QString Text(const char* utf8) { return QString::fromUtf8(utf8); }
 
 template <typename Widget>
@@ -142,65 +134,6 @@ void SetTextColor(QWidget* widget, QColor color) {
   QPalette palette = widget->palette();
   palette.setColor(QPalette::WindowText, color);
   widget->setPalette(palette);
-}
-
-// The style sheet hands the window's font down only when the window is shown; until then a
-// caption's font is the one of the nearest holder that has its own, in the caption's weight.
-QFont ShownFont(const QWidget& widget) {
-  const QWidget* holder = widget.parentWidget();
-  while (!holder->testAttribute(Qt::WA_SetFont)) holder = holder->parentWidget();
-  QFont font = holder->font();
-  font.setBold(widget.font().bold());
-  return font;
-}
-
-// Where the window's fonts are wider than the ones it was laid out for, a caption takes a
-// smaller pixel size rather than running into its neighbour or frame.
-void FitToWidth(QWidget* widget, int width) {
-  QFont font = ShownFont(*widget);
-  widget->setFont(font);
-  while (widget->sizeHint().width() > width && font.pixelSize() > kSmallestPixelSize) {
-    font.setPixelSize(font.pixelSize() - 1);
-    widget->setFont(font);
-  }
-  widget->resize(std::min(widget->sizeHint().width(), width), widget->height());
-}
-
-// Shows the caption's text in the current language and sizes the widget to it.
-void ShowCaption(QWidget* widget) {
-  const QString text = Translated(widget->property(kSourceText).toByteArray());
-  if (auto* box = qobject_cast<QGroupBox*>(widget)) return box->setTitle(text);
-  const QVariant fitWidth = widget->property(kFitWidth);
-  if (auto* label = qobject_cast<QLabel*>(widget)) {
-    label->setText(text);
-    // A label is as high as its text in the full-sized font, whatever font fitting leaves it.
-    if (fitWidth.isValid()) label->setFont(ShownFont(*label));
-    label->adjustSize();
-  }
-  if (auto* button = qobject_cast<QAbstractButton*>(widget)) button->setText(text);
-  if (!fitWidth.isValid()) return;
-  FitToWidth(widget, fitWidth.toInt());
-  const int leastWidth = widget->property(kLeastWidth).toInt();
-  widget->resize(std::max(leastWidth, widget->width()), widget->height());
-}
-
-template <typename Widget>
-Widget* Captioned(Widget* widget, const char* source, std::optional<int> fitWidth = {}) {
-  widget->setProperty(kSourceText, QByteArray(source));
-  if (fitWidth) widget->setProperty(kFitWidth, *fitWidth);
-  ShowCaption(widget);
-  return widget;
-}
-
-QAction* CaptionedAction(QAction* action, const char* source) {
-  action->setProperty(kSourceText, QByteArray(source));
-  action->setText(Translated(source));
-  return action;
-}
-
-QMenu* CaptionedMenu(QMenu* menu, const char* source) {
-  CaptionedAction(menu->menuAction(), source);
-  return menu;
 }
 
 QLabel* AddLabel(QWidget* parent, int left, int top, const char* caption) {
@@ -289,7 +222,7 @@ QCheckBox* AddCheckBox(QWidget* parent, const char* name, QRect geometry, const 
   auto* box = Named(new QCheckBox(parent), name);
   box->setGeometry(geometry);
   box->setChecked(true);
-  box->setProperty(kLeastWidth, geometry.width());
+  KeepLeastWidth(box, geometry.width());
   return Captioned(box, caption, right - geometry.left());
 }
 
@@ -606,13 +539,7 @@ void MainWindow::changeEvent(QEvent* event) {
 
 // Captions only: what the user is editing, the colour set's name included, stays as it is.
 void MainWindow::RetranslateUi() {
-  for (QWidget* widget : findChildren<QWidget*>()) {
-    if (widget->property(kSourceText).isValid()) ShowCaption(widget);
-  }
-  for (QAction* action : findChildren<QAction*>()) {
-    const QVariant source = action->property(kSourceText);
-    if (source.isValid()) action->setText(Translated(source.toByteArray()));
-  }
+  ShowCaptionsAnew(*this);
   ShowUndoSteps();
   SetControlTips();
 }
@@ -689,14 +616,11 @@ void MainWindow::BuildPickButtons() {
       {"pickShadeButton", QT_TR_NOOP("陰"), "pickShadeAction"},
       {"pickBackgroundButton", QT_TR_NOOP("背景"), "pickBackgroundAction"},
   };
-  statusBar()->addWidget(new QLabel(tr("画面から色を取得:"), this));
+  statusBar()->addWidget(Captioned(new QLabel(this), QT_TR_NOOP("画面から色を取得:")));
   for (const PickButton& spec : buttons) {
-    auto* button = Named(new ScreenPickButton(this), spec.name);
-    button->setText(tr(spec.caption));
+    auto* button = Captioned(Named(new ScreenPickButton(this), spec.name), spec.caption);
     QAction* pick = findChild<QAction*>(QString::fromLatin1(spec.action));
-    button->setToolTip(tr("クリックの後、画面のどこかをクリックしてその色を取得 (Esc: 取り消し)") +
-                       QStringLiteral("\n") + pick->text() + QStringLiteral(" (") +
-                       pick->shortcut().toString(QKeySequence::NativeText) + QStringLiteral(")"));
+    pickButtons_.push_back({button, pick});
     connect(button, &ScreenPickButton::pickRequested, pick, &QAction::trigger);
     connect(pick, &QAction::enabledChanged, button, &QWidget::setEnabled);
     statusBar()->addWidget(button);
@@ -705,12 +629,14 @@ void MainWindow::BuildPickButtons() {
 
 // The list's right-click menu holds the window's commands on colour sets, and rename.
 void MainWindow::BuildPaletteListMenu() {
-  auto* rename = Named(new QAction(tr("名前の変更"), this), "renameColorSetAction");
+  auto* rename =
+      Named(CaptionedAction(new QAction(this), QT_TR_NOOP("名前の変更")), "renameColorSetAction");
   rename->setShortcut(QKeySequence(Qt::Key_F2));
   rename->setShortcutContext(Qt::WidgetShortcut);
   connect(rename, &QAction::triggered, this,
           [this] { paletteList_->EditName(paletteList_->selectedRow()); });
-  auto* duplicate = Named(new QAction(tr("複製"), this), "duplicateColorSetAction");
+  auto* duplicate =
+      Named(CaptionedAction(new QAction(this), QT_TR_NOOP("複製")), "duplicateColorSetAction");
   connect(duplicate, &QAction::triggered, this,
           [this] { RunCommand([this] { DuplicateColorSet(); }); });
   const auto separator = [this] {

@@ -4,6 +4,8 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "editor/model/edit_history.h"
 #include "editor/model/palette_document.h"
@@ -13,6 +15,7 @@
 #include "editor/palette_import.h"
 #include "editor/platform/desktop.h"
 
+class QAbstractButton;
 class QAction;
 class QCheckBox;
 class QGroupBox;
@@ -157,6 +160,8 @@ class MainWindow : public QMainWindow {
   QToolButton* deleteButton_ = nullptr;
   SchemePaletteView* schemePalette_ = nullptr;
   QLineEdit* toneHexField_ = nullptr;
+  // Each pick button with the command it runs.
+  std::vector<std::pair<QAbstractButton*, QAction*>> pickButtons_;
 
   bool placed_ = false;  // the frame was put in its place
   QAction* restoreAction_ = nullptr;

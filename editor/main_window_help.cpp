@@ -1,3 +1,4 @@
+#include <QAbstractButton>
 #include <QAction>
 #include <QCheckBox>
 #include <QMenu>
@@ -14,6 +15,7 @@
 #include "editor/widgets/tone_preview.h"
 #include "editor/widgets/tone_slider.h"
 #include "editor/widgets/weight_preset_box.h"
+#include "editor/window_captions.h"
 
 namespace tintfolio {
 namespace {
@@ -32,12 +34,13 @@ void CollectActions(const QMenu& menu, QList<QAction*>& actions) {
 }  // namespace
 
 void MainWindow::BuildHelpMenu() {
-  QMenu* help = menuBar()->addMenu(tr("ヘルプ"));
-  QAction* about = help->addAction(tr("Tintfolioについて"));
+  QMenu* help = CaptionedMenu(menuBar()->addMenu(QString()), QT_TR_NOOP("ヘルプ"));
+  QAction* about = CaptionedAction(help->addAction(QString()), QT_TR_NOOP("Tintfolioについて"));
   about->setObjectName(QStringLiteral("aboutAction"));
   connect(about, &QAction::triggered, this,
           [this] { QMessageBox::about(this, tr("Tintfolioについて"), AboutText()); });
-  QAction* keys = help->addAction(tr("キーボードショートカット"));
+  QAction* keys =
+      CaptionedAction(help->addAction(QString()), QT_TR_NOOP("キーボードショートカット"));
   keys->setObjectName(QStringLiteral("shortcutsAction"));
   connect(keys, &QAction::triggered, this, [this] {
     QMessageBox::information(this, tr("キーボードショートカット"), ShortcutsText(MenuActions()));
@@ -76,6 +79,10 @@ void MainWindow::SetControlTips() {
   paletteList_->setToolTip(
       tr("カラーセット: クリックで呼び出し, F2 またはダブルクリックで名前の変更, "
          "右クリックでメニュー"));
+  for (const auto& [button, pick] : pickButtons_) {
+    button->setToolTip(tr("クリックの後、画面のどこかをクリックしてその色を取得 (Esc: 取り消し)") +
+                       QLatin1Char('\n') + CommandTip(*pick));
+  }
   addButton_->setToolTip(CommandTip(*addColorSetAction_));
   deleteButton_->setToolTip(CommandTip(*deleteColorSetAction_));
 }

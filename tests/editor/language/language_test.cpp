@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -153,13 +154,18 @@ TEST_F(LanguageSwitchTest, EnglishRetranslatesTheOpenWindow) {
        "Custom"},
       {"light preset", window_->findChild<WeightPresetBox*>("weightPresetBox")->itemText(1),
        "90,90,Light"},
+      {"help menu", MenuTitle(3), "Help"},
+      {"about", window_->findChild<QAction*>("aboutAction")->text(), "About Tintfolio"},
+      {"rename", window_->findChild<QAction*>("renameColorSetAction")->text(), "Rename"},
+      {"surface pick button", window_->findChild<QAbstractButton*>("pickSurfaceButton")->text(),
+       "Surface"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(c.actual, QString::fromUtf8(c.expected));
   }
-  for (const char* label :
-       {"Surface", "+Shdw", "+Shade", "Shadow", "Shade", "Weight preset:", "Name:"}) {
+  for (const char* label : {"Surface", "+Shdw", "+Shade", "Shadow", "Shade",
+                            "Weight preset:", "Name:", "Pick from screen:"}) {
     EXPECT_TRUE(HasLabel(QString::fromUtf8(label))) << label;
   }
 }
