@@ -52,7 +52,6 @@ ToneIndex ToneOf(Qt::KeyboardModifiers modifiers) {
 float Sum(float a, float b) { return static_cast<float>(static_cast<double>(a) + b); }
 
 constexpr int kPageSteps = 10;
-constexpr int kEighthsPerWheelStep = 120;
 // A marker at the centre has no circle to move along; it turns as one a pixel out would.
 constexpr double kInnermostRadius = 1;
 // Where the wheel draws a marker of saturation above 1.
@@ -169,9 +168,7 @@ void HueSaturationWheel::keyPressEvent(QKeyEvent* event) {
 
 // As on the hue strip, a wheel turned away from the user turns the hue up; each notch is one step.
 void HueSaturationWheel::wheelEvent(QWheelEvent* event) {
-  wheelEighths_ += event->angleDelta().y() != 0 ? event->angleDelta().y() : event->angleDelta().x();
-  const int steps = wheelEighths_ / kEighthsPerWheelStep;
-  wheelEighths_ -= steps * kEighthsPerWheelStep;
+  const int steps = TakeWheelNotches(*event);
   for (int i = 0; i < std::abs(steps); ++i) StepHue(steps > 0 ? 1 : -1);
   event->accept();
 }

@@ -50,7 +50,6 @@ class HueSaturationWheel : public PictureWidget {
 
   std::array<WheelMarker, 3> markers_{};
   bool dragging_ = false;
-  int wheelEighths_ = 0;  // wheel turn not yet a whole step, in eighths of a degree
 };
 
 }  // namespace tintfolio

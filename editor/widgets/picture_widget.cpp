@@ -46,4 +46,13 @@ void PictureWidget::resizeEvent(QResizeEvent*) {
   ShowPicture(QImage(picture_));
 }
 
+int PictureWidget::TakeWheelNotches(const QWheelEvent& event) {
+  constexpr int kEighthsPerNotch = 120;
+  const QPoint turn = event.angleDelta();
+  wheelEighths_ += turn.y() != 0 ? turn.y() : turn.x();
+  const int notches = wheelEighths_ / kEighthsPerNotch;
+  wheelEighths_ -= notches * kEighthsPerNotch;
+  return notches;
+}
+
 }  // namespace tintfolio

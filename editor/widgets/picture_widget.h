@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <QWheelEvent>
 #include <QWidget>
 
 namespace tintfolio {
@@ -26,9 +27,14 @@ class PictureWidget : public QWidget {
   void focusOutEvent(QFocusEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
 
+  // The whole notches of mouse-wheel turn this event completes, away from the user positive; a
+  // part of a notch (from a fine-grained wheel or touchpad) waits for the rest.
+  int TakeWheelNotches(const QWheelEvent& event);
+
  private:
-  QImage picture_;  // 24-bit, as composed
-  QImage screen_;   // the same in the window's 32-bit pixels, which Qt copies without blending
+  int wheelEighths_ = 0;  // turn not yet a whole notch, in eighths of a degree
+  QImage picture_;        // 24-bit, as composed
+  QImage screen_;  // the same in the window's 32-bit pixels, which Qt copies without blending
 };
 
 }  // namespace tintfolio

@@ -19,7 +19,6 @@ namespace tintfolio {
 namespace {
 
 constexpr int kPageColumns = 10;
-constexpr int kEighthsPerWheelStep = 120;
 
 bool SameBits(float a, float b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
@@ -126,9 +125,7 @@ void ToneSlider::keyPressEvent(QKeyEvent* event) {
 
 // A wheel turned away from the user moves the marker right; each notch is one step.
 void ToneSlider::wheelEvent(QWheelEvent* event) {
-  wheelEighths_ += event->angleDelta().y() != 0 ? event->angleDelta().y() : event->angleDelta().x();
-  const int steps = wheelEighths_ / kEighthsPerWheelStep;
-  wheelEighths_ -= steps * kEighthsPerWheelStep;
+  const int steps = TakeWheelNotches(*event);
   for (int i = 0; i < std::abs(steps); ++i) StepColumns(steps > 0 ? 1 : -1);
   event->accept();
 }

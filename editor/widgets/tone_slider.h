@@ -64,7 +64,6 @@ class ToneSlider : public PictureWidget {
   QPointer<QLineEdit> valueField_;
   float value_ = 0;
   bool dragging_ = false;
-  int wheelEighths_ = 0;  // wheel turn not yet a whole step, in eighths of a degree
 };
 
 }  // namespace tintfolio
