@@ -2,7 +2,8 @@
 # Starts the editor on a private Xvfb display under openbox with a palette given on the command
 # line, then checks the window title, that the whole frame is on screen, the tones shown, that
 # Insert and Ctrl+S pressed as real keys add a colour set and save it to that file, that a strip
-# drag is taken back and done again, that work left unsaved at closing is restored at the next
+# drag is taken back and done again, that a strip steps with the arrow keys one undoable step at
+# a time, that Ctrl+C copies the tones, that work left unsaved at closing is restored at the next
 # start, and that Ctrl+I imports a palette chosen in the file dialog.
 set -euo pipefail
 editor=$1
@@ -105,6 +106,27 @@ sleep 0.5
 xdotool key --clearmodifiers ctrl+shift+z
 sleep 0.5
 [[ $(pixel "${surface_swatch[@]}") == "$dragged" ]] || fail "redo shows $(pixel "${surface_swatch[@]}")"
+
+# The clicked strip keeps the keyboard: each Right arrow is one step that Ctrl+Z takes back alone.
+xdotool mousemove $((x + 8 + 98 + 40)) $((y + strip_y)) click 1
+sleep 0.3
+clicked=$(pixel "${surface_swatch[@]}")
+xdotool key --clearmodifiers Right Right Right
+sleep 0.5
+stepped=$(pixel "${surface_swatch[@]}")
+[[ $stepped != "$clicked" ]] || fail "the arrow keys changed nothing"
+xdotool key --clearmodifiers ctrl+z
+sleep 0.5
+back=$(pixel "${surface_swatch[@]}")
+[[ $back != "$stepped" && $back != "$clicked" ]] || fail "undo after three arrow steps shows $back"
+
+# Ctrl+C puts the three tones on the clipboard, the surface's first.
+xdotool key --clearmodifiers ctrl+c
+sleep 0.5
+copied=$(xclip -o -selection clipboard | head -n 1)
+expected=$(printf '#%02X%02X%02X' $(tr -d '(' <<<"$back" | tr ',' ' '))
+[[ $copied == "$expected" ]] || fail "the clipboard starts with '$copied', not $expected"
+[[ $(xclip -o -selection clipboard | grep -c '^#[0-9A-F]\{6\}$') == 3 ]] || fail "the clipboard does not hold three tones"
 
 # Another colour set, then the window closed by its frame: the next start restores it from the
 # menu, and Ctrl+S writes it to the palette's file.
