@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QString>
 #include <optional>
 
 class QAction;
@@ -9,6 +10,13 @@ class QObject;
 class QWidget;
 
 namespace tintfolio {
+
+// Gives a widget or action the name that says what it is for; tests find it by that name.
+template <typename Object>
+Object* Named(Object* object, const char* name) {
+  object->setObjectName(QString::fromLatin1(name));
+  return object;
+}
 
 // Captions in the language in effect. Each captioned widget or action keeps its source text
 // (marked for translation in the window's context), so that a change of language shows it anew.
