@@ -1,10 +1,14 @@
 // A palette of 20,000 colour sets: reading and writing its file, exporting it to every type, and
-// opening it in the editor as far as the list's first screen.
+// opening it and importing its export in the editor as far as the list's first screen.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QListView>
+#include <QMimeData>
 #include <QTemporaryDir>
+#include <QUrl>
 #include <array>
 #include <filesystem>
 #include <string>
@@ -142,6 +146,32 @@ void OpenInEditor(benchmark::State& state) {
   if (window->document().count() != kColorSets) state.SkipWithError("the list is incomplete");
 }
 
+// Dropping the palette's GIMP export on the window, which imports its colour sets as one step,
+// as far as the list's first screen painted. The import is taken back between runs.
+void ImportInEditor(benchmark::State& state) {
+  const LargePalette& large = TheLargePalette();
+  const std::filesystem::path gpl = large.File(".gpl");
+  SaveAsType(gpl, large.palette);
+  const std::unique_ptr<MainWindow> window = ShownWindow();
+  auto* list = window->findChild<QListView*>("paletteList");
+  QMimeData dropped;
+  dropped.setUrls({QUrl::fromLocalFile(QString::fromStdString(gpl.string()))});
+  for (auto _ : state) {
+    const QPoint at(100, 100);
+    QDragEnterEvent enter(at, Qt::CopyAction, &dropped, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(window.get(), &enter);
+    QDropEvent drop(at, Qt::CopyAction, &dropped, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(window.get(), &drop);
+    QApplication::processEvents();
+    benchmark::DoNotOptimize(list->grab());
+    state.PauseTiming();
+    if (window->document().count() != kColorSets) state.SkipWithError("the import is incomplete");
+    window->history().stack().undo();
+    QApplication::processEvents();
+    state.ResumeTiming();
+  }
+}
+
 void Register(const std::string& name, auto function, auto... arguments) {
   benchmark::RegisterBenchmark(name.c_str(), function, arguments...)->Unit(benchmark::kMillisecond);
 }
@@ -164,6 +194,7 @@ const bool registered = [] {
         ->UseRealTime();
   }
   Register("BM_LargePalette/OpenInEditor", OpenInEditor);
+  Register("BM_LargePalette/ImportInEditor", ImportInEditor);
   return true;
 }();
 
