@@ -1,10 +1,9 @@
 #include "editor/widgets/palette_list_view.h"
 
 #include <QKeyEvent>
-#include <QLineEdit>
 #include <QMouseEvent>
-#include <QToolTip>
 #include <optional>
+#include <utility>
 
 #include "base/cp932.h"
 #include "base/errors.h"
@@ -91,23 +90,19 @@ void PaletteListView::EditName(int row) {
     return;  // a line that cannot be read cannot be renamed either
   }
   nameRow_ = row;
-  nameField_ = new QLineEdit(viewport());
-  nameField_->setObjectName(QStringLiteral("colorSetRenameField"));
-  nameField_->setGeometry(visualRect(model()->index(row, 0)));
-  nameField_->setText(NameText(name));
+  nameField_ = new InlineEditField(viewport(), this, QStringLiteral("colorSetRenameField"),
+                                   visualRect(model()->index(row, 0)), NameText(name));
   acceptableName_ = nameField_->text();
-  nameField_->selectAll();
-  nameField_->installEventFilter(this);
   connect(nameField_, &QLineEdit::textEdited, this, &PaletteListView::KeepAcceptableName);
-  nameField_->show();
-  nameField_->setFocus(Qt::OtherFocusReason);
+  connect(nameField_, &InlineEditField::applyRequested, this, &PaletteListView::ApplyName);
+  connect(nameField_, &InlineEditField::cancelled, this, &PaletteListView::CloseNameField);
 }
 
 // An edit the name box would refuse is taken back with a note saying why, not dropped silently.
 void PaletteListView::KeepAcceptableName(const QString& text) {
   if (IsAcceptableName(text)) {
     acceptableName_ = text;
-    nameField_->setToolTip({});
+    nameField_->ShowNote({});
     return;
   }
   const int cursor =
@@ -118,24 +113,7 @@ void PaletteListView::KeepAcceptableName(const QString& text) {
   const bool tooLong = bytes && bytes->size() > kMaxNameBytes;
   const QString note = tooLong ? tr("名前は %1 バイトまでです。").arg(kMaxNameBytes)
                                : tr("この文字はパレットファイルに保存できません。");
-  nameField_->setToolTip(note);
-  QToolTip::showText(nameField_->mapToGlobal(QPoint(0, nameField_->height())), note, nameField_);
-}
-
-bool PaletteListView::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == nameField_ && event->type() == QEvent::KeyPress) {
-    const int key = static_cast<QKeyEvent*>(event)->key();
-    if (key == Qt::Key_Escape) {
-      CloseNameField();
-      return true;
-    }
-    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-      ApplyName();
-      return true;
-    }
-  }
-  if (watched == nameField_ && event->type() == QEvent::FocusOut) CloseNameField();
-  return QListView::eventFilter(watched, event);
+  nameField_->ShowNote(note);
 }
 
 void PaletteListView::ApplyName() {
@@ -147,13 +125,7 @@ void PaletteListView::ApplyName() {
 
 void PaletteListView::CloseNameField() {
   if (nameField_ == nullptr) return;
-  QLineEdit* field = nameField_;
-  nameField_ = nullptr;
-  field->removeEventFilter(this);
-  const bool hadFocus = field->hasFocus();
-  field->hide();
-  field->deleteLater();
-  if (hadFocus) setFocus(Qt::OtherFocusReason);
+  std::exchange(nameField_, nullptr)->Close();
 }
 
 void PaletteListView::RecallWhenSelectionMoved(int selectedBefore) {

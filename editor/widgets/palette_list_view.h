@@ -5,6 +5,8 @@
 #include <QPointer>
 #include <string>
 
+#include "editor/widgets/inline_edit_field.h"
+
 namespace tintfolio {
 
 // The palette list. The user's choice of an item recalls it: a click, also on the item already
@@ -36,7 +38,6 @@ class PaletteListView : public QListView {
   void keyPressEvent(QKeyEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
   bool event(QEvent* event) override;
-  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void RecallWhenSelectionMoved(int selectedBefore);
@@ -44,7 +45,7 @@ class PaletteListView : public QListView {
   void ApplyName();
   void CloseNameField();
 
-  QPointer<QLineEdit> nameField_;
+  QPointer<InlineEditField> nameField_;
   int nameRow_ = -1;
   QString acceptableName_;  // the field's text before an edit the name box would refuse
 };

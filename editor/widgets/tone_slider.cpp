@@ -2,10 +2,8 @@
 
 #include <QKeyEvent>
 #include <QLabel>
-#include <QLineEdit>
 #include <QLocale>
 #include <QMouseEvent>
-#include <QToolTip>
 #include <QWheelEvent>
 #include <cmath>
 #include <cstring>
@@ -135,34 +133,17 @@ bool ToneSlider::eventFilter(QObject* watched, QEvent* event) {
     OpenValueField();
     return true;
   }
-  if (watched == valueField_ && event->type() == QEvent::KeyPress) {
-    const int key = static_cast<QKeyEvent*>(event)->key();
-    if (key == Qt::Key_Escape) {
-      CloseValueField();
-      return true;
-    }
-    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-      ApplyValueField();
-      return true;
-    }
-  }
-  if (watched == valueField_ && event->type() == QEvent::FocusOut) {
-    CloseValueField();
-  }
   return PictureWidget::eventFilter(watched, event);
 }
 
 void ToneSlider::OpenValueField() {
   if (valueField_ != nullptr) return;
-  valueField_ = new QLineEdit(valueLabel_->parentWidget());
-  valueField_->setObjectName(objectName() + QStringLiteral("ValueField"));
-  valueField_->setGeometry(valueLabel_->geometry());
+  valueField_ = new InlineEditField(
+      valueLabel_->parentWidget(), this, objectName() + QStringLiteral("ValueField"),
+      valueLabel_->geometry(), NumberText(LabelNumber(form_, value_)));
   valueField_->setFont(valueLabel_->font());
-  valueField_->setText(NumberText(LabelNumber(form_, value_)));
-  valueField_->selectAll();
-  valueField_->installEventFilter(this);
-  valueField_->show();
-  valueField_->setFocus(Qt::OtherFocusReason);
+  connect(valueField_, &InlineEditField::applyRequested, this, &ToneSlider::ApplyValueField);
+  connect(valueField_, &InlineEditField::cancelled, this, &ToneSlider::CloseValueField);
 }
 
 // A number outside the strip's range is refused with a note, and the field stays open for a
@@ -173,9 +154,7 @@ void ToneSlider::ApplyValueField() {
   if (!number || *number < low || *number > high) {
     const QString note =
         tr("%1 から %2 までの数を入力してください。").arg(NumberText(low), NumberText(high));
-    valueField_->setToolTip(note);
-    QToolTip::showText(valueField_->mapToGlobal(QPoint(0, valueField_->height())), note,
-                       valueField_);
+    valueField_->ShowNote(note);
     return;
   }
   const float value = ValueFromLabelNumber(form_, *number);
@@ -187,13 +166,7 @@ void ToneSlider::ApplyValueField() {
 
 void ToneSlider::CloseValueField() {
   if (valueField_ == nullptr) return;
-  QLineEdit* field = valueField_;
-  valueField_ = nullptr;
-  field->removeEventFilter(this);
-  const bool hadFocus = field->hasFocus();
-  field->hide();
-  field->deleteLater();
-  if (hadFocus) setFocus(Qt::OtherFocusReason);
+  std::exchange(valueField_, nullptr)->Close();
 }
 
 }  // namespace tintfolio

@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QPointer>
 
+#include "editor/widgets/inline_edit_field.h"
 #include "editor/widgets/picture_widget.h"
 #include "editor/widgets/slider_scale.h"
 
@@ -61,7 +62,7 @@ class ToneSlider : public PictureWidget {
   LabelForm form_;
   QImage bar_;
   QLabel* valueLabel_;
-  QPointer<QLineEdit> valueField_;
+  QPointer<InlineEditField> valueField_;
   float value_ = 0;
   bool dragging_ = false;
 };
