@@ -6,6 +6,7 @@
 
 #include "base/errors.h"
 #include "base/message_language.h"
+#include "base/zip_handles.h"
 
 namespace tintfolio {
 namespace {
@@ -14,25 +15,6 @@ struct FreeSource {
   void operator()(zip_source_t* source) const { zip_source_free(source); }
 };
 using Source = std::unique_ptr<zip_source_t, FreeSource>;
-
-struct DiscardArchive {
-  void operator()(zip_t* archive) const { zip_discard(archive); }
-};
-using Archive = std::unique_ptr<zip_t, DiscardArchive>;
-
-// Owns what libzip keeps in an error record.
-class ZipError {
- public:
-  ZipError() { zip_error_init(&error_); }
-  ~ZipError() { zip_error_fini(&error_); }
-  ZipError(const ZipError&) = delete;
-  ZipError& operator=(const ZipError&) = delete;
-
-  zip_error_t* get() { return &error_; }
-
- private:
-  zip_error_t error_;
-};
 
 Error ArchiveFailure(zip_error_t* error) {
   return Error(Localized("zip アーカイブを作成できません。", "Cannot create the zip archive: ") +
@@ -73,7 +55,7 @@ std::string WriteZipArchive(std::span<const ZipEntry> entries) {
   ZipError error;
   const Source buffer(zip_source_buffer_create(nullptr, 0, 0, error.get()));
   if (!buffer) throw ArchiveFailure(error.get());
-  Archive archive(zip_open_from_source(buffer.get(), ZIP_TRUNCATE, error.get()));
+  ZipArchiveHandle archive(zip_open_from_source(buffer.get(), ZIP_TRUNCATE, error.get()));
   if (!archive) throw ArchiveFailure(error.get());
   // The archive frees the buffer when it is closed; the bytes are read from it after that.
   zip_source_keep(buffer.get());

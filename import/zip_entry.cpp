@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "base/message_language.h"
+#include "base/zip_handles.h"
 #include "import/damaged_file.h"
 
 namespace tintfolio {
@@ -15,38 +16,21 @@ namespace {
 // refused before it fills the memory.
 constexpr zip_uint64_t kMaxEntryBytes = 64 * 1024 * 1024;
 
-struct ArchiveCloser {
-  void operator()(zip_t* archive) const { zip_discard(archive); }
-};
 struct MemberCloser {
   void operator()(zip_file_t* member) const { zip_fclose(member); }
 };
-using Archive = std::unique_ptr<zip_t, ArchiveCloser>;
 using Member = std::unique_ptr<zip_file_t, MemberCloser>;
-
-class ZipError {
- public:
-  ZipError() { zip_error_init(&error_); }
-  ~ZipError() { zip_error_fini(&error_); }
-  ZipError(const ZipError&) = delete;
-  ZipError& operator=(const ZipError&) = delete;
-  zip_error_t* get() { return &error_; }
-  std::string Text() { return zip_error_strerror(&error_); }
-
- private:
-  zip_error_t error_;
-};
 
 std::string CannotExtract(const char* reason) {
   return Localized("展開できません (", "cannot extract it (") + reason + ")";
 }
 
-Archive OpenArchive(std::string_view bytes, const std::string& fileName) {
+ZipArchiveHandle OpenArchive(std::string_view bytes, const std::string& fileName) {
   ZipError error;
   zip_source_t* source = zip_source_buffer_create(bytes.data(), bytes.size(), 0, error.get());
   if (source != nullptr) {
     zip_t* archive = zip_open_from_source(source, ZIP_RDONLY, error.get());
-    if (archive != nullptr) return Archive(archive);
+    if (archive != nullptr) return ZipArchiveHandle(archive);
     zip_source_free(source);
   }
   throw DamagedFile(
@@ -59,7 +43,7 @@ Archive OpenArchive(std::string_view bytes, const std::string& fileName) {
 
 std::string ReadZipEntry(std::string_view bytes, std::string_view entryName,
                          const std::string& fileName) {
-  const Archive archive = OpenArchive(bytes, fileName);
+  const ZipArchiveHandle archive = OpenArchive(bytes, fileName);
   const std::string name(entryName);
   const zip_int64_t index = zip_name_locate(archive.get(), name.c_str(), 0);
   if (index < 0) {
