@@ -6,33 +6,10 @@
 #include <cmath>
 
 #include "tests/support/pickup_examples.h"
+#include "tests/support/tone_params_check.h"
 
 namespace tintfolio {
 namespace {
-
-struct Field {
-  const char* name;
-  float ToneParams::*member;
-};
-constexpr Field kFields[] = {{"surfaceY", &ToneParams::surfaceY},
-                             {"shadowYRatio", &ToneParams::shadowYRatio},
-                             {"shadeYRatio", &ToneParams::shadeYRatio},
-                             {"surfaceHue", &ToneParams::surfaceHue},
-                             {"shadowHueOffset", &ToneParams::shadowHueOffset},
-                             {"shadeHueOffset", &ToneParams::shadeHueOffset},
-                             {"surfaceSat", &ToneParams::surfaceSat},
-                             {"shadowSatOffset", &ToneParams::shadowSatOffset},
-                             {"shadeSatOffset", &ToneParams::shadeSatOffset}};
-
-void ExpectParams(const ToneParams& got, const ToneParams& want) {
-  auto near = [](float a, float b) {
-    return std::fabs(static_cast<double>(a) - b) <= 1e-5 * std::max(1.0, std::fabs(b + 0.0));
-  };
-  for (const Field& f : kFields) {
-    EXPECT_TRUE(near(got.*f.member, want.*f.member))
-        << f.name << " is " << got.*f.member << ", expected " << want.*f.member;
-  }
-}
 
 using Pick = ToneParams (*)(const ToneParams&, TColor);
 
@@ -40,7 +17,7 @@ TEST(TonePickupTest, PickedColorBecomesToneParameters) {
   constexpr Pick kPickOf[] = {PickSurface, PickShadow, PickShade};
   for (const pickup_examples::PickupExample& example : pickup_examples::kPickupExamples) {
     SCOPED_TRACE(example.name);
-    ExpectParams(kPickOf[example.tone](example.before, example.color), example.after);
+    EXPECT_TRUE(NearParams(kPickOf[example.tone](example.before, example.color), example.after));
   }
 }
 
@@ -66,7 +43,7 @@ TEST(TonePickupTest, OtherTonesKeepTheirNumbersExactly) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const ToneParams after = c.pick(before, pickup_examples::kBrown);
-    for (const Field& f : kFields) {
+    for (const ToneParamField& f : kToneParamFields) {
       if (std::find(std::begin(c.changed), std::end(c.changed), f.member) != std::end(c.changed)) {
         continue;
       }

@@ -12,6 +12,7 @@
 #include <ostream>
 
 #include "tests/support/pickup_examples.h"
+#include "tests/support/tone_params_check.h"
 
 namespace tintfolio {
 namespace {
@@ -52,43 +53,15 @@ class SignalCounter {
   QSignalSpy background_;
 };
 
-struct Field {
-  const char* name;
-  float ToneParams::*member;
-};
-
-constexpr Field kFields[] = {{"surfaceY", &ToneParams::surfaceY},
-                             {"shadowYRatio", &ToneParams::shadowYRatio},
-                             {"shadeYRatio", &ToneParams::shadeYRatio},
-                             {"surfaceHue", &ToneParams::surfaceHue},
-                             {"shadowHueOffset", &ToneParams::shadowHueOffset},
-                             {"shadeHueOffset", &ToneParams::shadeHueOffset},
-                             {"surfaceSat", &ToneParams::surfaceSat},
-                             {"shadowSatOffset", &ToneParams::shadowSatOffset},
-                             {"shadeSatOffset", &ToneParams::shadeSatOffset}};
-
 bool SameBits(float a, float b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
 // Every field bit for bit, so that -0 and 0 differ and a NaN equals itself.
 testing::AssertionResult SameParams(const ToneParams& got, const ToneParams& want) {
   testing::AssertionResult result = testing::AssertionSuccess();
-  for (const Field& f : kFields) {
+  for (const ToneParamField& f : kToneParamFields) {
     if (SameBits(got.*f.member, want.*f.member)) continue;
     if (result) result = testing::AssertionFailure();
     result << f.name << " is " << got.*f.member << ", expected " << want.*f.member << "; ";
-  }
-  return result;
-}
-
-// Every field within a relative 1e-5 of the worked value.
-testing::AssertionResult NearParams(const ToneParams& got, const ToneParams& want) {
-  testing::AssertionResult result = testing::AssertionSuccess();
-  for (const Field& f : kFields) {
-    const double a = got.*f.member;
-    const double b = want.*f.member;
-    if (std::fabs(a - b) <= 1e-5 * std::max(1.0, std::fabs(b))) continue;
-    if (result) result = testing::AssertionFailure();
-    result << f.name << " is " << a << ", expected " << b << "; ";
   }
   return result;
 }
