@@ -2,6 +2,7 @@
 
 #include <QFileInfo>
 #include <algorithm>
+#include <filesystem>
 #include <string>
 #include <utility>
 #include <vector>
@@ -67,9 +68,10 @@ void PaletteImport::ImportFiles(const QStringList& paths, int selectedRow) {
   std::vector<std::string> lines;
   QStringList notes;
   for (const QString& path : paths) {
-    const ImportedPalette imported = ImportFile(LocalPath(path), editor_.params());
+    const std::filesystem::path file = LocalPath(path);
+    const ImportedPalette imported = ImportFile(file, editor_.params());
     for (const ColorSet& set : imported.sets) lines.push_back(FormatColorSet(set));
-    for (const std::string& note : DescribeImport(imported, LocalPath(path))) notes << Text(note);
+    for (const std::string& note : DescribeImport(imported, file)) notes << Text(note);
   }
   if (lines.empty()) notes << tr("読み込んだファイルに色がありませんでした。");
   history_.ImportColorSets(std::move(lines), selectedRow);
