@@ -11,7 +11,6 @@ namespace {
 
 // The truncation below rounds to the nearest pixel about the centre.
 constexpr double kRoundedCentre = kWheelCentre + 0.5;
-constexpr float kRimRadius = 80;
 constexpr double kDegreesToRadians = 0.01745328;
 
 // A filled circle with a white outline in the box (x, y)-(x + diameter, y + diameter), right and

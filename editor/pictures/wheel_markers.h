@@ -12,6 +12,8 @@ namespace tintfolio {
 // and the distance from it at which the saturation is 1.
 inline constexpr int kWheelCentre = 84;
 inline constexpr double kFullSaturationDistance = 79.5;
+// The farthest from the centre a marker is drawn, whatever its saturation.
+inline constexpr float kRimRadius = 80;
 
 // One tone's marker on the hue/saturation wheel: where it sits and how it is coloured.
 struct WheelMarker {

@@ -54,8 +54,6 @@ float Sum(float a, float b) { return static_cast<float>(static_cast<double>(a) +
 constexpr int kPageSteps = 10;
 // A marker at the centre has no circle to move along; it turns as one a pixel out would.
 constexpr double kInnermostRadius = 1;
-// Where the wheel draws a marker of saturation above 1.
-constexpr double kRimRadius = 80;
 
 // A step too small to move the marker off its pixel takes up to this many more steps.
 constexpr int kMostExtraSteps = 3;
@@ -65,7 +63,7 @@ constexpr int kMostExtraSteps = 3;
 WheelMarker HueStepped(WheelMarker surface, int pixels) {
   const double radius =
       std::clamp(static_cast<double>(surface.saturation) * kFullSaturationDistance,
-                 kInnermostRadius, kRimRadius);
+                 kInnermostRadius, static_cast<double>(kRimRadius));
   double hue = std::fmod(surface.hue + pixels * (180 / std::numbers::pi) / radius, 360.0);
   if (hue < 0) hue += 360;
   surface.hue = static_cast<float>(hue);
