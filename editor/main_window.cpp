@@ -628,9 +628,13 @@ void MainWindow::PasteSurface() {
 }
 
 void MainWindow::PasteTone(ToneIndex tone, TColor color) {
-  const QString steps[] = {tr("表面の色の貼り付け"), tr("影の色の貼り付け"),
-                           tr("陰の色の貼り付け")};
-  EditTones(steps[tone], [this, tone, color] { toneEditor_.PickTone(tone, color); });
+  // Kept in the source language, as every step name is, so undo reads right after a change of
+  // language too.
+  constexpr const char* kSteps[] = {
+      QT_TRANSLATE_NOOP("tintfolio::EditHistory", "表面の色の貼り付け"),
+      QT_TRANSLATE_NOOP("tintfolio::EditHistory", "影の色の貼り付け"),
+      QT_TRANSLATE_NOOP("tintfolio::EditHistory", "陰の色の貼り付け")};
+  EditTones(Text(kSteps[tone]), [this, tone, color] { toneEditor_.PickTone(tone, color); });
 }
 
 void MainWindow::RunCommand(const std::function<void()>& command) {

@@ -151,6 +151,18 @@
         <source>インポート</source>
         <translation>Import</translation>
     </message>
+    <message>
+        <source>表面の色の貼り付け</source>
+        <translation>Paste surface color</translation>
+    </message>
+    <message>
+        <source>影の色の貼り付け</source>
+        <translation>Paste shadow color</translation>
+    </message>
+    <message>
+        <source>陰の色の貼り付け</source>
+        <translation>Paste shade color</translation>
+    </message>
 </context>
 <context>
     <name>tintfolio::HelpTexts</name>
@@ -388,18 +400,6 @@
     <message>
         <source>複製</source>
         <translation>Duplicate</translation>
-    </message>
-    <message>
-        <source>表面の色の貼り付け</source>
-        <translation>Paste surface color</translation>
-    </message>
-    <message>
-        <source>影の色の貼り付け</source>
-        <translation>Paste shadow color</translation>
-    </message>
-    <message>
-        <source>陰の色の貼り付け</source>
-        <translation>Paste shade color</translation>
     </message>
     <message>
         <source>ヘルプ</source>

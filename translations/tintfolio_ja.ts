@@ -151,6 +151,18 @@
         <source>インポート</source>
         <translation>インポート</translation>
     </message>
+    <message>
+        <source>表面の色の貼り付け</source>
+        <translation>表面の色の貼り付け</translation>
+    </message>
+    <message>
+        <source>影の色の貼り付け</source>
+        <translation>影の色の貼り付け</translation>
+    </message>
+    <message>
+        <source>陰の色の貼り付け</source>
+        <translation>陰の色の貼り付け</translation>
+    </message>
 </context>
 <context>
     <name>tintfolio::HelpTexts</name>
@@ -388,18 +400,6 @@
     <message>
         <source>複製</source>
         <translation>複製</translation>
-    </message>
-    <message>
-        <source>表面の色の貼り付け</source>
-        <translation>表面の色の貼り付け</translation>
-    </message>
-    <message>
-        <source>影の色の貼り付け</source>
-        <translation>影の色の貼り付け</translation>
-    </message>
-    <message>
-        <source>陰の色の貼り付け</source>
-        <translation>陰の色の貼り付け</translation>
     </message>
     <message>
         <source>ヘルプ</source>

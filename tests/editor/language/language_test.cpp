@@ -6,7 +6,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -202,6 +204,20 @@ TEST_F(LanguageSwitchTest, WhatTheUserEditsStaysAsItIs) {
   EXPECT_EQ(window_->findChild<QAction*>("undoAction")->text(),
             QStringLiteral("&Undo: Change surface luminance"));
   EXPECT_EQ(window_->history().stack().undoText(), QString::fromUtf8("表面の輝度の変更"));
+}
+
+// A pasted tone's step, made in Japanese, is named in English after a switch and back again.
+TEST_F(LanguageSwitchTest, APasteStepIsNamedInTheLanguageInEffect) {
+  QGuiApplication::clipboard()->setText(QStringLiteral("#3060C0"));
+  Trigger("pasteSurfaceAction");
+  ASSERT_TRUE(desktop_->errors.empty());
+
+  Trigger("englishAction");
+  EXPECT_EQ(window_->findChild<QAction*>("undoAction")->text(),
+            QStringLiteral("&Undo: Paste surface color"));
+  Trigger("japaneseAction");
+  EXPECT_EQ(window_->findChild<QAction*>("undoAction")->text(),
+            QString::fromUtf8("元に戻す(&U): 表面の色の貼り付け"));
 }
 
 TEST_F(LanguageSwitchTest, DialogsAskInTheChosenLanguage) {
