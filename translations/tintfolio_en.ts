@@ -47,17 +47,6 @@
     </message>
 </context>
 <context>
-    <name>tintfolio::EditCommands</name>
-    <message>
-        <source>カラーセットの名前の変更</source>
-        <translation>Rename color set</translation>
-    </message>
-    <message>
-        <source>カラーセットの複製</source>
-        <translation>Duplicate color set</translation>
-    </message>
-</context>
-<context>
     <name>tintfolio::EditHistory</name>
     <message>
         <source>表面の輝度の変更</source>
@@ -162,6 +151,14 @@
     <message>
         <source>陰の色の貼り付け</source>
         <translation>Paste shade color</translation>
+    </message>
+    <message>
+        <source>カラーセットの名前の変更</source>
+        <translation>Rename color set</translation>
+    </message>
+    <message>
+        <source>カラーセットの複製</source>
+        <translation>Duplicate color set</translation>
     </message>
 </context>
 <context>

@@ -73,8 +73,8 @@ void MoveColorSetCommand::Move(int from, int to) {
 
 RenameColorSetCommand::RenameColorSetCommand(PaletteDocument& document, SelectRow select, int row,
                                              std::string renamedLine)
-    : QUndoCommand(
-          QCoreApplication::translate("tintfolio::EditCommands", "カラーセットの名前の変更")),
+    : QUndoCommand(QString::fromUtf8(
+          QT_TRANSLATE_NOOP("tintfolio::EditHistory", "カラーセットの名前の変更"))),
       document_(document),
       select_(std::move(select)),
       row_(row),
@@ -93,7 +93,8 @@ void RenameColorSetCommand::undo() {
 
 DuplicateColorSetCommand::DuplicateColorSetCommand(PaletteDocument& document, SelectRow select,
                                                    int row)
-    : QUndoCommand(QCoreApplication::translate("tintfolio::EditCommands", "カラーセットの複製")),
+    : QUndoCommand(
+          QString::fromUtf8(QT_TRANSLATE_NOOP("tintfolio::EditHistory", "カラーセットの複製"))),
       document_(document),
       select_(std::move(select)),
       row_(row) {}

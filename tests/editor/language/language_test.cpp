@@ -14,6 +14,7 @@
 #include <QMenuBar>
 #include <QSettings>
 #include <cerrno>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -206,18 +207,38 @@ TEST_F(LanguageSwitchTest, WhatTheUserEditsStaysAsItIs) {
   EXPECT_EQ(window_->history().stack().undoText(), QString::fromUtf8("表面の輝度の変更"));
 }
 
-// A pasted tone's step, made in Japanese, is named in English after a switch and back again.
-TEST_F(LanguageSwitchTest, APasteStepIsNamedInTheLanguageInEffect) {
-  QGuiApplication::clipboard()->setText(QStringLiteral("#3060C0"));
-  Trigger("pasteSurfaceAction");
-  ASSERT_TRUE(desktop_->errors.empty());
+// A step made in Japanese is named in English after a switch and in Japanese again after the
+// switch back, whichever command made it.
+TEST_F(LanguageSwitchTest, StepsAreNamedInTheLanguageInEffect) {
+  struct Case {
+    const char* name;
+    std::function<void(MainWindow&)> edit;
+    const char* english;
+    const char* japanese;
+  };
+  const Case cases[] = {
+      {"paste",
+       [this](MainWindow&) {
+         QGuiApplication::clipboard()->setText(QStringLiteral("#3060C0"));
+         Trigger("pasteSurfaceAction");
+       },
+       "&Undo: Paste surface color", "元に戻す(&U): 表面の色の貼り付け"},
+      {"rename", [](MainWindow& w) { w.history().RenameColorSet(0, "skin"); },
+       "&Undo: Rename color set", "元に戻す(&U): カラーセットの名前の変更"},
+      {"duplicate", [](MainWindow& w) { w.history().DuplicateColorSet(0); },
+       "&Undo: Duplicate color set", "元に戻す(&U): カラーセットの複製"},
+  };
+  Trigger("addColorSetAction");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.edit(*window_);
+    ASSERT_TRUE(desktop_->errors.empty());
 
-  Trigger("englishAction");
-  EXPECT_EQ(window_->findChild<QAction*>("undoAction")->text(),
-            QStringLiteral("&Undo: Paste surface color"));
-  Trigger("japaneseAction");
-  EXPECT_EQ(window_->findChild<QAction*>("undoAction")->text(),
-            QString::fromUtf8("元に戻す(&U): 表面の色の貼り付け"));
+    Trigger("englishAction");
+    EXPECT_EQ(window_->findChild<QAction*>("undoAction")->text(), QString::fromUtf8(c.english));
+    Trigger("japaneseAction");
+    EXPECT_EQ(window_->findChild<QAction*>("undoAction")->text(), QString::fromUtf8(c.japanese));
+  }
 }
 
 TEST_F(LanguageSwitchTest, DialogsAskInTheChosenLanguage) {
