@@ -1,43 +1,34 @@
 #pragma once
 
 #include <QMainWindow>
-#include <array>
-#include <functional>
 #include <memory>
-#include <utility>
-#include <vector>
 
 #include "editor/model/edit_history.h"
 #include "editor/model/palette_document.h"
-#include "editor/model/recovery_file.h"
 #include "editor/model/tone_editor.h"
 #include "editor/palette_file_commands.h"
 #include "editor/palette_import.h"
 #include "editor/platform/desktop.h"
 
-class QAbstractButton;
-class QAction;
-class QCheckBox;
-class QGroupBox;
-class QLineEdit;
-class QMenu;
-class QToolButton;
+class QSplitter;
 
 namespace tintfolio {
 
-class ColorSetNameEdit;
-class ColorSwatch;
-class HueSaturationWheel;
-class PaletteListView;
-class SchemePaletteView;
-class ToneSlider;
-class TonePreview;
-class WeightPresetBox;
+class ColorSetCommands;
+class EditorActions;
+class HelpCommands;
+class PalettePanel;
+class PreviewPanel;
+class SchemePanel;
+class ScreenPickCommands;
+class SessionRecovery;
+class ToneClipboardCommands;
+class ToneControls;
 
-// The editor's one window. It places the widgets at their fixed positions, builds the commands
-// and connects the widgets to the two models: what the user does goes to a model, and what a
-// model reports goes to the widgets that show it. Widgets and actions are named after what they
-// are for (objectName too), so tests find them by name.
+// The editor's one window. It assembles the panels and the command classes, connects them to
+// the two models and handles what happens to the window as a whole: showing and closing,
+// files dropped on it and a change of language. Widgets and actions are named after what they
+// are for (objectName), so tests find them by name.
 class MainWindow : public QMainWindow {
   Q_OBJECT
 
@@ -63,75 +54,10 @@ class MainWindow : public QMainWindow {
 
  private:
   QWidget* BuildClientArea();
-  void BuildLuminanceGroup(QWidget* client);
-  void BuildColorGroup(QWidget* client);
-  void BuildPreviewGroup(QWidget* client);
-  void BuildPaletteGroup(QWidget* client);
-  void BuildSchemeGroup(QWidget* client);
-  ToneSlider* AddSlider(QWidget* parent, ToneParameter parameter, QRect strip, QPoint label);
-  void BuildActions();
-  void BuildLanguageMenu(QMenu* parent);
-  // Shows every caption in the language now in effect.
-  void RetranslateUi();
+  void BuildCommands();
   void SetReadingTabOrder();
-  void BuildToneClipboard();
-  void BuildPickButtons();
-  void BuildPaletteListMenu();
-  void BuildHelpMenu();
-  void SetControlTips();
-  QList<QAction*> MenuActions() const;
-  QAction* AddAction(QMenu* menu, const char* name, const char* caption, QKeySequence shortcut,
-                     void (MainWindow::*command)());
-
-  void ConnectSliders();
-  void ConnectToneEditor();
-  void ConnectDocument();
-  void ConnectHistory();
-  // The undo and redo commands with the names of the steps they would take.
-  void ShowUndoSteps();
-  // Runs a tone edit as one step of the history, named `text`.
-  void EditTones(const QString& text, const std::function<void()>& edit);
-
-  void ShowParams();
-  void ShowTones();
-  void ShowScheme();
-  void ShowSlidersPage(bool sliders);
-  void ApplyPreviewOptions();
+  void ShowTips();
   void UpdateTitle();
-
-  // Commands.
-  void NewPalette();
-  void OpenPalette();
-  void SavePalette();
-  void SavePaletteAs();
-  void ExportPalette();
-  void ImportPalettes();
-  void RestoreLastWork();
-  void Exit();
-  void AddColorSet();
-  void DeleteColorSet();
-  void MoveColorSetUp();
-  void MoveColorSetDown();
-  void DuplicateColorSet();
-  void RecallColorSet(int row);
-  void Undo();
-  void Redo();
-  void PickToneFromScreen(ToneIndex tone, const QString& step);
-  void PickSurfaceFromScreen();
-  void PickShadowFromScreen();
-  void PickShadeFromScreen();
-  void PickBackgroundFromScreen();
-  void MakeBackgroundWhite();
-  void InvertPreviewOptions();
-  void CopyTones();
-  void PasteSurface();
-  void PasteTone(ToneIndex tone, TColor color);
-
-  // Asks the desktop for a screen colour and hands it to `apply` as one step named `step`. A
-  // failure is shown in the error box; a cancel changes nothing and says nothing.
-  void PickFromScreen(const QString& step, const std::function<void(TColor)>& apply);
-  void EnableScreenPicks(bool enabled);
-  // Runs a command; an error it raises is shown in the error box and the program goes on.
   void RunCommand(const std::function<void()>& command);
 
   std::unique_ptr<Desktop> desktop_;
@@ -140,36 +66,21 @@ class MainWindow : public QMainWindow {
   PaletteFileCommands files_;
   EditHistory history_;
   PaletteImport imports_;
-  RecoveryStore recovery_;
 
-  std::array<ToneSlider*, kToneParameterCount> sliders_{};
-  std::array<ColorSwatch*, 3> greySwatches_{};
-  std::array<ColorSwatch*, 3> colorSwatches_{};
-  WeightPresetBox* presetBox_ = nullptr;
-  QWidget* slidersPage_ = nullptr;
-  QWidget* wheelPage_ = nullptr;
-  QToolButton* wheelViewButton_ = nullptr;
-  QToolButton* sliderViewButton_ = nullptr;
-  HueSaturationWheel* wheel_ = nullptr;
-  QCheckBox* colorPreviewCheck_ = nullptr;
-  QCheckBox* gradientCheck_ = nullptr;
-  TonePreview* preview_ = nullptr;
-  ColorSetNameEdit* nameEdit_ = nullptr;
-  PaletteListView* paletteList_ = nullptr;
-  QToolButton* addButton_ = nullptr;
-  QToolButton* deleteButton_ = nullptr;
-  SchemePaletteView* schemePalette_ = nullptr;
-  QLineEdit* toneHexField_ = nullptr;
-  // Each pick button with the command it runs.
-  std::vector<std::pair<QAbstractButton*, QAction*>> pickButtons_;
+  ToneControls* toneControls_ = nullptr;
+  SchemePanel* schemePanel_ = nullptr;
+  PreviewPanel* previewPanel_ = nullptr;
+  PalettePanel* palettePanel_ = nullptr;
+  QSplitter* splitter_ = nullptr;
+
+  std::unique_ptr<SessionRecovery> recovery_;
+  std::unique_ptr<ColorSetCommands> colorSets_;
+  std::unique_ptr<ToneClipboardCommands> clipboard_;
+  std::unique_ptr<ScreenPickCommands> picks_;
+  std::unique_ptr<HelpCommands> help_;
+  std::unique_ptr<EditorActions> actions_;
 
   bool placed_ = false;  // the frame was put in its place
-  QAction* restoreAction_ = nullptr;
-  QAction* undoAction_ = nullptr;
-  QAction* redoAction_ = nullptr;
-  QAction* addColorSetAction_ = nullptr;
-  QAction* deleteColorSetAction_ = nullptr;
-  std::array<QAction*, 4> pickActions_{};  // the background's and the three tones'
 };
 
 }  // namespace tintfolio

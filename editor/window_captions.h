@@ -2,7 +2,6 @@
 
 #include <QByteArray>
 #include <QString>
-#include <optional>
 
 class QAction;
 class QMenu;
@@ -18,22 +17,18 @@ Object* Named(Object* object, const char* name) {
   return object;
 }
 
-// Captions in the language in effect. Each captioned widget or action keeps its source text
-// (marked for translation in the window's context), so that a change of language shows it anew.
+// Captions in the language in effect. Each captioned widget or action keeps its source text,
+// marked for translation in the window's context ("tintfolio::MainWindow", whichever panel shows
+// it), so that a change of language shows it anew. Layouts give each caption the room it needs.
 
-// Gives the widget (label, button or group box) its caption. With `fitWidth`, the caption takes
-// a smaller pixel size where the font is wider than the one the window was laid out for, rather
-// than running into its neighbour or frame.
-void SetCaption(QWidget* widget, const char* source, std::optional<int> fitWidth = {});
+// Gives the widget (label, button or group box) its caption.
+void SetCaption(QWidget* widget, const char* source);
 
 template <typename Widget>
-Widget* Captioned(Widget* widget, const char* source, std::optional<int> fitWidth = {}) {
-  SetCaption(widget, source, fitWidth);
+Widget* Captioned(Widget* widget, const char* source) {
+  SetCaption(widget, source);
   return widget;
 }
-
-// A fitted caption that keeps at least this width however short it is.
-void KeepLeastWidth(QWidget* widget, int width);
 
 QAction* CaptionedAction(QAction* action, const char* source);
 QMenu* CaptionedMenu(QMenu* menu, const char* source);

@@ -162,6 +162,17 @@
     </message>
 </context>
 <context>
+    <name>tintfolio::HelpCommands</name>
+    <message>
+        <source>Tintfolioについて</source>
+        <translation>About Tintfolio</translation>
+    </message>
+    <message>
+        <source>キーボードショートカット</source>
+        <translation>Keyboard shortcuts</translation>
+    </message>
+</context>
+<context>
     <name>tintfolio::HelpTexts</name>
     <message>
         <source>次の / 前のコントロールへ</source>
@@ -363,10 +374,6 @@
         <translation>Set shade to color under mouse</translation>
     </message>
     <message>
-        <source>画面の色を読み取れません。</source>
-        <translation>Cannot read the color on the screen.</translation>
-    </message>
-    <message>
         <source>色のコピー(&amp;C)</source>
         <translation>&amp;Copy colors</translation>
     </message>
@@ -375,20 +382,12 @@
         <translation>&amp;Paste color as surface</translation>
     </message>
     <message>
-        <source>表面・影・陰の色</source>
-        <translation>Surface, shadow and shade colors</translation>
-    </message>
-    <message>
         <source>背景</source>
         <translation>Background</translation>
     </message>
     <message>
         <source>画面から色を取得:</source>
         <translation>Pick from screen:</translation>
-    </message>
-    <message>
-        <source>クリックの後、画面のどこかをクリックしてその色を取得 (Esc: 取り消し)</source>
-        <translation>Click, then click anywhere on the screen to take that color (Esc: cancel)</translation>
     </message>
     <message>
         <source>名前の変更</source>
@@ -409,10 +408,6 @@
     <message>
         <source>キーボードショートカット</source>
         <translation>Keyboard shortcuts</translation>
-    </message>
-    <message>
-        <source>←→: 1目盛り, PgUp/PgDown: 10目盛り, Home/End: 端, Enter: 数値入力</source>
-        <translation>←→: one step, PgUp/PgDown: ten steps, Home/End: ends, Enter: type a value</translation>
     </message>
     <message>
         <source>表面の輝度</source>
@@ -451,56 +446,12 @@
         <translation>Shade saturation offset</translation>
     </message>
     <message>
-        <source>配色スロット: クリックで選ぶ</source>
-        <translation>Scheme slots: click to choose</translation>
-    </message>
-    <message>
-        <source>重みプリセット: 影と陰の輝度の比を選ぶ</source>
-        <translation>Weight preset: choose the shadow and shade luminance ratios</translation>
-    </message>
-    <message>
-        <source>カラーホイール表示</source>
-        <translation>Show the color wheel</translation>
-    </message>
-    <message>
-        <source>スライダー表示</source>
-        <translation>Show the sliders</translation>
-    </message>
-    <message>
-        <source>クリック: 表面, Shift+クリック: 影, Ctrl+クリック: 陰の色を選ぶ</source>
-        <translation>Click: surface, Shift+Click: shadow, Ctrl+Click: shade color</translation>
-    </message>
-    <message>
-        <source>カラーで表示</source>
-        <translation>Show in color</translation>
-    </message>
-    <message>
-        <source>グラデーションで表示</source>
-        <translation>Show with gradients</translation>
-    </message>
-    <message>
-        <source>プレビュー: マウスカーソル下の色を背景色に</source>
-        <translation>Preview: the color under the mouse as its background</translation>
-    </message>
-    <message>
-        <source>追加するカラーセットの名前</source>
-        <translation>Name of the color set to add</translation>
-    </message>
-    <message>
-        <source>カラーセット: クリックで呼び出し, F2 またはダブルクリックで名前の変更, 右クリックでメニュー</source>
-        <translation>Color sets: click to recall, F2 or double-click to rename, right-click for a menu</translation>
-    </message>
-    <message>
         <source>メモリが足りないため、操作を完了できませんでした。</source>
         <translation>The operation could not be completed because memory ran out.</translation>
     </message>
     <message>
         <source>インポート(&amp;I)...</source>
         <translation>&amp;Import...</translation>
-    </message>
-    <message>
-        <source>←→・ホイール: 表面の色相, ↑↓: 表面の彩度, PgUp/PgDown: 彩度を10目盛り</source>
-        <translation>←→ or mouse wheel: surface hue, ↑↓: surface saturation, PgUp/PgDown: saturation by ten steps</translation>
     </message>
 </context>
 <context>
@@ -622,6 +573,32 @@
     </message>
 </context>
 <context>
+    <name>tintfolio::PalettePanel</name>
+    <message>
+        <source>追加するカラーセットの名前</source>
+        <translation>Name of the color set to add</translation>
+    </message>
+    <message>
+        <source>カラーセット: クリックで呼び出し, F2 またはダブルクリックで名前の変更, 右クリックでメニュー</source>
+        <translation>Color sets: click to recall, F2 or double-click to rename, right-click for a menu</translation>
+    </message>
+</context>
+<context>
+    <name>tintfolio::PreviewPanel</name>
+    <message>
+        <source>カラーで表示</source>
+        <translation>Show in color</translation>
+    </message>
+    <message>
+        <source>グラデーションで表示</source>
+        <translation>Show with gradients</translation>
+    </message>
+    <message>
+        <source>プレビュー: マウスカーソル下の色を背景色に</source>
+        <translation>Preview: the color under the mouse as its background</translation>
+    </message>
+</context>
+<context>
     <name>tintfolio::RecoveryStore</name>
     <message>
         <source>前回の作業の記録が壊れています (%1)。</source>
@@ -629,10 +606,62 @@
     </message>
 </context>
 <context>
+    <name>tintfolio::SchemePanel</name>
+    <message>
+        <source>配色スロット: クリックで選ぶ</source>
+        <translation>Scheme slots: click to choose</translation>
+    </message>
+</context>
+<context>
+    <name>tintfolio::ScreenPickCommands</name>
+    <message>
+        <source>画面の色を読み取れません。</source>
+        <translation>Cannot read the color on the screen.</translation>
+    </message>
+    <message>
+        <source>クリックの後、画面のどこかをクリックしてその色を取得 (Esc: 取り消し)</source>
+        <translation>Click, then click anywhere on the screen to take that color (Esc: cancel)</translation>
+    </message>
+</context>
+<context>
     <name>tintfolio::ToneClipboard</name>
     <message>
         <source>クリップボードに色がありません（#RRGGBB、RRGGBB、rgb(r, g, b) の形で読めます）。</source>
         <translation>The clipboard holds no color (readable forms: #RRGGBB, RRGGBB, rgb(r, g, b)).</translation>
+    </message>
+</context>
+<context>
+    <name>tintfolio::ToneClipboardCommands</name>
+    <message>
+        <source>表面・影・陰の色</source>
+        <translation>Surface, shadow and shade colors</translation>
+    </message>
+</context>
+<context>
+    <name>tintfolio::ToneControls</name>
+    <message>
+        <source>←→: 1目盛り, PgUp/PgDown: 10目盛り, Home/End: 端, Enter: 数値入力</source>
+        <translation>←→: one step, PgUp/PgDown: ten steps, Home/End: ends, Enter: type a value</translation>
+    </message>
+    <message>
+        <source>重みプリセット: 影と陰の輝度の比を選ぶ</source>
+        <translation>Weight preset: choose the shadow and shade luminance ratios</translation>
+    </message>
+    <message>
+        <source>カラーホイール表示</source>
+        <translation>Show the color wheel</translation>
+    </message>
+    <message>
+        <source>スライダー表示</source>
+        <translation>Show the sliders</translation>
+    </message>
+    <message>
+        <source>クリック: 表面, Shift+クリック: 影, Ctrl+クリック: 陰の色を選ぶ</source>
+        <translation>Click: surface, Shift+Click: shadow, Ctrl+Click: shade color</translation>
+    </message>
+    <message>
+        <source>←→・ホイール: 表面の色相, ↑↓: 表面の彩度, PgUp/PgDown: 彩度を10目盛り</source>
+        <translation>←→ or mouse wheel: surface hue, ↑↓: surface saturation, PgUp/PgDown: saturation by ten steps</translation>
     </message>
 </context>
 <context>

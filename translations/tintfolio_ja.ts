@@ -162,6 +162,17 @@
     </message>
 </context>
 <context>
+    <name>tintfolio::HelpCommands</name>
+    <message>
+        <source>Tintfolioについて</source>
+        <translation>Tintfolioについて</translation>
+    </message>
+    <message>
+        <source>キーボードショートカット</source>
+        <translation>キーボードショートカット</translation>
+    </message>
+</context>
+<context>
     <name>tintfolio::HelpTexts</name>
     <message>
         <source>次の / 前のコントロールへ</source>
@@ -363,10 +374,6 @@
         <translation>マウスカーソル下の色を陰に設定</translation>
     </message>
     <message>
-        <source>画面の色を読み取れません。</source>
-        <translation>画面の色を読み取れません。</translation>
-    </message>
-    <message>
         <source>色のコピー(&amp;C)</source>
         <translation>色のコピー(&amp;C)</translation>
     </message>
@@ -375,20 +382,12 @@
         <translation>表面に色を貼り付け(&amp;P)</translation>
     </message>
     <message>
-        <source>表面・影・陰の色</source>
-        <translation>表面・影・陰の色</translation>
-    </message>
-    <message>
         <source>背景</source>
         <translation>背景</translation>
     </message>
     <message>
         <source>画面から色を取得:</source>
         <translation>画面から色を取得:</translation>
-    </message>
-    <message>
-        <source>クリックの後、画面のどこかをクリックしてその色を取得 (Esc: 取り消し)</source>
-        <translation>クリックの後、画面のどこかをクリックしてその色を取得 (Esc: 取り消し)</translation>
     </message>
     <message>
         <source>名前の変更</source>
@@ -409,10 +408,6 @@
     <message>
         <source>キーボードショートカット</source>
         <translation>キーボードショートカット</translation>
-    </message>
-    <message>
-        <source>←→: 1目盛り, PgUp/PgDown: 10目盛り, Home/End: 端, Enter: 数値入力</source>
-        <translation>←→: 1目盛り, PgUp/PgDown: 10目盛り, Home/End: 端, Enter: 数値入力</translation>
     </message>
     <message>
         <source>表面の輝度</source>
@@ -451,56 +446,12 @@
         <translation>陰の彩度差</translation>
     </message>
     <message>
-        <source>配色スロット: クリックで選ぶ</source>
-        <translation>配色スロット: クリックで選ぶ</translation>
-    </message>
-    <message>
-        <source>重みプリセット: 影と陰の輝度の比を選ぶ</source>
-        <translation>重みプリセット: 影と陰の輝度の比を選ぶ</translation>
-    </message>
-    <message>
-        <source>カラーホイール表示</source>
-        <translation>カラーホイール表示</translation>
-    </message>
-    <message>
-        <source>スライダー表示</source>
-        <translation>スライダー表示</translation>
-    </message>
-    <message>
-        <source>クリック: 表面, Shift+クリック: 影, Ctrl+クリック: 陰の色を選ぶ</source>
-        <translation>クリック: 表面, Shift+クリック: 影, Ctrl+クリック: 陰の色を選ぶ</translation>
-    </message>
-    <message>
-        <source>カラーで表示</source>
-        <translation>カラーで表示</translation>
-    </message>
-    <message>
-        <source>グラデーションで表示</source>
-        <translation>グラデーションで表示</translation>
-    </message>
-    <message>
-        <source>プレビュー: マウスカーソル下の色を背景色に</source>
-        <translation>プレビュー: マウスカーソル下の色を背景色に</translation>
-    </message>
-    <message>
-        <source>追加するカラーセットの名前</source>
-        <translation>追加するカラーセットの名前</translation>
-    </message>
-    <message>
-        <source>カラーセット: クリックで呼び出し, F2 またはダブルクリックで名前の変更, 右クリックでメニュー</source>
-        <translation>カラーセット: クリックで呼び出し, F2 またはダブルクリックで名前の変更, 右クリックでメニュー</translation>
-    </message>
-    <message>
         <source>メモリが足りないため、操作を完了できませんでした。</source>
         <translation>メモリが足りないため、操作を完了できませんでした。</translation>
     </message>
     <message>
         <source>インポート(&amp;I)...</source>
         <translation>インポート(&amp;I)...</translation>
-    </message>
-    <message>
-        <source>←→・ホイール: 表面の色相, ↑↓: 表面の彩度, PgUp/PgDown: 彩度を10目盛り</source>
-        <translation>←→・ホイール: 表面の色相, ↑↓: 表面の彩度, PgUp/PgDown: 彩度を10目盛り</translation>
     </message>
 </context>
 <context>
@@ -622,6 +573,32 @@
     </message>
 </context>
 <context>
+    <name>tintfolio::PalettePanel</name>
+    <message>
+        <source>追加するカラーセットの名前</source>
+        <translation>追加するカラーセットの名前</translation>
+    </message>
+    <message>
+        <source>カラーセット: クリックで呼び出し, F2 またはダブルクリックで名前の変更, 右クリックでメニュー</source>
+        <translation>カラーセット: クリックで呼び出し, F2 またはダブルクリックで名前の変更, 右クリックでメニュー</translation>
+    </message>
+</context>
+<context>
+    <name>tintfolio::PreviewPanel</name>
+    <message>
+        <source>カラーで表示</source>
+        <translation>カラーで表示</translation>
+    </message>
+    <message>
+        <source>グラデーションで表示</source>
+        <translation>グラデーションで表示</translation>
+    </message>
+    <message>
+        <source>プレビュー: マウスカーソル下の色を背景色に</source>
+        <translation>プレビュー: マウスカーソル下の色を背景色に</translation>
+    </message>
+</context>
+<context>
     <name>tintfolio::RecoveryStore</name>
     <message>
         <source>前回の作業の記録が壊れています (%1)。</source>
@@ -629,10 +606,62 @@
     </message>
 </context>
 <context>
+    <name>tintfolio::SchemePanel</name>
+    <message>
+        <source>配色スロット: クリックで選ぶ</source>
+        <translation>配色スロット: クリックで選ぶ</translation>
+    </message>
+</context>
+<context>
+    <name>tintfolio::ScreenPickCommands</name>
+    <message>
+        <source>画面の色を読み取れません。</source>
+        <translation>画面の色を読み取れません。</translation>
+    </message>
+    <message>
+        <source>クリックの後、画面のどこかをクリックしてその色を取得 (Esc: 取り消し)</source>
+        <translation>クリックの後、画面のどこかをクリックしてその色を取得 (Esc: 取り消し)</translation>
+    </message>
+</context>
+<context>
     <name>tintfolio::ToneClipboard</name>
     <message>
         <source>クリップボードに色がありません（#RRGGBB、RRGGBB、rgb(r, g, b) の形で読めます）。</source>
         <translation>クリップボードに色がありません（#RRGGBB、RRGGBB、rgb(r, g, b) の形で読めます）。</translation>
+    </message>
+</context>
+<context>
+    <name>tintfolio::ToneClipboardCommands</name>
+    <message>
+        <source>表面・影・陰の色</source>
+        <translation>表面・影・陰の色</translation>
+    </message>
+</context>
+<context>
+    <name>tintfolio::ToneControls</name>
+    <message>
+        <source>←→: 1目盛り, PgUp/PgDown: 10目盛り, Home/End: 端, Enter: 数値入力</source>
+        <translation>←→: 1目盛り, PgUp/PgDown: 10目盛り, Home/End: 端, Enter: 数値入力</translation>
+    </message>
+    <message>
+        <source>重みプリセット: 影と陰の輝度の比を選ぶ</source>
+        <translation>重みプリセット: 影と陰の輝度の比を選ぶ</translation>
+    </message>
+    <message>
+        <source>カラーホイール表示</source>
+        <translation>カラーホイール表示</translation>
+    </message>
+    <message>
+        <source>スライダー表示</source>
+        <translation>スライダー表示</translation>
+    </message>
+    <message>
+        <source>クリック: 表面, Shift+クリック: 影, Ctrl+クリック: 陰の色を選ぶ</source>
+        <translation>クリック: 表面, Shift+クリック: 影, Ctrl+クリック: 陰の色を選ぶ</translation>
+    </message>
+    <message>
+        <source>←→・ホイール: 表面の色相, ↑↓: 表面の彩度, PgUp/PgDown: 彩度を10目盛り</source>
+        <translation>←→・ホイール: 表面の色相, ↑↓: 表面の彩度, PgUp/PgDown: 彩度を10目盛り</translation>
     </message>
 </context>
 <context>

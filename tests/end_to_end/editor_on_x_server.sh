@@ -4,7 +4,8 @@
 # Insert and Ctrl+S pressed as real keys add a colour set and save it to that file, that a strip
 # drag is taken back and done again, that a strip steps with the arrow keys one undoable step at
 # a time, that Ctrl+C copies the tones, that work left unsaved at closing is restored at the next
-# start, and that Ctrl+I imports a palette chosen in the file dialog.
+# start, that Ctrl+I imports a palette chosen in the file dialog, and that the window grows, its
+# wheel and preview with it, and comes back at the size it closed with.
 set -euo pipefail
 editor=$1
 
@@ -32,7 +33,7 @@ palette="$work/skin.tfp"
 display=""
 for n in $(seq 70 99); do
   [[ -e /tmp/.X$n-lock ]] && continue
-  Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+  Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
   pids+=($!)
   display=":$n"
   break
@@ -77,7 +78,7 @@ y=$(xwininfo -id "$window" | awk '/Absolute upper-left Y/ {print $4}')
 width=$(xwininfo -id "$window" | awk '/Width:/ {print $2}')
 height=$(xwininfo -id "$window" | awk '/Height:/ {print $2}')
 ((x - left >= 0 && y - top >= 0)) || fail "frame starts at $((x - left)),$((y - top))"
-((x + width + right <= 1024 && y + height + bottom <= 768)) || fail "frame leaves the screen"
+((x + width + right <= 1280 && y + height + bottom <= 1024)) || fail "frame leaves the screen"
 
 # The surface swatch shows the default surface tone (252, 237, 237). The client area starts
 # below the menu bar; the surface luminance strip lies in the first group.
@@ -159,4 +160,15 @@ sleep 1
 lines=$(tr -cd '\n' <"$palette" | wc -c)
 ((lines == 11)) || fail "after the import the palette saved $lines lines, not 11"
 tail -n 2 "$palette" | head -n 1 | grep -q '^0x002828C8,.*,brick' || fail "the first imported colour set is not brick"
-echo "editor on the X server: title, frame, swatch, keys, undo, redo, restore and import as expected"
+# Resized, the window gives the preview and the palette list more room; the next start brings
+# the same size back.
+xdotool windowsize --sync "$window" 1200 900
+sleep 1
+read -r grown_width grown_height < <(xwininfo -id "$window" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w, h}')
+((grown_width == 1200 && grown_height == 900)) || fail "resized to 1200x900, the window is ${grown_width}x$grown_height"
+xdotool key --clearmodifiers alt+F4
+for _ in $(seq 1 50); do kill -0 "$editor_pid" 2>/dev/null || break; sleep 0.1; done
+start_editor
+read -r width height < <(xwininfo -id "$window" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w, h}')
+((width == 1200 && height == 900)) || fail "after a restart the window is ${width}x$height, not 1200x900"
+echo "editor on the X server: title, frame, swatch, keys, undo, redo, restore, import and size as expected"

@@ -5,12 +5,12 @@
 #include <QMenuBar>
 
 #include "editor/help_texts.h"
-#include "tests/editor/input/window_fixture.h"
+#include "tests/editor/window/editor_fixture.h"
 
 namespace tintfolio {
 namespace {
 
-using HelpTest = WindowTest;
+using HelpTest = EditorTest;
 
 TEST_F(HelpTest, EveryControlNamesItsCommandAndKey) {
   struct Case {

@@ -8,7 +8,7 @@
 
 #include "editor/widgets/palette_list_view.h"
 #include "palette/color_set_line.h"
-#include "tests/editor/input/window_fixture.h"
+#include "tests/editor/window/editor_fixture.h"
 
 namespace tintfolio {
 namespace {
@@ -26,7 +26,7 @@ void TypeText(QWidget* widget, const QString& text) {
   QApplication::sendEvent(widget, &press);
 }
 
-class PaletteListRenameTest : public WindowTest {
+class PaletteListRenameTest : public EditorTest {
  public:
   PaletteListRenameTest() {
     window->document().Load({Line("a"), Line("b")}, {});

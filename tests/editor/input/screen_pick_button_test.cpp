@@ -8,7 +8,7 @@
 #include <memory>
 #include <vector>
 
-#include "tests/editor/input/window_fixture.h"
+#include "tests/editor/window/editor_fixture.h"
 
 namespace tintfolio {
 namespace {
@@ -42,7 +42,7 @@ TEST(ScreenPickButtonTest, EscapeCancelsWithoutAsking) {
   EXPECT_EQ(asked.count(), 0);
 }
 
-using PickButtonsTest = WindowTest;
+using PickButtonsTest = EditorTest;
 
 TEST_F(PickButtonsTest, EachButtonTakesThePixelAsItsKeyDoes) {
   struct Case {

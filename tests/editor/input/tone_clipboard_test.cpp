@@ -9,7 +9,7 @@
 #include "editor/widgets/color_swatch.h"
 #include "editor/widgets/palette_list_view.h"
 #include "palette/color_set_line.h"
-#include "tests/editor/input/window_fixture.h"
+#include "tests/editor/window/editor_fixture.h"
 
 namespace tintfolio {
 namespace {
@@ -19,7 +19,7 @@ void SetClipboard(const char* text) {
   QGuiApplication::clipboard()->setText(QString::fromUtf8(text));
 }
 
-using ToneClipboardTest = WindowTest;
+using ToneClipboardTest = EditorTest;
 
 QString Hex(TColor color) { return QString::fromStdString(HexColorText(color)); }
 

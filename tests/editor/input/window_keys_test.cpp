@@ -6,12 +6,12 @@
 
 #include "editor/widgets/slider_scale.h"
 #include "editor/widgets/tone_slider.h"
-#include "tests/editor/input/window_fixture.h"
+#include "tests/editor/window/editor_fixture.h"
 
 namespace tintfolio {
 namespace {
 
-class WindowKeysTest : public WindowTest {
+class WindowKeysTest : public EditorTest {
  protected:
   ToneSlider* Slider(const char* name) { return Find<ToneSlider>(name); }
 };

@@ -12,11 +12,12 @@
 #include <string>
 #include <vector>
 
+#include "editor/panels/tone_controls.h"
 #include "editor/widgets/tone_slider.h"
 #include "tests/editor/pixel.h"
 #include "tests/editor/widgets/mouse_events.h"
 #include "tests/editor/widgets/paint_events.h"
-#include "tests/editor/widgets/window_under_test.h"
+#include "tests/editor/widgets/panel_under_test.h"
 
 namespace tintfolio {
 namespace {
@@ -432,8 +433,8 @@ TEST_F(WheelKeysTest, TheFocusShowsAsAFrameOnScreenOnly) {
   EXPECT_EQ(wheel->grab().toImage().convertToFormat(QImage::Format_RGB888), wheel->picture());
 }
 
-// How the window shows the wheel and wires it to the model.
-class WheelInWindowTest : public WidgetInWindowTest {
+// How the tone controls show the wheel and wires it to the model.
+class WheelInWindowTest : public PanelTest<ToneControls> {
  protected:
   void ShowWheel() {
     QTest::mouseClick(Find<QToolButton>("wheelViewButton"), Qt::LeftButton);
@@ -470,7 +471,6 @@ TEST_F(WheelInWindowTest, PressSetsTheToneAndRedrawsItsMarkerInItsDerivedColor) 
   ShowWheel();
   auto* wheel = Find<HueSaturationWheel>("hueSaturationWheel");
   ClickAt(wheel, {84, 4});
-  const ToneEditor& editor = window.toneEditor();
   EXPECT_EQ(editor.params().surfaceHue, 90.0f);
   EXPECT_EQ(editor.schemeSlots()[0].params.surfaceHue, 90.0f);
   const TColor surface = editor.tones().colors[kSurface];
@@ -481,10 +481,10 @@ TEST_F(WheelInWindowTest, PressSetsTheToneAndRedrawsItsMarkerInItsDerivedColor) 
 
 TEST_F(WheelInWindowTest, ShadowOffsetIsNotWrappedButTheDerivedHueIsThePointersAngle) {
   ShowWheel();
-  window.toneEditor().SetParameter(ToneParameter::kSurfaceHue, 350);
+  editor.SetParameter(ToneParameter::kSurfaceHue, 350);
   const double angle = -std::atan2(74 - 84, 143 - 84) * 180 / std::numbers::pi;
   ClickAt(Find<HueSaturationWheel>("hueSaturationWheel"), {143, 74}, Qt::ShiftModifier);
-  const ToneParams& params = window.toneEditor().params();
+  const ToneParams& params = editor.params();
   EXPECT_NEAR(params.shadowHueOffset, angle - 350, 1e-4);
   EXPECT_LT(params.shadowHueOffset, -340);
   EXPECT_NEAR(DeriveTones(params)[kShadow].h, angle, 1e-4);
@@ -496,17 +496,17 @@ TEST_F(WheelInWindowTest, ShadowOffsetIsNotWrappedButTheDerivedHueIsThePointersA
 TEST_F(WheelInWindowTest, EachKeyOnTheWheelIsOneUndoStep) {
   ShowWheel();
   auto* wheel = Find<HueSaturationWheel>("hueSaturationWheel");
-  window.toneEditor().SetParams({.surfaceHue = 90, .surfaceSat = 0.5f});
+  editor.SetParams({.surfaceHue = 90, .surfaceSat = 0.5f});
   wheel->setFocus();
   QTest::keyClick(wheel, Qt::Key_Right);
   QTest::keyClick(wheel, Qt::Key_Up);
-  const ToneParams& params = window.toneEditor().params();
+  const ToneParams& params = editor.params();
   EXPECT_GT(params.surfaceHue, 90);
   EXPECT_GT(params.surfaceSat, 0.5f);
-  EXPECT_EQ(window.history().stack().count(), 2);
+  EXPECT_EQ(history.stack().count(), 2);
   ExpectMarker(wheel->picture(), WheelMarkerCentre(params.surfaceHue, params.surfaceSat),
-               window.toneEditor().tones().colors[kSurface], kSurfaceRing);
-  QTest::keyClick(wheel, Qt::Key_Z, Qt::ControlModifier);
+               editor.tones().colors[kSurface], kSurfaceRing);
+  history.stack().undo();
   EXPECT_EQ(params.surfaceSat, 0.5f);
   EXPECT_GT(params.surfaceHue, 90);
   EXPECT_TRUE(wheel->toolTip().contains(QString::fromUtf8("表面の色相")));
@@ -519,7 +519,7 @@ TEST_F(WheelInWindowTest, StripsComeBackAfterTheWheel) {
   const ToneSlider* hue = Find<ToneSlider>("surfaceHueSlider");
   EXPECT_TRUE(hue->isVisible());
   EXPECT_FLOAT_EQ(hue->value(), 90);
-  EXPECT_FLOAT_EQ(window.toneEditor().params().surfaceHue, 90);
+  EXPECT_FLOAT_EQ(editor.params().surfaceHue, 90);
 }
 
 }  // namespace

@@ -5,10 +5,11 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include "editor/panels/scheme_panel.h"
 #include "tests/editor/pixel.h"
 #include "tests/editor/widgets/mouse_events.h"
 #include "tests/editor/widgets/paint_events.h"
-#include "tests/editor/widgets/window_under_test.h"
+#include "tests/editor/widgets/panel_under_test.h"
 
 namespace tintfolio {
 namespace {
@@ -130,7 +131,7 @@ TEST_F(SchemePaletteViewTest, APressWithAnyButtonChoosesTheSlotUnderThePointer) 
   }
 }
 
-using SchemePaletteInWindowTest = WidgetInWindowTest;
+using SchemePaletteInWindowTest = PanelTest<SchemePanel>;
 
 TEST_F(SchemePaletteInWindowTest, StartsWithTheDefaultTonesInSlotZeroAndTheOthersInGrey) {
   const QImage& picture = Find<SchemePaletteView>("schemePalette")->picture();
@@ -149,8 +150,8 @@ TEST_F(SchemePaletteInWindowTest, StartsWithTheDefaultTonesInSlotZeroAndTheOther
 TEST_F(SchemePaletteInWindowTest, FollowsTheToneChangesOfTheCurrentSlot) {
   auto* view = Find<SchemePaletteView>("schemePalette");
   ClickAt(view, {8 + 24 * 4 + 5, 60});
-  window.toneEditor().SetParameter(ToneParameter::kSurfaceHue, 120);
-  const ToneColors& tones = window.toneEditor().tones();
+  editor.SetParameter(ToneParameter::kSurfaceHue, 120);
+  const ToneColors& tones = editor.tones();
   EXPECT_EQ(SwatchPixel(view->picture(), 4, 0), tones.colors[kSurface]);
   EXPECT_EQ(SwatchPixel(view->picture(), 4, 2), tones.colors[kShade]);
   EXPECT_EQ(PixelAt(view->picture(), 8 + 24 * 4, 8), tones.colors[kSurface]);

@@ -7,12 +7,13 @@
 #include <QTest>
 
 #include "editor/model/tone_editor.h"
+#include "editor/panels/preview_panel.h"
 #include "editor/pictures/preview_blend.h"
 #include "editor/widgets/scheme_palette_view.h"
 #include "resources/pictures.h"
 #include "tests/editor/pixel.h"
 #include "tests/editor/widgets/paint_events.h"
-#include "tests/editor/widgets/window_under_test.h"
+#include "tests/editor/widgets/panel_under_test.h"
 
 namespace tintfolio {
 namespace {
@@ -188,8 +189,8 @@ TEST_F(TonePreviewTest, ANewBackgroundRecomposes) {
   EXPECT_EQ(Shown(), preview->picture());
 }
 
-// How the window wires the preview to its option boxes, its commands and the model.
-class PreviewInWindowTest : public WidgetInWindowTest {
+// How the preview panel wires the preview to its option boxes, its commands and the model.
+class PreviewInWindowTest : public PanelTest<PreviewPanel> {
  protected:
   PreviewInWindowTest()
       : preview(Find<TonePreview>("tonePreview")),
@@ -197,7 +198,7 @@ class PreviewInWindowTest : public WidgetInWindowTest {
         gradientCheck(Find<QCheckBox>("gradientCheck")) {}
 
   TColor PreviewPixel(QPoint at) const { return PixelAt(preview->picture(), at.x(), at.y()); }
-  const ToneColors& tones() { return window.toneEditor().tones(); }
+  const ToneColors& tones() { return editor.tones(); }
 
   TonePreview* preview;
   QCheckBox* colorCheck;
@@ -227,10 +228,10 @@ TEST_F(PreviewInWindowTest, InvertingBothOptionsComposesOnceAtTheEnd) {
     ++switched;
     EXPECT_EQ(preview->picture(), before);
   };
-  QObject::connect(colorCheck, &QCheckBox::toggled, &window, nothingComposedYet);
-  QObject::connect(gradientCheck, &QCheckBox::toggled, &window, nothingComposedYet);
+  QObject::connect(colorCheck, &QCheckBox::toggled, &panel, nothingComposedYet);
+  QObject::connect(gradientCheck, &QCheckBox::toggled, &panel, nothingComposedYet);
 
-  Find<QAction>("invertPreviewOptionsAction")->trigger();
+  panel.InvertOptions();
 
   EXPECT_EQ(switched, 2);
   EXPECT_FALSE(colorCheck->isChecked());
@@ -243,21 +244,11 @@ TEST_F(PreviewInWindowTest, InvertingBothOptionsComposesOnceAtTheEnd) {
 
 TEST_F(PreviewInWindowTest, InvertingTwiceRestoresColorAndGradient) {
   const QImage before = preview->picture();
-  QAction* invert = Find<QAction>("invertPreviewOptionsAction");
-  invert->trigger();
-  invert->trigger();
+  panel.InvertOptions();
+  panel.InvertOptions();
   EXPECT_TRUE(colorCheck->isChecked());
   EXPECT_TRUE(gradientCheck->isChecked());
   EXPECT_EQ(preview->picture(), before);
-}
-
-TEST_F(PreviewInWindowTest, WhiteBackgroundCommandRepaintsPreviewAndSchemePalette) {
-  Find<QAction>("whiteBackgroundAction")->trigger();
-  EXPECT_EQ(window.toneEditor().background(), GreyColor(255));
-  EXPECT_EQ(PreviewPixel(kOutsidePoint), GreyColor(255));
-  const QImage& palette = Find<SchemePaletteView>("schemePalette")->picture();
-  EXPECT_EQ(PixelAt(palette, 2, 2), GreyColor(255));
-  EXPECT_EQ(PixelAt(palette, 0, 0), 0x808080u);
 }
 
 }  // namespace

@@ -7,13 +7,14 @@
 #include <QToolButton>
 #include <vector>
 
+#include "editor/panels/tone_controls.h"
 #include "editor/pictures/strip_picture.h"
 #include "editor/widgets/weight_preset_box.h"
 #include "resources/pictures.h"
 #include "tests/editor/pixel.h"
 #include "tests/editor/widgets/mouse_events.h"
 #include "tests/editor/widgets/paint_events.h"
-#include "tests/editor/widgets/window_under_test.h"
+#include "tests/editor/widgets/panel_under_test.h"
 
 namespace tintfolio {
 namespace {
@@ -262,7 +263,7 @@ TEST(ToneSliderTest, OutOfRangeValuesShowTheirNumberAndAMarkerOffTheStrip) {
 }
 
 // How the window sets up and wires its nine sliders.
-using SlidersInWindowTest = WidgetInWindowTest;
+using SlidersInWindowTest = PanelTest<ToneControls>;
 
 TEST_F(SlidersInWindowTest, StartAtTheDefaultParameters) {
   struct Case {
@@ -309,8 +310,8 @@ TEST_F(SlidersInWindowTest, PressOnALuminanceRatioShowsTheCustomPresetWithoutCho
     EXPECT_EQ(presets->currentIndex(), c.expectedIndex);
     EXPECT_EQ(activated.count(), 0);
     EXPECT_EQ(ratios.count(), 0);
-    EXPECT_EQ(window.toneEditor().params().shadowYRatio, 0.75f);
-    EXPECT_EQ(window.toneEditor().params().shadeYRatio, 0.75f);
+    EXPECT_EQ(editor.params().shadowYRatio, 0.75f);
+    EXPECT_EQ(editor.params().shadeYRatio, 0.75f);
   }
 }
 
@@ -322,10 +323,10 @@ TEST_F(SlidersInWindowTest, DraggingTheSurfaceHueRecolorsTheSaturationBarButNotI
   for (const int x : {50, 90, 120}) {
     SCOPED_TRACE(x);
     DragStrip(hue, x);
-    EXPECT_EQ(window.toneEditor().params().surfaceHue, ValueFromPointer(kHue.range, x));
+    EXPECT_EQ(editor.params().surfaceHue, ValueFromPointer(kHue.range, x));
     const QImage shown = saturation->picture();
     EXPECT_EQ(shown.copy(4, 0, 127, 6).convertToFormat(QImage::Format_RGB888),
-              SatBarPicture(window.toneEditor().params().surfaceHue));
+              SatBarPicture(editor.params().surfaceHue));
     EXPECT_EQ(shown.copy(0, kMarkerTop, 135, 18), before.copy(0, kMarkerTop, 135, 18));
   }
   ReleaseStrip(hue, 120);
@@ -337,7 +338,7 @@ TEST_F(SlidersInWindowTest, WithTheWheelShownTheLuminanceStripsStillChoose) {
   auto* luminance = Find<ToneSlider>("surfaceLuminanceSlider");
   PressStrip(luminance, 4);
   ReleaseStrip(luminance, 4);
-  EXPECT_EQ(window.toneEditor().params().surfaceY, 0.0f);
+  EXPECT_EQ(editor.params().surfaceY, 0.0f);
   EXPECT_EQ(MarkerTipColumn(luminance->picture()), 4);
 }
 

@@ -7,10 +7,11 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include "editor/panels/tone_controls.h"
 #include "editor/widgets/tone_slider.h"
 #include "tests/editor/pixel.h"
 #include "tests/editor/widgets/paint_events.h"
-#include "tests/editor/widgets/window_under_test.h"
+#include "tests/editor/widgets/panel_under_test.h"
 
 namespace tintfolio {
 namespace {
@@ -169,14 +170,13 @@ TEST_F(WeightPresetBoxTest, CustomItemShowsItsTextWithoutSwatches) {
 }
 
 // How the window wires the preset box to the model.
-using WeightPresetsInWindowTest = WidgetInWindowTest;
+using WeightPresetsInWindowTest = PanelTest<ToneControls>;
 
 TEST_F(WeightPresetsInWindowTest, ChoosingAPresetSetsTheRatiosOnTheirSlidersAndLeavesTheDocument) {
   auto* box = Find<WeightPresetBox>("weightPresetBox");
   box->setCurrentIndex(10);
   box->setFocus();
   QTest::keyClick(box, Qt::Key_Down);
-  const ToneEditor& editor = window.toneEditor();
   EXPECT_EQ(editor.params().shadowYRatio, 0.6f);
   EXPECT_EQ(editor.params().shadeYRatio, 0.45f);
   EXPECT_EQ(editor.schemeSlots()[0].params.shadowYRatio, 0.6f);
@@ -185,7 +185,7 @@ TEST_F(WeightPresetsInWindowTest, ChoosingAPresetSetsTheRatiosOnTheirSlidersAndL
   EXPECT_EQ(editor.tones().greys[kShade], GreyColor(UnitToLevel(0.2565)));
   EXPECT_EQ(Find<ToneSlider>("shadowLuminanceSlider")->value(), 0.6f);
   EXPECT_EQ(Find<ToneSlider>("shadeLuminanceSlider")->value(), 0.45f);
-  EXPECT_FALSE(window.document().modified());
+  EXPECT_FALSE(document.modified());
 }
 
 }  // namespace

@@ -2,35 +2,23 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QGroupBox>
 #include <QLabel>
+#include <QStandardPaths>
 #include <QTest>
 
 #include "editor/widgets/color_swatch.h"
 #include "editor/widgets/tone_slider.h"
 
 namespace tintfolio {
-namespace {
-
-// The middle of each tone's swatch in its group box: surface, shadow, shade.
-constexpr QPoint kGreySwatchCentres[] = {{30, 75}, {30, 99}, {30, 123}};
-constexpr QPoint kColorSwatchCentres[] = {{29, 63}, {29, 122}, {29, 171}};
-
-ColorSwatch* SwatchAt(const QGroupBox& group, QPoint at) {
-  auto* swatch = qobject_cast<ColorSwatch*>(group.childAt(at));
-  if (swatch == nullptr)
-    throw std::runtime_error("no swatch in " + group.objectName().toStdString());
-  return swatch;
-}
-
-}  // namespace
 
 EditorTest::EditorTest() {
+  QStandardPaths::setTestModeEnabled(true);
   auto scripted = std::make_unique<ScriptedDesktop>();
   desktop = scripted.get();
   window = std::make_unique<MainWindow>(std::move(scripted));
   window->show();
-  EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+  window->activateWindow();
+  EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));
   ProcessEvents();
 }
 
@@ -41,11 +29,13 @@ void EditorTest::ProcessEvents() { QApplication::processEvents(); }
 void EditorTest::Trigger(const char* actionName) { Find<QAction>(actionName)->trigger(); }
 
 ColorSwatch* EditorTest::ColorSwatchOf(ToneIndex tone) const {
-  return SwatchAt(*Find<QGroupBox>("colorGroup"), kColorSwatchCentres[tone]);
+  const char* const names[] = {"surfaceSwatch", "shadowSwatch", "shadeSwatch"};
+  return Find<ColorSwatch>(names[tone]);
 }
 
 ColorSwatch* EditorTest::GreySwatchOf(ToneIndex tone) const {
-  return SwatchAt(*Find<QGroupBox>("luminanceGroup"), kGreySwatchCentres[tone]);
+  const char* const names[] = {"surfaceGreySwatch", "shadowGreySwatch", "shadeGreySwatch"};
+  return Find<ColorSwatch>(names[tone]);
 }
 
 TColor EditorTest::ShownColor(ToneIndex tone) const { return ColorSwatchOf(tone)->color(); }

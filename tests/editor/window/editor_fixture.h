@@ -19,7 +19,7 @@ class ColorSwatch;
 
 // A shown editor window on the offscreen platform with a scripted desktop.
 class EditorTest : public testing::Test {
- protected:
+ public:
   EditorTest();
   ~EditorTest() override;
 

@@ -14,6 +14,7 @@
 #include "editor/widgets/color_set_name_edit.h"
 #include "editor/widgets/palette_list_view.h"
 #include "editor/widgets/scheme_palette_view.h"
+#include "editor/widgets/tone_preview.h"
 #include "editor/widgets/tone_slider.h"
 #include "editor/widgets/weight_preset_box.h"
 #include "tests/editor/window/editor_fixture.h"
@@ -25,7 +26,11 @@ using MainWindowTest = EditorTest;
 
 TEST_F(MainWindowTest, StartsWithTheDefaultTonesWrittenIntoSlotZero) {
   EXPECT_EQ(window->windowTitle(), QStringLiteral("Tintfolio"));
-  EXPECT_EQ(Find<QWidget>("clientArea")->size(), QSize(730, 387));
+  // As large as its captions in full-sized fonts need, and no smaller than that.
+  const QWidget* client = Find<QWidget>("clientArea");
+  EXPECT_EQ(client->size(), client->minimumSizeHint());
+  EXPECT_NEAR(client->width(), 730, 20);
+  EXPECT_NEAR(client->height(), 387, 4);
   EXPECT_EQ(ShownGrey(kSurface), GreyColor(242));
   EXPECT_EQ(ShownGrey(kShadow), GreyColor(182));
   EXPECT_EQ(ShownGrey(kShade), GreyColor(136));
@@ -56,6 +61,15 @@ TEST_F(MainWindowTest, AStripChangeWritesOnlyTheCurrentSlot) {
   EXPECT_EQ(scheme[3].surfaceColor, ShownColor(kSurface));
   for (int i : {1, 2, 4, 5}) EXPECT_EQ(scheme[static_cast<std::size_t>(i)], SchemeSlot{}) << i;
   EXPECT_EQ(scheme[0].params.surfaceHue, 0.0f);
+}
+
+TEST_F(MainWindowTest, WhiteBackgroundCommandRepaintsPreviewAndSchemePalette) {
+  Trigger("whiteBackgroundAction");
+  EXPECT_EQ(editor().background(), GreyColor(255));
+  EXPECT_EQ(PixelAt(Find<TonePreview>("tonePreview")->picture(), 0, 0), GreyColor(255));
+  const QImage& palette = Find<SchemePaletteView>("schemePalette")->picture();
+  EXPECT_EQ(PixelAt(palette, 2, 2), GreyColor(255));
+  EXPECT_EQ(PixelAt(palette, 0, 0), 0x808080u);
 }
 
 TEST_F(MainWindowTest, MenuShortcutsWinOverTheNameBox) {

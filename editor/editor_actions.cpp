@@ -1,0 +1,308 @@
+#include "editor/editor_actions.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QUndoStack>
+#include <map>
+#include <vector>
+
+#include "editor/commands/color_set_commands.h"
+#include "editor/commands/help_commands.h"
+#include "editor/commands/screen_pick_commands.h"
+#include "editor/commands/session_recovery.h"
+#include "editor/commands/tone_clipboard_commands.h"
+#include "editor/model/edit_history.h"
+#include "editor/palette_file_commands.h"
+#include "editor/palette_import.h"
+#include "editor/panels/palette_panel.h"
+#include "editor/panels/preview_panel.h"
+#include "editor/platform/language.h"
+#include "editor/run_command.h"
+#include "editor/window_captions.h"
+
+namespace tintfolio {
+namespace {
+
+// Where an action shows: a menu of the menu bar, the palette menu's submenu of moves, or only
+// where a panel puts it.
+enum class Menu { kPalette, kTidy, kEdit, kOther, kHelp, kNone };
+
+struct ActionRow {
+  EditorAction id;
+  const char* name;
+  const char* caption;
+  QList<QKeySequence> shortcuts;
+  Menu menu;
+  bool separatorBefore;
+  void (*command)(const EditorCommands&);
+};
+
+const std::vector<ActionRow>& ActionTable() {
+  using A = EditorAction;
+  using C = const EditorCommands&;
+  static const std::vector<ActionRow> table = {
+      {A::kNew,
+       "newAction",
+       QT_TRANSLATE_NOOP("tintfolio::MainWindow", "新規作成(&N)"),
+       {},
+       Menu::kPalette,
+       false,
+       [](C c) { c.files.New(); }},
+      {A::kOpen,
+       "openAction",
+       QT_TRANSLATE_NOOP("tintfolio::MainWindow", "開く(&O)..."),
+       {Qt::CTRL | Qt::Key_O},
+       Menu::kPalette,
+       false,
+       [](C c) { c.files.Open(); }},
+      {A::kSave,
+       "saveAction",
+       QT_TRANSLATE_NOOP("tintfolio::MainWindow", "上書き保存(&S)"),
+       {Qt::CTRL | Qt::Key_S},
+       Menu::kPalette,
+       false,
+       [](C c) { c.files.Save(); }},
+      {A::kSaveAs,
+       "saveAsAction",
+       QT_TRANSLATE_NOOP("tintfolio::MainWindow", "名前を付けて保存(&A)..."),
+       {},
+       Menu::kPalette,
+       false,
+       [](C c) { c.files.SaveAs(); }},
+      {A::kExport,
+       "exportAction",
+       QT_TRANSLATE_NOOP("tintfolio::MainWindow", "エクスポート(&E)..."),
+       {Qt::CTRL | Qt::Key_E},
+       Menu::kPalette,
+       false,
+       [](C c) { c.files.Export(); }},
+      {A::kImport,
+       "importAction",
+       QT_TRANSLATE_NOOP("tintfolio::MainWindow", "インポート(&I)..."),
+       {Qt::CTRL | Qt::Key_I},
+       Menu::kPalette,
+       false,
+       [](C c) { c.imports.Import(c.palette.selectedRow()); }},
+      {A::kRestore,
+       "restoreAction",
+       QT_TRANSLATE_NOOP("tintfolio::MainWindow", "前回の作業を復元(&R)"),
+       {},
+       Menu::kPalette,
+       false,
+       [](C c) { c.recovery.Restore(); }},
+      {A::kAddColorSet,
+       "addColorSetAction",
+       QT_TRANSLATE_NOOP("tintfolio::MainWindow", "カラーセットの追加(&A)"),
+       {Qt::Key_Insert},
+       Menu::kPalette,
+       true,
+       [](C c) { c.colorSets.Add(); }},
+      {A::kDeleteColorSet,
+       "deleteColorSetAction",
+       QT_TRANSLATE_NOOP("tintfolio::MainWindow", "カラーセットの削除(&D)"),
+       {Qt::Key_Delete},
+       Menu::kPalette,
+       false,
+       [](C c) { c.colorSets.Delete(); }},
+      {A::kMoveColorSetUp,
+       "moveColorSetUpAction",
+       QT_TRANSLATE_NOOP("tintfolio::MainWindow", "上へ移動(&U)"),
+       {Qt::CTRL | Qt::Key_Up},
+       Menu::kTidy,
+       false,
+       [](C c) { c.colorSets.MoveUp(); }},
+      {A::kMoveColorSetDown,
+       "moveColorSetDownAction",
+       QT_TRANSLATE_NOOP("tintfolio::MainWindow", "下へ移動(&D)"),
+       {Qt::CTRL | Qt::Key_Down},
+       Menu::kTidy,
+       false,
+       [](C c) { c.colorSets.MoveDown(); }},
+      {A::kExit,
+       "exitAction",
+       QT_TRANSLATE_NOOP("tintfolio::MainWindow", "終了(&X)"),
+       {},
+       Menu::kPalette,
+       true,
+       [](C c) { c.window.close(); }},
+      {A::kUndo,
+       "undoAction",
+       QT_TRANSLATE_NOOP("tintfolio::MainWindow", "元に戻す(&U)"),
+       {Qt::CTRL | Qt::Key_Z},
+       Menu::kEdit,
+       false,
+       [](C c) { c.history.stack().undo(); }},
+      {A::kRedo,
+       "redoAction",
+       QT_TRANSLATE_NOOP("tintfolio::MainWindow", "やり直し(&R)"),
+       {Qt::CTRL | Qt::SHIFT | Qt::Key_Z, Qt::CTRL | Qt::Key_Y},
+       Menu::kEdit,
+       false,
+       [](C c) { c.history.stack().redo(); }},
+      {A::kCopyTones, "copyTonesAction",
+       QT_TRANSLATE_NOOP("tintfolio::MainWindow", "色のコピー(&C)"),
+       QKeySequence::keyBindings(QKeySequence::Copy), Menu::kEdit, true,
+       [](C c) { c.clipboard.Copy(); }},
+      {A::kPasteSurface, "pasteSurfaceAction",
+       QT_TRANSLATE_NOOP("tintfolio::MainWindow", "表面に色を貼り付け(&P)"),
+       QKeySequence::keyBindings(QKeySequence::Paste), Menu::kEdit, false,
+       [](C c) { c.clipboard.PasteSurface(); }},
+      {A::kPickBackground,
+       "pickBackgroundAction",
+       QT_TRANSLATE_NOOP("tintfolio::MainWindow", "マウスカーソル下の色をプレビュー背景色に"),
+       {Qt::Key_F5},
+       Menu::kOther,
+       false,
+       [](C c) { c.picks.PickBackground(); }},
+      {A::kWhiteBackground,
+       "whiteBackgroundAction",
+       QT_TRANSLATE_NOOP("tintfolio::MainWindow", "プレビュー背景を白に戻す"),
+       {},
+       Menu::kOther,
+       false,
+       [](C c) { c.preview.MakeBackgroundWhite(); }},
+      {A::kInvertPreviewOptions,
+       "invertPreviewOptionsAction",
+       QT_TRANSLATE_NOOP("tintfolio::MainWindow", "プレビューオプションの反転"),
+       {Qt::Key_F6},
+       Menu::kOther,
+       false,
+       [](C c) { c.preview.InvertOptions(); }},
+      {A::kPickSurface,
+       "pickSurfaceAction",
+       QT_TRANSLATE_NOOP("tintfolio::MainWindow", "マウスカーソル下の色を表面に設定"),
+       {Qt::Key_F1},
+       Menu::kOther,
+       true,
+       [](C c) { c.picks.PickSurface(); }},
+      {A::kPickShadow,
+       "pickShadowAction",
+       QT_TRANSLATE_NOOP("tintfolio::MainWindow", "マウスカーソル下の色を影に設定"),
+       {Qt::Key_F2},
+       Menu::kOther,
+       false,
+       [](C c) { c.picks.PickShadow(); }},
+      {A::kPickShade,
+       "pickShadeAction",
+       QT_TRANSLATE_NOOP("tintfolio::MainWindow", "マウスカーソル下の色を陰に設定"),
+       {Qt::Key_F3},
+       Menu::kOther,
+       false,
+       [](C c) { c.picks.PickShade(); }},
+      {A::kDuplicateColorSet,
+       "duplicateColorSetAction",
+       QT_TRANSLATE_NOOP("tintfolio::MainWindow", "複製"),
+       {},
+       Menu::kNone,
+       false,
+       [](C c) { c.colorSets.Duplicate(); }},
+      {A::kAbout,
+       "aboutAction",
+       QT_TRANSLATE_NOOP("tintfolio::MainWindow", "Tintfolioについて"),
+       {},
+       Menu::kHelp,
+       false,
+       [](C c) { c.help.ShowAbout(); }},
+      {A::kShortcuts,
+       "shortcutsAction",
+       QT_TRANSLATE_NOOP("tintfolio::MainWindow", "キーボードショートカット"),
+       {},
+       Menu::kHelp,
+       false,
+       [](C c) { c.help.ShowShortcuts(); }},
+  };
+  return table;
+}
+
+struct LanguageItem {
+  const char* name;
+  const char* caption;
+  Language::Choice choice;
+};
+
+constexpr std::array<LanguageItem, 3> kLanguageItems = {{
+    {"automaticLanguageAction", "自動 / Automatic", Language::Choice::kAutomatic},
+    {"japaneseAction", "日本語", Language::Choice::kJapanese},
+    {"englishAction", "English", Language::Choice::kEnglish},
+}};
+
+}  // namespace
+
+EditorActions::EditorActions(QMainWindow& window, const EditorCommands& commands, Desktop& desktop)
+    : commands_(commands) {
+  QMenuBar& bar = *window.menuBar();
+  paletteMenu_ = CaptionedMenu(bar.addMenu(QString()),
+                               QT_TRANSLATE_NOOP("tintfolio::MainWindow", "パレット(&F)"));
+  QMenu* edit =
+      CaptionedMenu(bar.addMenu(QString()), QT_TRANSLATE_NOOP("tintfolio::MainWindow", "編集(&D)"));
+  QMenu* other = CaptionedMenu(bar.addMenu(QString()),
+                               QT_TRANSLATE_NOOP("tintfolio::MainWindow", "その他(&E)"));
+  QMenu* help =
+      CaptionedMenu(bar.addMenu(QString()), QT_TRANSLATE_NOOP("tintfolio::MainWindow", "ヘルプ"));
+  std::map<Menu, QMenu*> menus = {{Menu::kPalette, paletteMenu_},
+                                  {Menu::kEdit, edit},
+                                  {Menu::kOther, other},
+                                  {Menu::kHelp, help}};
+
+  for (const ActionRow& row : ActionTable()) {
+    auto* action = Named(CaptionedAction(new QAction(&window), row.caption), row.name);
+    action->setShortcuts(row.shortcuts);
+    action->setShortcutContext(Qt::WindowShortcut);
+    const auto command = row.command;
+    connect(action, &QAction::triggered, this, [this, &desktop, &window, command] {
+      RunReportingErrors(desktop, &window, [this, command] { command(commands_); });
+    });
+    actions_[static_cast<std::size_t>(row.id)] = action;
+    if (row.menu == Menu::kNone) continue;
+    // The moves get their submenu where the first of them shows.
+    if (row.menu == Menu::kTidy && menus.count(Menu::kTidy) == 0) {
+      menus[Menu::kTidy] =
+          CaptionedMenu(paletteMenu_->addMenu(QString()),
+                        QT_TRANSLATE_NOOP("tintfolio::MainWindow", "カラーセットの整頓(&M)"));
+    }
+    QMenu* menu = menus.at(row.menu);
+    if (row.separatorBefore) menu->addSeparator();
+    menu->addAction(action);
+  }
+  other->addSeparator();
+  BuildLanguageMenu(*other);
+
+  QUndoStack& stack = commands_.history.stack();
+  connect(&stack, &QUndoStack::indexChanged, this, &EditorActions::ShowUndoSteps);
+  connect(&stack, &QUndoStack::cleanChanged, this, &EditorActions::ShowUndoSteps);
+  ShowUndoSteps();
+}
+
+// Named in both languages, so that whoever cannot read the one shown still finds it.
+void EditorActions::BuildLanguageMenu(QMenu& parent) {
+  QMenu* menu = parent.addMenu(QString::fromUtf8("言語 / Language"));
+  menu->menuAction()->setObjectName(QStringLiteral("languageMenuAction"));
+  auto* choices = new QActionGroup(menu);
+  for (const LanguageItem& item : kLanguageItems) {
+    QAction* action = Named(menu->addAction(QString::fromUtf8(item.caption)), item.name);
+    action->setCheckable(true);
+    action->setChecked(item.choice == Language::Chosen());
+    choices->addAction(action);
+    QObject::connect(action, &QAction::triggered, menu,
+                     [choice = item.choice] { Language::Choose(choice); });
+  }
+}
+
+void EditorActions::ShowUndoSteps() {
+  const QUndoStack& stack = commands_.history.stack();
+  const auto caption = [](const QString& command, const QString& step) {
+    return step.isEmpty() ? command : command + QStringLiteral(": ") + EditHistory::StepName(step);
+  };
+  QAction* undo = action(EditorAction::kUndo);
+  QAction* redo = action(EditorAction::kRedo);
+  undo->setEnabled(stack.canUndo());
+  undo->setText(caption(QCoreApplication::translate("tintfolio::MainWindow", "元に戻す(&U)"),
+                        stack.undoText()));
+  redo->setEnabled(stack.canRedo());
+  redo->setText(caption(QCoreApplication::translate("tintfolio::MainWindow", "やり直し(&R)"),
+                        stack.redoText()));
+}
+
+}  // namespace tintfolio

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QImage>
+#include <QSize>
+
+#include "color/color_math.h"
+
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QPalette;
+class QStyle;
+class QToolButton;
+class QWidget;
+
+namespace tintfolio {
+
+class ColorSwatch;
+
+// The pieces the panels are built from, each in the look the whole window shares. Captions are
+// given as source texts marked for translation in the window's context (see window_captions.h).
+
+QLabel* CaptionLabel(QWidget* parent, const char* caption);
+// A caption in the dimmer grey of the shadow's and shade's rows.
+QLabel* DimCaptionLabel(QWidget* parent, const char* caption);
+// Letters and numbers, the same in every language ("Y", "H", "S").
+QLabel* LetterLabel(QWidget* parent, const char* text);
+// A strip's value text, wide enough for the longest value ("-100.00%"). It fills its own
+// background, so a new value repaints the label alone rather than the group box beneath it too.
+QLabel* ValueLabel(QWidget* parent);
+// The wheel's gesture legends ("Shift+Click").
+QLabel* GestureLabel(QWidget* parent, const char* caption);
+
+QGroupBox* GroupBox(QWidget* parent, const char* name, const char* caption);
+ColorSwatch* Swatch(QWidget* parent, QSize size, TColor color);
+QToolButton* GlyphButton(QWidget* parent, const char* name, const QImage& glyph);
+QCheckBox* CheckBox(QWidget* parent, const char* name, const char* caption);
+
+// The window's colours are fixed: light grey panels and black text, whatever the desktop's
+// theme, which could otherwise put light text on them.
+QPalette PanelPalette(const QStyle& style);
+// A widget under a style sheet takes its colours from the application, not from the widget that
+// holds it, so each one is handed the style's own light colours; the colours it set itself stay.
+void HandDownPalette(const QWidget& holder, const QPalette& palette);
+
+}  // namespace tintfolio

@@ -1,0 +1,382 @@
+#include "editor/panels/tone_controls.h"
+
+#include <QButtonGroup>
+#include <QCoreApplication>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QStackedWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "editor/model/edit_history.h"
+#include "editor/panels/panel_parts.h"
+#include "editor/pictures/strip_picture.h"
+#include "editor/pictures/window_colors.h"
+#include "editor/widgets/color_swatch.h"
+#include "editor/widgets/hue_saturation_wheel.h"
+#include "editor/widgets/tone_slider.h"
+#include "editor/widgets/weight_preset_box.h"
+#include "editor/window_captions.h"
+#include "resources/pictures.h"
+
+namespace tintfolio {
+namespace {
+
+constexpr TColor kSwatchDesignColor = 0x8080FF;
+constexpr QSize kStripSize(135, 24);
+constexpr QSize kWheelSize(169, 169);
+
+// What each tone parameter's strip shows: its range, its bar picture (-1: the saturations of
+// the surface hue, drawn anew as the hue changes), how its label reads, and the step of the
+// history that moving it makes, in the source language.
+struct SliderSpec {
+  const char* name;
+  StripRange range;
+  int bar;
+  LabelForm form;
+  const char* step;
+  const char* tip;
+};
+
+constexpr std::array<SliderSpec, kToneParameterCount> kSliderSpecs = {{
+    {"surfaceLuminanceSlider",
+     {0, 1},
+     0,
+     LabelForm::kPercent,
+     QT_TRANSLATE_NOOP("tintfolio::EditHistory", "表面の輝度の変更"),
+     QT_TRANSLATE_NOOP("tintfolio::MainWindow", "表面の輝度")},
+    {"surfaceHueSlider",
+     {0, 360},
+     1,
+     LabelForm::kDegrees,
+     QT_TRANSLATE_NOOP("tintfolio::EditHistory", "表面の色相の変更"),
+     QT_TRANSLATE_NOOP("tintfolio::MainWindow", "表面の色相")},
+    {"surfaceSaturationSlider",
+     {0, 1},
+     -1,
+     LabelForm::kPercent,
+     QT_TRANSLATE_NOOP("tintfolio::EditHistory", "表面の彩度の変更"),
+     QT_TRANSLATE_NOOP("tintfolio::MainWindow", "表面の彩度")},
+    {"shadowLuminanceSlider",
+     {0, 1},
+     3,
+     LabelForm::kDarkening,
+     QT_TRANSLATE_NOOP("tintfolio::EditHistory", "影の輝度の変更"),
+     QT_TRANSLATE_NOOP("tintfolio::MainWindow", "影の輝度の比")},
+    {"shadowHueSlider",
+     {-180, 180},
+     2,
+     LabelForm::kSignedDegrees,
+     QT_TRANSLATE_NOOP("tintfolio::EditHistory", "影の色相の変更"),
+     QT_TRANSLATE_NOOP("tintfolio::MainWindow", "影の色相差")},
+    {"shadowSaturationSlider",
+     {-1, 1},
+     2,
+     LabelForm::kSignedPercent,
+     QT_TRANSLATE_NOOP("tintfolio::EditHistory", "影の彩度の変更"),
+     QT_TRANSLATE_NOOP("tintfolio::MainWindow", "影の彩度差")},
+    {"shadeLuminanceSlider",
+     {0, 1},
+     3,
+     LabelForm::kDarkening,
+     QT_TRANSLATE_NOOP("tintfolio::EditHistory", "陰の輝度の変更"),
+     QT_TRANSLATE_NOOP("tintfolio::MainWindow", "陰の輝度の比")},
+    {"shadeHueSlider",
+     {-180, 180},
+     2,
+     LabelForm::kSignedDegrees,
+     QT_TRANSLATE_NOOP("tintfolio::EditHistory", "陰の色相の変更"),
+     QT_TRANSLATE_NOOP("tintfolio::MainWindow", "陰の色相差")},
+    {"shadeSaturationSlider",
+     {-1, 1},
+     2,
+     LabelForm::kSignedPercent,
+     QT_TRANSLATE_NOOP("tintfolio::EditHistory", "陰の彩度の変更"),
+     QT_TRANSLATE_NOOP("tintfolio::MainWindow", "陰の彩度差")},
+}};
+
+const SliderSpec& SpecOf(ToneParameter parameter) {
+  return kSliderSpecs[static_cast<std::size_t>(parameter)];
+}
+
+QString Text(const char* utf8) { return QString::fromUtf8(utf8); }
+
+QString WindowText(const char* source) {
+  return QCoreApplication::translate("tintfolio::MainWindow", source);
+}
+
+// A black frame with the three tones' swatches stacked inside it, surface on top.
+ColorSwatch* SwatchColumn(QWidget* parent, const std::array<int, 3>& heights, int bottomMargin,
+                          TColor color, const char* nameEnding,
+                          std::array<ColorSwatch*, 3>& swatches) {
+  constexpr int kTopMargin = 7;
+  const int height = kTopMargin + heights[0] + heights[1] + heights[2] + bottomMargin;
+  ColorSwatch* frame = Swatch(parent, {36, height}, 0x000000);
+  auto* stack = new QVBoxLayout(frame);
+  stack->setContentsMargins(6, kTopMargin, 6, bottomMargin);
+  stack->setSpacing(0);
+  const char* const tones[] = {"surface", "shadow", "shade"};
+  for (const ToneIndex tone : {kSurface, kShadow, kShade}) {
+    swatches[tone] = Swatch(frame, {24, heights[tone]}, color);
+    swatches[tone]->setObjectName(QString::fromLatin1(tones[tone]) +
+                                  QString::fromLatin1(nameEnding));
+    stack->addWidget(swatches[tone]);
+  }
+  return frame;
+}
+
+}  // namespace
+
+ToneControls::ToneControls(ToneEditor& editor, EditHistory& history, QWidget* parent)
+    : QWidget(parent), editor_(editor), history_(history) {
+  auto* column = new QVBoxLayout(this);
+  column->setContentsMargins(0, 0, 0, 0);
+  column->setSpacing(6);
+  column->addWidget(BuildLuminanceGroup());
+  column->addWidget(BuildColorGroup(), 1);
+  ConnectSliders();
+  ConnectPresets();
+  ConnectWheel();
+  connect(&editor_, &ToneEditor::paramsChanged, this, &ToneControls::ShowParams);
+  connect(&editor_, &ToneEditor::tonesChanged, this, &ToneControls::ShowTones);
+  ShowParams();
+  ShowTones();
+  ShowTips();
+}
+
+QGroupBox* ToneControls::BuildLuminanceGroup() {
+  QGroupBox* group =
+      GroupBox(this, "luminanceGroup", QT_TRANSLATE_NOOP("tintfolio::MainWindow", "輝度値の設定"));
+  auto* grid = new QGridLayout(group);
+  grid->setContentsMargins(4, 10, 2, 8);
+  grid->setHorizontalSpacing(2);
+  grid->setVerticalSpacing(0);
+  presetBox_ = Named(new WeightPresetBox(group), "weightPresetBox");
+  presetBox_->setFixedHeight(24);
+  presetBox_->setMinimumWidth(185);
+  presetBox_->setFocusPolicy(Qt::ClickFocus);
+  auto* presets = new QHBoxLayout;
+  presets->setSpacing(2);
+  presets->addSpacing(4);
+  presets->addWidget(
+      CaptionLabel(group, QT_TRANSLATE_NOOP("tintfolio::MainWindow", "重みプリセット :")));
+  presets->addWidget(presetBox_, 1);
+  presets->addSpacing(4);
+  grid->addLayout(presets, 0, 0, 1, 5);
+  grid->setRowMinimumHeight(1, 13);
+  grid->addWidget(SwatchColumn(group, {24, 24, 24}, 7, kSilver, "GreySwatch", greySwatches_), 2, 0,
+                  3, 1, Qt::AlignTop);
+  grid->addWidget(CaptionLabel(group, QT_TRANSLATE_NOOP("tintfolio::MainWindow", "表面")), 2, 1);
+  grid->addWidget(DimCaptionLabel(group, QT_TRANSLATE_NOOP("tintfolio::MainWindow", "+影")), 3, 1);
+  grid->addWidget(DimCaptionLabel(group, QT_TRANSLATE_NOOP("tintfolio::MainWindow", "+陰")), 4, 1);
+  const ToneParameter rows[] = {ToneParameter::kSurfaceY, ToneParameter::kShadowYRatio,
+                                ToneParameter::kShadeYRatio};
+  for (int row = 0; row < 3; ++row) {
+    grid->addWidget(LetterLabel(group, "Y"), row + 2, 2);
+    QLabel* value = ValueLabel(group);
+    grid->addWidget(AddSlider(group, rows[row], value), row + 2, 3);
+    grid->addWidget(value, row + 2, 4);
+  }
+  grid->setColumnStretch(3, 1);
+  return group;
+}
+
+QGroupBox* ToneControls::BuildColorGroup() {
+  QGroupBox* group =
+      GroupBox(this, "colorGroup", QT_TRANSLATE_NOOP("tintfolio::MainWindow", "カラー設定"));
+  wheelViewButton_ = GlyphButton(group, "wheelViewButton", WheelGlyph());
+  sliderViewButton_ = GlyphButton(group, "sliderViewButton", SliderGlyph());
+  wheelViewButton_->setCheckable(true);
+  sliderViewButton_->setCheckable(true);
+  sliderViewButton_->setChecked(true);
+  auto* views = new QButtonGroup(this);
+  views->addButton(wheelViewButton_);
+  views->addButton(sliderViewButton_);
+
+  pages_ = new QStackedWidget(group);
+  pages_->addWidget(BuildSlidersPage());
+  pages_->addWidget(BuildWheelPage());
+
+  auto* grid = new QGridLayout(group);
+  grid->setContentsMargins(3, 0, 3, 3);
+  grid->setHorizontalSpacing(6);
+  grid->setVerticalSpacing(0);
+  auto* buttons = new QHBoxLayout;
+  buttons->setSpacing(5);
+  buttons->addStretch();
+  buttons->addWidget(wheelViewButton_);
+  buttons->addWidget(sliderViewButton_);
+  grid->addLayout(buttons, 0, 0, 1, 2);
+  grid->addWidget(
+      SwatchColumn(group, {61, 56, 43}, 8, kSwatchDesignColor, "Swatch", colorSwatches_), 1, 0,
+      Qt::AlignTop);
+  grid->addWidget(pages_, 1, 1);
+  grid->setColumnStretch(1, 1);
+  grid->setRowStretch(1, 1);
+  return group;
+}
+
+// Two strips for each tone, hue above saturation, beside the tone's caption.
+QWidget* ToneControls::BuildSlidersPage() {
+  slidersPage_ = Named(new QWidget(this), "slidersPage");
+  auto* grid = new QGridLayout(slidersPage_);
+  grid->setContentsMargins(0, 0, 0, 0);
+  grid->setHorizontalSpacing(2);
+  grid->setVerticalSpacing(0);
+  const char* const captions[] = {QT_TRANSLATE_NOOP("tintfolio::MainWindow", "表面"),
+                                  QT_TRANSLATE_NOOP("tintfolio::MainWindow", "+影"),
+                                  QT_TRANSLATE_NOOP("tintfolio::MainWindow", "+陰")};
+  const ToneParameter strips[3][2] = {
+      {ToneParameter::kSurfaceHue, ToneParameter::kSurfaceSat},
+      {ToneParameter::kShadowHueOffset, ToneParameter::kShadowSatOffset},
+      {ToneParameter::kShadeHueOffset, ToneParameter::kShadeSatOffset}};
+  for (int tone = 0; tone < 3; ++tone) {
+    const int top = tone * 3;
+    QLabel* caption = tone == 0 ? CaptionLabel(slidersPage_, captions[tone])
+                                : DimCaptionLabel(slidersPage_, captions[tone]);
+    grid->addWidget(caption, top, 0, 2, 1);
+    for (int row = 0; row < 2; ++row) {
+      grid->addWidget(LetterLabel(slidersPage_, row == 0 ? "H" : "S"), top + row, 1);
+      QLabel* value = ValueLabel(slidersPage_);
+      grid->addWidget(AddSlider(slidersPage_, strips[tone][row], value), top + row, 2);
+      grid->addWidget(value, top + row, 3);
+    }
+    if (tone < 2) grid->setRowMinimumHeight(top + 2, 12);
+  }
+  grid->setColumnStretch(2, 1);
+  grid->setRowStretch(9, 1);
+  return slidersPage_;
+}
+
+// The wheel with a legend of which gesture sets which tone.
+QWidget* ToneControls::BuildWheelPage() {
+  wheelPage_ = Named(new QWidget(this), "wheelPage");
+  wheel_ = Named(new HueSaturationWheel(wheelPage_), "hueSaturationWheel");
+  wheel_->setFixedSize(kWheelSize);
+  auto* legend = new QVBoxLayout;
+  legend->setSpacing(0);
+  legend->addStretch();
+  const std::pair<const char*, const char*> tones[] = {
+      {QT_TRANSLATE_NOOP("tintfolio::MainWindow", "表面"),
+       QT_TRANSLATE_NOOP("tintfolio::MainWindow", "Click")},
+      {QT_TRANSLATE_NOOP("tintfolio::MainWindow", "影"),
+       QT_TRANSLATE_NOOP("tintfolio::MainWindow", "Shift+Click")},
+      {QT_TRANSLATE_NOOP("tintfolio::MainWindow", "陰"),
+       QT_TRANSLATE_NOOP("tintfolio::MainWindow", "Ctrl+Click")}};
+  for (const auto& [tone, gesture] : tones) {
+    legend->addWidget(CaptionLabel(wheelPage_, tone), 0, Qt::AlignHCenter);
+    legend->addWidget(GestureLabel(wheelPage_, gesture), 0, Qt::AlignHCenter);
+    legend->addSpacing(8);
+  }
+  legend->addStretch();
+  auto* row = new QHBoxLayout(wheelPage_);
+  row->setContentsMargins(2, 3, 0, 0);
+  row->addWidget(wheel_, 0, Qt::AlignTop);
+  row->addLayout(legend, 1);
+  return wheelPage_;
+}
+
+ToneSlider* ToneControls::AddSlider(QWidget* parent, ToneParameter parameter, QLabel* valueLabel) {
+  const SliderSpec& spec = SpecOf(parameter);
+  const QImage bar = spec.bar < 0 ? SatBarPicture(0) : BarPicture(spec.bar);
+  auto* strip = Named(new ToneSlider(parent, spec.range, spec.form, bar, valueLabel), spec.name);
+  strip->setFixedSize(kStripSize);
+  sliders_[static_cast<std::size_t>(parameter)] = strip;
+  return strip;
+}
+
+void ToneControls::ConnectSliders() {
+  for (int i = 0; i < kToneParameterCount; ++i) {
+    const auto parameter = static_cast<ToneParameter>(i);
+    ToneSlider* strip = slider(parameter);
+    const QString step = Text(SpecOf(parameter).step);
+    connect(strip, &ToneSlider::pressed, &history_, &EditHistory::BeginDrag);
+    connect(strip, &ToneSlider::released, &history_, &EditHistory::EndDrag);
+    connect(strip, &ToneSlider::valueChosen, this, [this, parameter, step](float value) {
+      history_.EditTones(step,
+                         [this, parameter, value] { editor_.SetParameter(parameter, value); });
+    });
+  }
+}
+
+void ToneControls::ConnectPresets() {
+  // A ratio set by hand matches no preset.
+  for (const ToneParameter ratio : {ToneParameter::kShadowYRatio, ToneParameter::kShadeYRatio}) {
+    connect(slider(ratio), &ToneSlider::pressed, presetBox_, &WeightPresetBox::ShowCustom);
+  }
+  connect(presetBox_, &WeightPresetBox::ratiosChosen, this, [this](float shadow, float shade) {
+    history_.EditTones(Text(QT_TRANSLATE_NOOP("tintfolio::EditHistory", "重みプリセットの適用")),
+                       [this, shadow, shade] { editor_.SetLuminanceRatios(shadow, shade); });
+  });
+}
+
+void ToneControls::ConnectWheel() {
+  connect(wheel_, &HueSaturationWheel::pressed, &history_, &EditHistory::BeginDrag);
+  connect(wheel_, &HueSaturationWheel::released, &history_, &EditHistory::EndDrag);
+  connect(wheel_, &HueSaturationWheel::pointChosen, this,
+          [this](ToneIndex tone, float hue, float saturation) {
+            history_.EditTones(
+                Text(QT_TRANSLATE_NOOP("tintfolio::EditHistory", "ホイールでの色の変更")),
+                [this, tone, hue, saturation] { editor_.SetWheelPoint(tone, hue, saturation); });
+          });
+  connect(wheelViewButton_, &QToolButton::clicked, this, [this] { ShowSlidersPage(false); });
+  connect(sliderViewButton_, &QToolButton::clicked, this, [this] { ShowSlidersPage(true); });
+}
+
+void ToneControls::ShowParams() {
+  const ToneParams& params = editor_.params();
+  for (int i = 0; i < kToneParameterCount; ++i) {
+    const auto parameter = static_cast<ToneParameter>(i);
+    slider(parameter)->SetValue(ParameterOf(params, parameter));
+  }
+  slider(ToneParameter::kSurfaceSat)->SetBar(SatBarPicture(params.surfaceHue));
+  wheel_->ShowTones(params, editor_.tones().colors);
+}
+
+void ToneControls::ShowTones() {
+  const ToneColors& tones = editor_.tones();
+  for (std::size_t tone = 0; tone < 3; ++tone) {
+    greySwatches_[tone]->SetColor(tones.greys[tone]);
+    colorSwatches_[tone]->SetColor(tones.colors[tone]);
+  }
+  wheel_->ShowTones(editor_.params(), tones.colors);
+}
+
+void ToneControls::ShowSlidersPage(bool sliders) {
+  pages_->setCurrentWidget(sliders ? slidersPage_ : wheelPage_);
+}
+
+QList<QWidget*> ToneControls::ReadingOrder() const {
+  return {presetBox_,
+          slider(ToneParameter::kSurfaceY),
+          slider(ToneParameter::kShadowYRatio),
+          slider(ToneParameter::kShadeYRatio),
+          wheelViewButton_,
+          sliderViewButton_,
+          wheel_,
+          slider(ToneParameter::kSurfaceHue),
+          slider(ToneParameter::kSurfaceSat),
+          slider(ToneParameter::kShadowHueOffset),
+          slider(ToneParameter::kShadowSatOffset),
+          slider(ToneParameter::kShadeHueOffset),
+          slider(ToneParameter::kShadeSatOffset)};
+}
+
+void ToneControls::ShowTips() {
+  const QString stripKeys = tr("←→: 1目盛り, PgUp/PgDown: 10目盛り, Home/End: 端, Enter: 数値入力");
+  for (int i = 0; i < kToneParameterCount; ++i) {
+    const auto parameter = static_cast<ToneParameter>(i);
+    slider(parameter)->setToolTip(
+        QStringLiteral("%1 (%2)").arg(WindowText(SpecOf(parameter).tip), stripKeys));
+  }
+  presetBox_->setToolTip(tr("重みプリセット: 影と陰の輝度の比を選ぶ"));
+  wheelViewButton_->setToolTip(tr("カラーホイール表示"));
+  sliderViewButton_->setToolTip(tr("スライダー表示"));
+  wheel_->setToolTip(tr("クリック: 表面, Shift+クリック: 影, Ctrl+クリック: 陰の色を選ぶ") +
+                     QStringLiteral("\n") +
+                     tr("←→・ホイール: 表面の色相, ↑↓: 表面の彩度, PgUp/PgDown: 彩度を10目盛り"));
+}
+
+}  // namespace tintfolio

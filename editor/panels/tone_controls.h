@@ -1,0 +1,69 @@
+#pragma once
+
+#include <QWidget>
+#include <array>
+
+#include "color/tones.h"
+#include "editor/model/tone_editor.h"
+
+class QGroupBox;
+class QLabel;
+class QStackedWidget;
+class QToolButton;
+
+namespace tintfolio {
+
+class ColorSwatch;
+class EditHistory;
+class HueSaturationWheel;
+class ToneSlider;
+class WeightPresetBox;
+
+// The left column: the luminance group (weight presets, the three luminance strips and the
+// tones' greys) and the colour group (the tones' colours and either the six hue and saturation
+// strips or the hue/saturation wheel). What the user does here becomes a named step of the
+// history; what the tone editor reports is shown here.
+class ToneControls : public QWidget {
+  Q_OBJECT
+
+ public:
+  ToneControls(ToneEditor& editor, EditHistory& history, QWidget* parent);
+
+  ColorSwatch* colorSwatch(ToneIndex tone) const { return colorSwatches_[tone]; }
+  // The controls in the order Tab takes them.
+  QList<QWidget*> ReadingOrder() const;
+  // Tooltips in the language in effect.
+  void ShowTips();
+
+ private:
+  QGroupBox* BuildLuminanceGroup();
+  QGroupBox* BuildColorGroup();
+  QWidget* BuildSlidersPage();
+  QWidget* BuildWheelPage();
+  ToneSlider* AddSlider(QWidget* parent, ToneParameter parameter, QLabel* valueLabel);
+  ToneSlider* slider(ToneParameter parameter) const {
+    return sliders_[static_cast<std::size_t>(parameter)];
+  }
+
+  void ConnectSliders();
+  void ConnectPresets();
+  void ConnectWheel();
+  void ShowParams();
+  void ShowTones();
+  void ShowSlidersPage(bool sliders);
+
+  ToneEditor& editor_;
+  EditHistory& history_;
+  std::array<ToneSlider*, kToneParameterCount> sliders_{};
+  std::array<ColorSwatch*, 3> greySwatches_{};
+  std::array<ColorSwatch*, 3> colorSwatches_{};
+  WeightPresetBox* presetBox_ = nullptr;
+  QStackedWidget* pages_ = nullptr;
+  QWidget* slidersPage_ = nullptr;
+  QWidget* wheelPage_ = nullptr;
+  QToolButton* wheelViewButton_ = nullptr;
+  QToolButton* sliderViewButton_ = nullptr;
+  HueSaturationWheel* wheel_ = nullptr;
+};
+
+}  // namespace tintfolio
