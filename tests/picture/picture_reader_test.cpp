@@ -8,8 +8,8 @@
 #include <string>
 
 #include "base/file_io.h"
-#include "tests/picture/picture_files.h"
 #include "tests/support/error_message.h"
+#include "tests/support/picture_files.h"
 #include "tests/support/scoped_message_language.h"
 #include "tests/support/temp_folder.h"
 

@@ -1,4 +1,4 @@
-#include "tests/picture/picture_files.h"
+#include "tests/support/picture_files.h"
 
 #include <QBuffer>
 #include <QImageWriter>
@@ -35,6 +35,39 @@ std::string PngChunk(const std::string& type, const std::string& data) {
 }
 
 }  // namespace
+
+const std::vector<ColorBlock>& SixColorBlocks() {
+  static const std::vector<ColorBlock> blocks = {
+      {MakeColor(0x20, 0x80, 0x40), 70},  {MakeColor(0xE0, 0x30, 0x30), 130},
+      {MakeColor(0x10, 0x10, 0x10), 20},  {MakeColor(0xF0, 0xE0, 0x60), 55},
+      {MakeColor(0x30, 0x40, 0xD0), 100}, {MakeColor(0xFF, 0xFF, 0xFF), 40},
+  };
+  return blocks;
+}
+
+QImage SixBlockPicture(int scale) {
+  int width = 0;
+  for (const ColorBlock& block : SixColorBlocks()) width += block.width * scale;
+  QImage picture(width, 100 * scale, QImage::Format_RGB32);
+  int left = 0;
+  for (const ColorBlock& block : SixColorBlocks()) {
+    const QRgb color = qRgb(RedOf(block.color), GreenOf(block.color), BlueOf(block.color));
+    for (int y = 0; y < picture.height(); ++y) {
+      for (int x = left; x < left + block.width * scale; ++x) picture.setPixel(x, y, color);
+    }
+    left += block.width * scale;
+  }
+  return picture;
+}
+
+std::vector<TColor> SixBlockColorsWidestFirst() {
+  std::vector<ColorBlock> blocks = SixColorBlocks();
+  std::sort(blocks.begin(), blocks.end(),
+            [](const ColorBlock& x, const ColorBlock& y) { return x.width > y.width; });
+  std::vector<TColor> colors;
+  for (const ColorBlock& block : blocks) colors.push_back(block.color);
+  return colors;
+}
 
 std::string PictureBytes(const QImage& picture, const char* type) {
   QByteArray bytes;

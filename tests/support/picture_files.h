@@ -3,8 +3,25 @@
 #include <QImage>
 #include <filesystem>
 #include <string>
+#include <vector>
+
+#include "color/color_math.h"
 
 namespace tintfolio {
+
+// Six flat colours, each a block of the picture's full height, of six widths.
+struct ColorBlock {
+  TColor color;
+  int width;
+};
+const std::vector<ColorBlock>& SixColorBlocks();
+
+// The blocks side by side, each `scale` times as wide as its width and 100 × `scale` pixels
+// high, in an order other than by size.
+QImage SixBlockPicture(int scale = 1);
+
+// The colours of the blocks, the widest first.
+std::vector<TColor> SixBlockColorsWidestFirst();
 
 // The bytes of `picture` in the file type Qt names `type` ("png", "webp", ...), at the best
 // quality the type offers; empty for a type Qt cannot write.
