@@ -10,8 +10,11 @@
 namespace tintfolio {
 namespace {
 
-// Enough for the clusters of a picture to settle; a round that moves no colour ends it sooner.
+// Clusters of distinct colours settle in a few rounds; those of a photo's smooth gradients drift
+// on by about a level a round for long after, which these rounds bound. A move below a twentieth
+// of the smallest step between sRGB levels no longer changes the colours.
 constexpr int kMostRounds = 60;
+constexpr float kSettledMove = 1e-4f;
 constexpr std::uint64_t kSeed = 20261215;
 
 // Each different colour once, with how often it occurs; in OKLab, one array per axis so that the
@@ -71,19 +74,20 @@ std::size_t PointAtWeight(const std::vector<double>& weights, double target) {
   return last;
 }
 
-// Lowers each point's nearest squared distance to the distance from `center` where it is
-// nearer; `nearest` gets `index` there.
-void MoveNearer(const WeightedPoints& points, Center center, int index, std::vector<float>& best,
-                std::vector<int>& nearest) {
-  const std::size_t n = points.size();
-  for (std::size_t i = 0; i < n; ++i) {
+// Points from `first` to before `last`: their nearest squared distance lowered to the distance
+// from `center` where that is nearer, and `nearest` set to `index` there. Written with a mask
+// rather than a second choice so that the compiler runs the loop on several points at once;
+// this loop is most of the clustering's time.
+void MoveNearer(const WeightedPoints& points, std::size_t first, std::size_t last, Center center,
+                std::int32_t index, std::vector<float>& best, std::vector<std::int32_t>& nearest) {
+  for (std::size_t i = first; i < last; ++i) {
     const float dL = points.L[i] - center.L;
     const float da = points.a[i] - center.a;
     const float db = points.b[i] - center.b;
     const float distance = dL * dL + da * da + db * db;
-    const bool nearer = distance < best[i];
-    best[i] = nearer ? distance : best[i];
-    nearest[i] = nearer ? index : nearest[i];
+    const std::int32_t nearer = -static_cast<std::int32_t>(distance < best[i]);
+    best[i] = distance < best[i] ? distance : best[i];
+    nearest[i] = (index & nearer) | (nearest[i] & ~nearer);
   }
 }
 
@@ -93,13 +97,14 @@ std::vector<Center> SeedCenters(const WeightedPoints& points, int count) {
   std::mt19937_64 generator(kSeed);
   std::vector<double> chance(points.weight.begin(), points.weight.end());
   std::vector<float> best(points.size(), std::numeric_limits<float>::infinity());
-  std::vector<int> nearest(points.size(), 0);
+  std::vector<std::int32_t> nearest(points.size(), 0);
   std::vector<Center> centers;
   double total = 0;
   for (const double w : chance) total += w;
   while (static_cast<int>(centers.size()) < count && total > 0) {
     const Center center = CenterAt(points, PointAtWeight(chance, Uniform(generator) * total));
-    MoveNearer(points, center, static_cast<int>(centers.size()), best, nearest);
+    MoveNearer(points, 0, points.size(), center, static_cast<std::int32_t>(centers.size()), best,
+               nearest);
     centers.push_back(center);
     total = 0;
     for (std::size_t i = 0; i < points.size(); ++i) {
@@ -111,15 +116,22 @@ std::vector<Center> SeedCenters(const WeightedPoints& points, int count) {
 }
 
 struct Assignment {
-  std::vector<int> nearest;  // each point's centre
-  std::vector<float> best;   // its squared distance to it
+  std::vector<std::int32_t> nearest;  // each point's centre
+  std::vector<float> best;            // its squared distance to it
 };
 
+// Block by block, so that a block's points stay in the processor's cache while every centre
+// is measured against them.
 Assignment Assign(const WeightedPoints& points, const std::vector<Center>& centers) {
-  Assignment assignment{std::vector<int>(points.size(), 0),
+  constexpr std::size_t kBlock = 1024;
+  Assignment assignment{std::vector<std::int32_t>(points.size(), 0),
                         std::vector<float>(points.size(), std::numeric_limits<float>::infinity())};
-  for (std::size_t j = 0; j < centers.size(); ++j) {
-    MoveNearer(points, centers[j], static_cast<int>(j), assignment.best, assignment.nearest);
+  for (std::size_t first = 0; first < points.size(); first += kBlock) {
+    const std::size_t last = std::min(first + kBlock, points.size());
+    for (std::size_t j = 0; j < centers.size(); ++j) {
+      MoveNearer(points, first, last, centers[j], static_cast<std::int32_t>(j), assignment.best,
+                 assignment.nearest);
+    }
   }
   return assignment;
 }
@@ -149,34 +161,45 @@ std::vector<ClusterSum> SumClusters(const WeightedPoints& points, const Assignme
   return sums;
 }
 
-// Each centre to the mean of its points. A centre left without points takes the point farthest
-// from its own centre, which no other centre then takes.
-void MoveCenters(const WeightedPoints& points, Assignment& assignment,
-                 std::vector<Center>& centers) {
-  const std::vector<ClusterSum> sums = SumClusters(points, assignment, centers.size());
-  for (std::size_t j = 0; j < centers.size(); ++j) {
-    if (sums[j].weight > 0) {
-      const OkLab mean = sums[j].Mean();
-      centers[j] = {static_cast<float>(mean.L), static_cast<float>(mean.a),
-                    static_cast<float>(mean.b)};
-      continue;
-    }
-    const auto farthest = static_cast<std::size_t>(
-        std::max_element(assignment.best.begin(), assignment.best.end()) - assignment.best.begin());
-    centers[j] = CenterAt(points, farthest);
-    assignment.best[farthest] = 0;
-  }
+float SquaredDistance(Center x, Center y) {
+  const float dL = x.L - y.L;
+  const float da = x.a - y.a;
+  const float db = x.b - y.b;
+  return dL * dL + da * da + db * db;
 }
 
-// Lloyd's rounds from the seeded centres until no point changes its centre.
+// Each centre to the mean of its points. A centre left without points takes the point farthest
+// from its own centre, which no other centre then takes. Gives the longest move's square.
+float MoveCenters(const WeightedPoints& points, Assignment& assignment,
+                  std::vector<Center>& centers) {
+  const std::vector<ClusterSum> sums = SumClusters(points, assignment, centers.size());
+  float longestMove = 0;
+  for (std::size_t j = 0; j < centers.size(); ++j) {
+    Center moved;
+    if (sums[j].weight > 0) {
+      const OkLab mean = sums[j].Mean();
+      moved = {static_cast<float>(mean.L), static_cast<float>(mean.a), static_cast<float>(mean.b)};
+    } else {
+      const auto farthest = static_cast<std::size_t>(
+          std::max_element(assignment.best.begin(), assignment.best.end()) -
+          assignment.best.begin());
+      moved = CenterAt(points, farthest);
+      assignment.best[farthest] = 0;
+    }
+    longestMove = std::max(longestMove, SquaredDistance(moved, centers[j]));
+    centers[j] = moved;
+  }
+  return longestMove;
+}
+
+// Lloyd's rounds from the seeded centres until no centre moves by more than kSettledMove, or
+// for kMostRounds.
 Assignment Settle(const WeightedPoints& points, std::vector<Center>& centers) {
   Assignment assignment = Assign(points, centers);
   for (int round = 1; round < kMostRounds; ++round) {
-    MoveCenters(points, assignment, centers);
-    Assignment next = Assign(points, centers);
-    const bool settled = next.nearest == assignment.nearest;
-    assignment = std::move(next);
-    if (settled) break;
+    const float longestMove = MoveCenters(points, assignment, centers);
+    assignment = Assign(points, centers);
+    if (longestMove <= kSettledMove * kSettledMove) break;
   }
   return assignment;
 }
