@@ -10,8 +10,9 @@ int main(int argc, char** argv) {
   QApplication application(argc, argv);
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  tintfolio::SpeedupReporter reporter("BM_FindColorByLuminanceReference",
-                                      "BM_FindColorByLuminance");
+  tintfolio::SpeedupReporter reporter(
+      {{"BM_FindColorByLuminanceReference", "BM_FindColorByLuminance"},
+       {"BM_ImageMagickColors", "BM_ExtractColors"}});
   benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();
   return 0;

@@ -7,18 +7,19 @@
 namespace tintfolio {
 namespace {
 
+// Google Benchmark keeps a manual time where it keeps the clock's.
 double CpuSecondsPerIteration(const benchmark::BenchmarkReporter::Run& run) {
-  return run.GetAdjustedCPUTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
+  const bool manual = run.run_name.time_type == "manual_time";
+  const double time = manual ? run.GetAdjustedRealTime() : run.GetAdjustedCPUTime();
+  return time / benchmark::GetTimeUnitMultiplier(run.time_unit);
 }
 
 }  // namespace
 
 // The library hands over the default reporter for the caller to own, as it does itself when it is
 // given none.
-SpeedupReporter::SpeedupReporter(std::string baseline, std::string contender)
-    : display_(benchmark::CreateDefaultDisplayReporter()),
-      baseline_(std::move(baseline)),
-      contender_(std::move(contender)) {}
+SpeedupReporter::SpeedupReporter(std::vector<Speedup> speedups)
+    : display_(benchmark::CreateDefaultDisplayReporter()), speedups_(std::move(speedups)) {}
 
 bool SpeedupReporter::ReportContext(const Context& context) {
   return display_->ReportContext(context);
@@ -40,20 +41,21 @@ void SpeedupReporter::Record(const Run& run) {
 void SpeedupReporter::Finalize() {
   display_->Finalize();
   // Other formats are read by programs, which a line of prose would confuse.
-  if (dynamic_cast<const benchmark::ConsoleReporter*>(display_.get()) != nullptr) PrintSpeedup();
+  if (dynamic_cast<const benchmark::ConsoleReporter*>(display_.get()) == nullptr) return;
+  for (const Speedup& speedup : speedups_) PrintSpeedup(speedup);
 }
 
-void SpeedupReporter::PrintSpeedup() const {
-  const auto baseline = timings_.find(baseline_);
-  const auto contender = timings_.find(contender_);
+void SpeedupReporter::PrintSpeedup(const Speedup& speedup) const {
+  const auto baseline = timings_.find(speedup.baseline);
+  const auto contender = timings_.find(speedup.contender);
   if (baseline == timings_.end() || contender == timings_.end()) return;
 
   const double baselineSeconds = baseline->second.seconds;
   const double contenderSeconds = contender->second.seconds;
   display_->GetOutputStream() << std::fixed << std::setprecision(2)
                               << "\nspeedup: " << baselineSeconds / contenderSeconds << "× ("
-                              << baseline_ << ' ' << baselineSeconds * 1e6 << " us, " << contender_
-                              << ' ' << contenderSeconds * 1e6
+                              << speedup.baseline << ' ' << baselineSeconds * 1e6 << " us, "
+                              << speedup.contender << ' ' << contenderSeconds * 1e6
                               << " us of CPU time per iteration)\n";
 }
 

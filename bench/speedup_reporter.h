@@ -9,13 +9,20 @@
 
 namespace tintfolio {
 
+// Two benchmarks whose times per iteration are compared.
+struct Speedup {
+  std::string baseline;
+  std::string contender;
+};
+
 // Reports through the display reporter that Google Benchmark's own flags choose
 // (--benchmark_format, --benchmark_color, --benchmark_counters_tabular) and, in the console
-// format only, ends with how many times less CPU time per iteration one benchmark took than
-// another. With repetitions the medians are compared.
+// format only, ends with how many times less CPU time per iteration each contender took than its
+// baseline. A benchmark that measures another process's CPU time gives it as its own time
+// (UseManualTime), which is then compared. With repetitions the medians are compared.
 class SpeedupReporter : public benchmark::BenchmarkReporter {
  public:
-  SpeedupReporter(std::string baseline, std::string contender);
+  explicit SpeedupReporter(std::vector<Speedup> speedups);
 
   bool ReportContext(const Context& context) override;
   void ReportRuns(const std::vector<Run>& runs) override;
@@ -28,11 +35,10 @@ class SpeedupReporter : public benchmark::BenchmarkReporter {
   };
 
   void Record(const Run& run);
-  void PrintSpeedup() const;
+  void PrintSpeedup(const Speedup& speedup) const;
 
   std::unique_ptr<benchmark::BenchmarkReporter> display_;
-  std::string baseline_;
-  std::string contender_;
+  std::vector<Speedup> speedups_;
   std::map<std::string, Timing> timings_;
 };
 

@@ -1,74 +1,27 @@
 #include "cli/import_command.h"
 
-#include <array>
+#include <algorithm>
 #include <iostream>
 #include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "base/file_io.h"
 #include "base/message_language.h"
-#include "cli/number_argument.h"
-#include "cli/palette_input.h"
-#include "export/save_as_type.h"
+#include "cli/color_set_output.h"
 #include "import/import_file.h"
 #include "import/import_type.h"
 
 namespace tintfolio {
 namespace {
 
-struct ShadingOption {
-  const char* name;
-  float ToneParams::*field;
-  int lowest;
-  int highest;
-  const char* japanese;
-  const char* english;
-};
-
-constexpr ShadingOption kShadingOptions[] = {
-    {"--shadow-ratio", &ToneParams::shadowYRatio, 0, 1, "表面の輝度に対する影の輝度の割合",
-     "shadow luminance as a fraction of the surface's"},
-    {"--shade-ratio", &ToneParams::shadeYRatio, 0, 1, "影の輝度に対する陰の輝度の割合",
-     "shade luminance as a fraction of the shadow's"},
-    {"--shadow-hue", &ToneParams::shadowHueOffset, -180, 180,
-     "影の色相から表面の色相を引いた差 (度)", "shadow hue minus surface hue, in degrees"},
-    {"--shade-hue", &ToneParams::shadeHueOffset, -180, 180, "陰の色相から影の色相を引いた差 (度)",
-     "shade hue minus shadow hue, in degrees"},
-    {"--shadow-saturation", &ToneParams::shadowSatOffset, -1, 1,
-     "影の彩度から表面の彩度を引いた差 (割合)",
-     "shadow saturation minus surface saturation, as a fraction"},
-    {"--shade-saturation", &ToneParams::shadeSatOffset, -1, 1,
-     "陰の彩度から影の彩度を引いた差 (割合)",
-     "shade saturation minus shadow saturation, as a fraction"},
-};
-constexpr std::size_t kShadingOptionCount = std::size(kShadingOptions);
-
 struct ImportArguments {
   std::vector<std::string> paths;  // the inputs, then the output
-  std::array<std::string, kShadingOptionCount> shading;
-  bool append = false;
+  ColorSetOptions options;
 };
 
-ToneParams ShadingFrom(const ImportArguments& arguments) {
-  ToneParams shading;
-  for (std::size_t i = 0; i < kShadingOptionCount; ++i) {
-    if (!arguments.shading[i].empty()) {
-      shading.*kShadingOptions[i].field = ToFloat(arguments.shading[i]);
-    }
-  }
-  return shading;
-}
-
 void CheckPaths(const std::vector<std::string>& paths) {
-  if (SaveTypeOf(paths.back()) != SaveType::kPalette) {
-    const std::string quoted = "'" + paths.back() + "'";
-    throw CLI::ValidationError(
-        "OUTPUT", Localized(quoted + " は Tintfolio パレットファイルの名前ではありません: "
-                                     "名前は .tfp で終わる必要があります",
-                            quoted + " is not a native palette file: its name must end in .tfp"));
-  }
+  CheckPaletteOutputName(paths.back());
   for (std::size_t i = 0; i + 1 < paths.size(); ++i) {
     if (ImportTypeOf(paths[i]) == nullptr) {
       std::string extensions;
@@ -85,18 +38,17 @@ void CheckPaths(const std::vector<std::string>& paths) {
 // Every input is read before the output is touched, so that a damaged one leaves it as it was.
 void RunImport(const ImportArguments& arguments) {
   CheckPaths(arguments.paths);
-  const std::string& output = arguments.paths.back();
-  const ToneParams shading = ShadingFrom(arguments);
-  PaletteFile palette = arguments.append ? ReadInputPalette(output).palette : PaletteFile{};
+  const ToneParams shading = arguments.options.Shading();
+  std::vector<ColorSet> sets;
   std::vector<std::string> report;
   for (std::size_t i = 0; i + 1 < arguments.paths.size(); ++i) {
-    const ImportedPalette imported = ImportFile(arguments.paths[i], shading);
-    for (const ColorSet& set : imported.sets) palette.lines.push_back(FormatColorSet(set));
+    ImportedPalette imported = ImportFile(arguments.paths[i], shading);
     for (std::string& line : DescribeImport(imported, arguments.paths[i])) {
       report.push_back(std::move(line));
     }
+    std::move(imported.sets.begin(), imported.sets.end(), std::back_inserter(sets));
   }
-  ReplaceFile(output, WritePaletteFile(palette));
+  WriteColorSets(arguments.paths.back(), sets, arguments.options.append);
   for (const std::string& line : report) std::cout << line << '\n';
 }
 
@@ -130,16 +82,7 @@ void AddImportCommand(CLI::App& app) {
                              "write"))
       ->required()
       ->expected(2, -1);
-  for (std::size_t i = 0; i < kShadingOptionCount; ++i) {
-    const ShadingOption& option = kShadingOptions[i];
-    command
-        ->add_option(option.name, arguments->shading[i], Localized(option.japanese, option.english))
-        ->check(NumberArgumentFrom(option.lowest, option.highest));
-  }
-  command->add_flag("--append", arguments->append,
-                    Localized("OUTPUT のパレットを置き換えず、その後ろにカラーセットを追加します",
-                              "add the color sets to the palette in OUTPUT instead of replacing "
-                              "it"));
+  AddColorSetOptions(*command, arguments->options);
   command->callback([arguments] { RunImport(*arguments); });
 }
 

@@ -4,6 +4,7 @@
 #include "cli/cli_language.h"
 #include "cli/derive_command.h"
 #include "cli/export_command.h"
+#include "cli/extract_command.h"
 #include "cli/import_command.h"
 #include "cli/run_app.h"
 #include "cli/show_command.h"
@@ -16,6 +17,7 @@ int main(int argc, char** argv) {
       "tintfolio-cli"};
   tintfolio::AddDeriveCommand(app);
   tintfolio::AddExportCommand(app);
+  tintfolio::AddExtractCommand(app);
   tintfolio::AddImportCommand(app);
   tintfolio::AddShowCommand(app);
   tintfolio::LocalizeCliTexts(app);

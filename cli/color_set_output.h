@@ -1,0 +1,35 @@
+#pragma once
+
+#include <CLI/CLI.hpp>
+#include <array>
+#include <string>
+#include <vector>
+
+#include "color/tones.h"
+#include "palette/color_set_line.h"
+
+namespace tintfolio {
+
+// What the commands that make colour sets of bare colours take alike: the six shading numbers
+// each colour's shadow and shade are derived with, and whether the colour sets go after those of
+// the output palette instead of replacing it.
+struct ColorSetOptions {
+  std::array<std::string, 6> shading;  // as typed; empty for those not given
+  bool append = false;
+
+  // The editor's start values, with the shading numbers given in their place.
+  ToneParams Shading() const;
+};
+
+// The six shading options (--shadow-ratio, ...) and --append, bound to `options`.
+void AddColorSetOptions(CLI::App& command, ColorSetOptions& options);
+
+// Raises CLI::ValidationError naming `path` unless it names a native palette file (.tfp).
+void CheckPaletteOutputName(const std::string& path);
+
+// Replaces the native palette file at `path`, in one step, by one of these colour sets, or with
+// `append` by the palette it holds with these colour sets after its own. Raises what
+// ReadInputPalette and ReplaceFile raise, leaving the file as it was.
+void WriteColorSets(const std::string& path, const std::vector<ColorSet>& sets, bool append);
+
+}  // namespace tintfolio
