@@ -1,0 +1,126 @@
+#include "picture/picture_reader.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <QColor>
+#include <cstdlib>
+#include <string>
+
+#include "base/file_io.h"
+#include "tests/picture/picture_files.h"
+#include "tests/support/error_message.h"
+#include "tests/support/scoped_message_language.h"
+#include "tests/support/temp_folder.h"
+
+namespace tintfolio {
+namespace {
+
+using testing::HasSubstr;
+
+// Four flat quarters, so that lossy types keep each colour nearly as it was in the middle.
+QImage QuarteredPicture() {
+  QImage picture(32, 32, QImage::Format_RGB32);
+  picture.fill(QColor(200, 100, 50));
+  for (int y = 0; y < 16; ++y) {
+    for (int x = 16; x < 32; ++x) picture.setPixel(x, y, qRgb(20, 160, 220));
+  }
+  return picture;
+}
+
+int LargestChannelDifference(QRgb a, QRgb b) {
+  return std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                   std::abs(qBlue(a) - qBlue(b))});
+}
+
+TEST(PictureReaderTest, ReadsEveryTypeByItsContent) {
+  struct Case {
+    const char* type;
+    int tolerance;  // of a colour level, for the lossy types
+  };
+  const Case cases[] = {{"png", 0}, {"jpeg", 6}, {"bmp", 0}, {"gif", 0}, {"tiff", 0}, {"webp", 6}};
+  const TempFolder folder;
+  const QImage original = QuarteredPicture();
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.type);
+    // The name says nothing of the type: the content decides.
+    const std::filesystem::path path = folder / (std::string(test.type) + ".picture");
+    const std::string type = test.type;
+    WriteFileForTest(path, type == "gif" ? GifBytes(original) : PictureBytes(original, test.type));
+    const QImage picture = ReadPicture(path);
+    ASSERT_EQ(picture.size(), original.size());
+    for (const QPoint point : {QPoint(4, 4), QPoint(27, 4), QPoint(8, 27)}) {
+      SCOPED_TRACE(point.x());
+      EXPECT_LE(LargestChannelDifference(picture.pixel(point), original.pixel(point)),
+                test.tolerance);
+    }
+  }
+}
+
+std::string TruncatedPng() {
+  QImage picture(64, 64, QImage::Format_RGB32);
+  for (int y = 0; y < 64; ++y) {
+    for (int x = 0; x < 64; ++x) picture.setPixel(x, y, qRgb(x * 4, y * 4, (x * y) % 256));
+  }
+  const std::string bytes = PictureBytes(picture, "png");
+  return bytes.substr(0, bytes.size() / 2);
+}
+
+TEST(PictureReaderTest, RefusesWhatIsNoReadablePictureNamingTheFile) {
+  struct Case {
+    const char* name;
+    std::string bytes;
+    std::string reason;
+  };
+  const Case cases[] = {
+      {"empty", "", "it is none of PNG, JPEG, BMP, GIF, TIFF and WebP."},
+      {"palette", "GIMP Palette\nName: Skin\n#\n255 0 0 Red\n",
+       "it is none of PNG, JPEG, BMP, GIF, TIFF and WebP."},
+      {"icon", PictureBytes(QuarteredPicture(), "ico"),
+       "it is none of PNG, JPEG, BMP, GIF, TIFF and WebP."},
+      {"truncated PNG", TruncatedPng(), "the picture's data is damaged."},
+      {"huge PNG", PngHeaderOnly(50000, 50000),
+       "50000 × 50000 pixels is too large (at most 256 MiB once decoded can be read)."},
+      {"huge BMP", BmpHeaderOnly(12000, 12000),
+       "12000 × 12000 pixels is too large (at most 256 MiB once decoded can be read)."},
+      {"PNG just past the limit", PngHeaderOnly(8192, 8193),
+       "8192 × 8193 pixels is too large (at most 256 MiB once decoded can be read)."},
+  };
+  const ScopedMessageLanguage english(MessageLanguage::kEnglish);
+  const TempFolder folder;
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.name);
+    const std::filesystem::path path = folder / test.name;
+    WriteFileForTest(path, test.bytes);
+    EXPECT_EQ(MessageOf<NotPictureError>([&] { ReadPicture(path); }),
+              "\"" + FullPath(path) + "\" is not a picture Tintfolio can read: " + test.reason);
+  }
+}
+
+TEST(PictureReaderTest, TellsInJapaneseWhyAPictureIsRefused) {
+  const ScopedMessageLanguage japanese(MessageLanguage::kJapanese);
+  const TempFolder folder;
+  WriteFileForTest(folder / "huge.png", PngHeaderOnly(50000, 50000));
+  EXPECT_EQ(MessageOf<NotPictureError>([&] { ReadPicture(folder / "huge.png"); }),
+            "ファイル \"" + FullPath(folder / "huge.png") +
+                "\" は Tintfolio が読める画像ではありません: 50000 × 50000 "
+                "画素は大きすぎます (読めるのは展開して 256 MiB までです)。");
+}
+
+// Counted at 32 bits a pixel, as it is held once read, though the file keeps one bit a pixel.
+TEST(PictureReaderTest, ReadsAPictureOfExactlyTheLargestSize) {
+  const TempFolder folder;
+  QImage picture(8192, 8192, QImage::Format_Mono);
+  picture.fill(1);
+  WriteFileForTest(folder / "largest.png", PictureBytes(picture, "png"));
+  EXPECT_EQ(ReadPicture(folder / "largest.png").size(), QSize(8192, 8192));
+}
+
+TEST(PictureReaderTest, AMissingFileCannotBeOpened) {
+  const TempFolder folder;
+  EXPECT_THAT(MessageOf<CannotOpenError>([&] { ReadPicture(folder / "missing.png"); }),
+              HasSubstr(FullPath(folder / "missing.png")));
+}
+
+}  // namespace
+}  // namespace tintfolio
