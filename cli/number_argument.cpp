@@ -53,6 +53,23 @@ CLI::Validator NumberArgumentFrom(int lowest, int highest) {
       "NUMBER in [" + range + "]", "NUMBER_IN_RANGE");
 }
 
+CLI::Validator IntegerArgumentFrom(int lowest, int highest) {
+  const std::string range = std::to_string(lowest) + " - " + std::to_string(highest);
+  return CLI::Validator(
+      [lowest, highest](std::string& word) -> std::string {
+        int value = 0;
+        const char* last = word.data() + word.size();
+        const auto [end, error] = std::from_chars(word.data(), last, value);
+        if (error == std::errc{} && end == last && value >= lowest && value <= highest) return {};
+        const std::string quoted = "'" + word + "'";
+        const std::string from = std::to_string(lowest);
+        const std::string to = std::to_string(highest);
+        return Localized(quoted + " は " + from + " から " + to + " までの整数ではありません",
+                         quoted + " is not a whole number from " + from + " to " + to);
+      },
+      "INTEGER in [" + range + "]", "INTEGER_IN_RANGE");
+}
+
 float ToFloat(const std::string& word) { return *ParseFloat(word); }
 
 }  // namespace tintfolio

@@ -12,6 +12,9 @@ extern const CLI::Validator kNumberArgument;
 // What kNumberArgument accepts, from `lowest` to `highest`.
 CLI::Validator NumberArgumentFrom(int lowest, int highest);
 
+// Accepts a whole decimal number from `lowest` to `highest`, and nothing else.
+CLI::Validator IntegerArgumentFrom(int lowest, int highest);
+
 // The nearest 32-bit float to a word that kNumberArgument accepted.
 float ToFloat(const std::string& word);
 
