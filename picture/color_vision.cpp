@@ -104,21 +104,22 @@ TColor SeenWith(ColorVision vision, TColor color) {
 // takes its result.
 void ShowAsSeenWith(ColorVision vision, QImage& picture) {
   if (vision == ColorVision::kNormal) return;
-  if (picture.format() != QImage::Format_RGB888) {
-    picture = picture.convertToFormat(QImage::Format_RGB888);
+  if (picture.format() != QImage::Format_RGB32) {
+    picture = picture.convertToFormat(QImage::Format_RGB32);
   }
   const Matrix& matrix = MatrixOf(vision);
   for (int y = 0; y < picture.height(); ++y) {
-    uchar* pixel = picture.scanLine(y);
-    std::array<int, 3> before{-1, -1, -1};
-    std::array<int, 3> seen{};
-    for (int x = 0; x < picture.width(); ++x, pixel += 3) {
-      const std::array<int, 3> levels{pixel[0], pixel[1], pixel[2]};
-      if (levels != before) {
-        seen = SeenLevels(matrix, levels);
-        before = levels;
+    auto* pixels = reinterpret_cast<QRgb*>(picture.scanLine(y));
+    QRgb before = 0;
+    QRgb seen = 0;
+    for (int x = 0; x < picture.width(); ++x) {
+      if (x == 0 || pixels[x] != before) {
+        before = pixels[x];
+        const std::array<int, 3> levels =
+            SeenLevels(matrix, {qRed(before), qGreen(before), qBlue(before)});
+        seen = qRgb(levels[0], levels[1], levels[2]);
       }
-      for (std::size_t k = 0; k < 3; ++k) pixel[k] = static_cast<uchar>(seen[k]);
+      pixels[x] = seen;
     }
   }
 }

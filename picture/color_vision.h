@@ -15,7 +15,7 @@ enum class ColorVision { kNormal, kProtan, kDeutan, kTritan };
 // result clamped to 0..1, encoded again and rounded to the nearest level.
 TColor SeenWith(ColorVision vision, TColor color);
 
-// SeenWith for every pixel of the picture, which becomes 24-bit red, green, blue if it was not.
+// SeenWith for every pixel of the picture, which becomes 32-bit RGB if it was not.
 void ShowAsSeenWith(ColorVision vision, QImage& picture);
 
 }  // namespace tintfolio

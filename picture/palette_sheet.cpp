@@ -54,10 +54,7 @@ PreviewMasks MasksFor(const SheetOptions& options) {
   const QSize size(options.cell, options.cell);
   if (options.shading.isNull()) {
     PreviewMasks masks = SphereMasks(size, options.soft);
-    if (!options.lineArt.isNull()) {
-      masks.lineArt =
-          FittedPicture(options.lineArt, size).convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    }
+    if (!options.lineArt.isNull()) masks.ink = InkOf(FittedPicture(options.lineArt, size));
     return masks;
   }
   return ShadingPictureMasks(options.shading, options.lineArt, size, options.thresholds,

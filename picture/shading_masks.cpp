@@ -20,10 +20,9 @@ constexpr int kSoftSurface = 3;
 constexpr int kSoftShadow = 4;
 
 QImage SphereMask(int index, QSize size) {
-  const QImage mask = PreviewMaskPicture(index);
+  const QImage mask = PreviewMaskPicture(index).convertToFormat(QImage::Format_Grayscale8);
   if (mask.size() == size) return mask;
-  return mask.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-      .convertToFormat(QImage::Format_RGB888);
+  return mask.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
 // The grey level (0..1) and the alpha (0..255) of every pixel of a picture of known size.
@@ -89,27 +88,24 @@ double HardStep(double threshold, double level, double slope) {
 
 uchar Weight(double step, int alpha) { return static_cast<uchar>(std::lround(step * alpha)); }
 
-void SetGrey(QImage& mask, int x, int y, uchar weight) {
-  uchar* pixel = mask.scanLine(y) + 3 * x;
-  pixel[0] = pixel[1] = pixel[2] = weight;
-}
+void SetGrey(QImage& mask, int x, int y, uchar weight) { mask.scanLine(y)[x] = weight; }
 
 }  // namespace
 
 PreviewMasks SphereMasks(QSize size, bool soft) {
-  return {SphereMask(kSphereShade, size), SphereMask(soft ? kSoftShadow : kHardShadow, size),
-          SphereMask(soft ? kSoftSurface : kHardSurface, size), QImage()};
+  return {SphereMask(kSphereShade, size),
+          SphereMask(soft ? kSoftShadow : kHardShadow, size),
+          SphereMask(soft ? kSoftSurface : kHardSurface, size),
+          {}};
 }
 
 PreviewMasks ShadingPictureMasks(const QImage& shading, const QImage& lineArt, QSize size,
                                  ShadingThresholds thresholds, bool soft) {
   const GreyField field(FittedPicture(shading, size));
   PreviewMasks masks{
-      QImage(size, QImage::Format_RGB888), QImage(size, QImage::Format_RGB888),
-      QImage(size, QImage::Format_RGB888),
-      lineArt.isNull()
-          ? QImage()
-          : FittedPicture(lineArt, size).convertToFormat(QImage::Format_ARGB32_Premultiplied)};
+      QImage(size, QImage::Format_Grayscale8), QImage(size, QImage::Format_Grayscale8),
+      QImage(size, QImage::Format_Grayscale8),
+      lineArt.isNull() ? std::vector<InkPixel>() : InkOf(FittedPicture(lineArt, size))};
   for (int y = 0; y < size.height(); ++y) {
     for (int x = 0; x < size.width(); ++x) {
       const double level = field.grey[field.Index(x, y)];
@@ -132,6 +128,18 @@ PreviewMasks ShadingPictureMasks(const QImage& shading, const QImage& lineArt, Q
     }
   }
   return masks;
+}
+
+std::vector<InkPixel> InkOf(const QImage& lineArt) {
+  const QImage premultiplied = lineArt.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+  std::vector<InkPixel> ink;
+  for (int y = 0; y < premultiplied.height(); ++y) {
+    const auto* row = reinterpret_cast<const QRgb*>(premultiplied.constScanLine(y));
+    for (int x = 0; x < premultiplied.width(); ++x) {
+      if (qAlpha(row[x]) != 0) ink.push_back({y * premultiplied.width() + x, row[x]});
+    }
+  }
+  return ink;
 }
 
 QImage FittedPicture(const QImage& picture, QSize size) {

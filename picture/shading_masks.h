@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QSize>
+#include <vector>
 
 namespace tintfolio {
 
@@ -13,17 +14,27 @@ struct ShadingThresholds {
   friend bool operator==(const ShadingThresholds&, const ShadingThresholds&) = default;
 };
 
-// What the preview is composed from, all of one size: the weight of each tone as a grey
-// 24-bit picture (0 keeps what lies below, 255 puts the tone), and the line art drawn over the
-// result (premultiplied, or null for none).
+// One pixel of line art: where it lies (y * width + x) and its premultiplied colour.
+struct InkPixel {
+  int offset;
+  QRgb color;
+  friend bool operator==(const InkPixel&, const InkPixel&) = default;
+};
+
+// What the preview is composed from, all of one size: the weight of each tone as an 8-bit grey
+// picture (0 keeps what lies below, 255 puts the tone), and the pixels of the line art drawn
+// over the result. Line art is mostly bare, so only its inked pixels are kept.
 struct PreviewMasks {
   QImage shade;
   QImage shadow;
   QImage surface;
-  QImage lineArt;
+  std::vector<InkPixel> ink;
 };
 
-// The sphere lit from the upper left, soft or hard, drawn over `size`.
+// The pixels of a picture that are not wholly transparent, premultiplied.
+std::vector<InkPixel> InkOf(const QImage& lineArt);
+
+// The sphere lit from the upper left, soft or hard, drawn over `size`, without line art.
 PreviewMasks SphereMasks(QSize size, bool soft);
 
 // The masks of a picture whose grey levels say where light falls, fitted into `size`. The shade

@@ -58,7 +58,7 @@ TEST(ShadingMasksTest, WeighEachToneByLevelAndAlpha) {
     const PreviewMasks masks =
         ShadingPictureMasks(Flat(c.level, c.alpha), QImage(), QSize(3, 3), {}, c.soft);
     EXPECT_EQ(WeightsAt(masks, 1, 1), c.expected);
-    EXPECT_TRUE(masks.lineArt.isNull());
+    EXPECT_TRUE(masks.ink.empty());
   }
 }
 
@@ -104,14 +104,26 @@ TEST(ShadingMasksTest, FitsPictureAndLineArtIntoTheSize) {
   QImage lines(2, 1, QImage::Format_ARGB32);
   lines.fill(QColor(0, 0, 0, 255));
   const PreviewMasks masks = ShadingPictureMasks(wide, lines, QSize(4, 4), {}, false);
-  ASSERT_EQ(masks.lineArt.size(), QSize(4, 4));
-  EXPECT_EQ(masks.lineArt.format(), QImage::Format_ARGB32_Premultiplied);
   for (int y = 0; y < 4; ++y) {
     const bool inside = y == 1 || y == 2;
     SCOPED_TRACE(y);
     EXPECT_EQ(WeightsAt(masks, 0, y), inside ? (Weights{255, 255, 255}) : (Weights{0, 0, 0}));
-    EXPECT_EQ(qAlpha(masks.lineArt.pixel(3, y)), inside ? 255 : 0);
   }
+  std::vector<int> inked;
+  for (const InkPixel& pixel : masks.ink) {
+    EXPECT_EQ(pixel.color, qRgba(0, 0, 0, 255));
+    inked.push_back(pixel.offset);
+  }
+  EXPECT_EQ(inked, (std::vector<int>{4, 5, 6, 7, 8, 9, 10, 11}));
+}
+
+TEST(ShadingMasksTest, InkIsEveryPixelNotWhollyTransparentPremultiplied) {
+  QImage lines(3, 2, QImage::Format_ARGB32);
+  lines.fill(Qt::transparent);
+  lines.setPixel(1, 0, qRgba(200, 100, 0, 128));
+  lines.setPixel(2, 1, qRgba(10, 20, 30, 255));
+  EXPECT_EQ(InkOf(lines), (std::vector<InkPixel>{{1, qPremultiply(qRgba(200, 100, 0, 128))},
+                                                 {5, qRgba(10, 20, 30, 255)}}));
 }
 
 TEST(ShadingMasksTest, TheSphereMasksAreTheWindowsPicturesAtTheirSize) {
@@ -121,8 +133,9 @@ TEST(ShadingMasksTest, TheSphereMasksAreTheWindowsPicturesAtTheirSize) {
   EXPECT_EQ(WeightsAt(hard, 60, 55), (Weights{255, 255, 255}));
   EXPECT_EQ(WeightsAt(hard, 133, 133), (Weights{255, 0, 0}));
   EXPECT_EQ(WeightsAt(hard, 2, 2), (Weights{0, 0, 0}));
-  EXPECT_EQ(soft.surface, PreviewMaskPicture(3));
-  EXPECT_EQ(hard.shadow, PreviewMaskPicture(1));
+  EXPECT_EQ(soft.surface, PreviewMaskPicture(3).convertToFormat(QImage::Format_Grayscale8));
+  EXPECT_EQ(hard.shadow, PreviewMaskPicture(1).convertToFormat(QImage::Format_Grayscale8));
+  EXPECT_TRUE(soft.ink.empty());
   EXPECT_EQ(SphereMasks(QSize(320, 320), true).shade.size(), QSize(320, 320));
 }
 
