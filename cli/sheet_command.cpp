@@ -167,12 +167,10 @@ void AddSheetCommand(CLI::App& app) {
       "sheet",
       Localized("Tintfolio パレットファイル (.tfp) のすべてのカラーセットを絵 (なければ球) に"
                 "塗り、名前を添えて並べた PNG を書き出します。\n"
-                "エディターの「パレットシートを保存」と同じ画像になります。出力ファイルは丸ごと"
-                "置き換わるか、元のまま残ります。",
+                "出力ファイルは丸ごと置き換わるか、元のまま残ります。",
                 "Paint every color set of a native palette file (.tfp) on a picture (or the "
-                "sphere), each with its name under it, and write the sheet as PNG, exactly as "
-                "the editor's Save Palette Sheet does.\nThe output file is replaced whole or "
-                "left as it was."));
+                "sphere), each with its name under it, and write the sheet as PNG.\nThe output "
+                "file is replaced whole or left as it was."));
   AddPictureOptions(*command, *arguments);
   AddLayoutOptions(*command, *arguments);
   command
