@@ -102,7 +102,8 @@ QByteArray PngOf(const QImage& sheet) {
 }  // namespace
 
 SheetLayout::SheetLayout(std::size_t count, const SheetOptions& options)
-    : columns(static_cast<int>(std::min<std::size_t>(count, std::max(options.columns, 1)))),
+    : columns(static_cast<int>(std::clamp<std::size_t>(
+          count, 1, static_cast<std::size_t>(std::max(options.columns, 1))))),
       rows(static_cast<int>((count + columns - 1) / columns)),
       cell(options.cell),
       nameHeight(NamePixelSize(options.cell) + 8) {}
@@ -114,8 +115,9 @@ QPoint SheetLayout::CellOrigin(std::size_t index) const {
 }
 
 QSize SheetLayout::SheetSize() const {
-  const std::int64_t width = 2 * kMargin + std::int64_t{columns} * (cell + kGap) - kGap;
-  const std::int64_t height = 2 * kMargin + std::int64_t{rows} * (cell + nameHeight + kGap) - kGap;
+  const std::int64_t side = cell;
+  const std::int64_t width = 2 * kMargin + columns * (side + kGap) - kGap;
+  const std::int64_t height = 2 * kMargin + rows * (side + nameHeight + kGap) - kGap;
   constexpr std::int64_t kMost = std::numeric_limits<int>::max();
   return {static_cast<int>(std::min(width, kMost)), static_cast<int>(std::min(height, kMost))};
 }
