@@ -22,6 +22,8 @@ struct SheetArguments {
   std::string picture;
   std::string lineArt;
   std::string shape;
+  std::string lower;
+  std::string upper;
   int columns = 8;
   int cell = 160;
   bool hard = false;
@@ -99,6 +101,8 @@ SheetOptions OptionsOf(const SheetArguments& arguments) {
   }
   if (!arguments.picture.empty()) options.shading = ReadPicture(arguments.picture);
   if (!arguments.lineArt.empty()) options.lineArt = ReadPicture(arguments.lineArt);
+  if (!arguments.lower.empty()) options.thresholds.lower = ToFloat(arguments.lower);
+  if (!arguments.upper.empty()) options.thresholds.upper = ToFloat(arguments.upper);
   options.soft = !arguments.hard;
   options.inColor = !arguments.grey;
   options.vision = kVisionNames.at(arguments.vision);
@@ -135,6 +139,18 @@ void AddPictureOptions(CLI::App& command, SheetArguments& arguments) {
   command.add_option("--line-art", arguments.lineArt,
                      Localized("各セルの上に重ねる線画 (形の線画の代わり)",
                                "line art drawn over each cell (instead of the shape's)"));
+  command
+      .add_option("--lower", arguments.lower,
+                  Localized("影になる明るさのしきい値 (範囲に対する割合、既定 1/3)",
+                            "grey level above which the shadow lies, as a fraction of the range "
+                            "(default 1/3)"))
+      ->check(NumberArgumentFrom(0, 1));
+  command
+      .add_option("--upper", arguments.upper,
+                  Localized("表面になる明るさのしきい値 (範囲に対する割合、既定 2/3)",
+                            "grey level above which the surface lies, as a fraction of the range "
+                            "(default 2/3)"))
+      ->check(NumberArgumentFrom(0, 1));
   command.add_flag("--hard", arguments.hard,
                    Localized("トーンの境をぼかさない (グラデーションなし)",
                              "hard edges between the tones (no gradient)"));

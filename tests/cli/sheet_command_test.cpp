@@ -118,6 +118,9 @@ TEST_F(SheetCommandTest, PaintsTheBlocksInTheSetsTones) {
       {"hard", {"--hard"}, {color.shade, color.shadow, color.surface, kBackground}},
       {"soft", {}, {color.shade, softMiddle, softLight, kBackground}},
       {"grey", {"--hard", "--grey"}, {grey.shade, grey.shadow, grey.surface, kBackground}},
+      {"lower thresholds",
+       {"--hard", "--lower", "0.1", "--upper", "0.45"},
+       {color.shadow, color.shadow, color.surface, kBackground}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
