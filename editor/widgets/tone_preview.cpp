@@ -3,7 +3,7 @@
 #include <QPainter>
 
 #include "editor/model/tone_editor.h"
-#include "editor/pictures/preview_blend.h"
+#include "picture/preview_blend.h"
 #include "resources/pictures.h"
 
 namespace tintfolio {

@@ -8,8 +8,8 @@
 
 #include "editor/model/tone_editor.h"
 #include "editor/panels/preview_panel.h"
-#include "editor/pictures/preview_blend.h"
 #include "editor/widgets/scheme_palette_view.h"
+#include "picture/preview_blend.h"
 #include "resources/pictures.h"
 #include "tests/editor/pixel.h"
 #include "tests/editor/widgets/paint_events.h"

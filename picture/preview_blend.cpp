@@ -1,4 +1,4 @@
-#include "editor/pictures/preview_blend.h"
+#include "picture/preview_blend.h"
 
 #include <array>
 #include <cstdint>
