@@ -9,6 +9,11 @@ SaveType SaveTypeOf(const std::filesystem::path& path) {
   return fileType == nullptr ? SaveType::kNone : fileType->type;
 }
 
+std::string ExportBytes(const FileType& type, const PaletteFile& palette,
+                        std::string_view paletteName) {
+  return type.writer(BuildSwatchSequence(palette.lines), paletteName);
+}
+
 void SaveAsType(const std::filesystem::path& path, const PaletteFile& palette) {
   const FileType* fileType = FileTypeOf(path);
   if (fileType != nullptr && fileType->type == SaveType::kPalette) {
