@@ -6,6 +6,7 @@
 #include "cli/export_command.h"
 #include "cli/import_command.h"
 #include "cli/run_app.h"
+#include "cli/send_command.h"
 #include "cli/show_command.h"
 
 int main(int argc, char** argv) {
@@ -17,6 +18,7 @@ int main(int argc, char** argv) {
   tintfolio::AddDeriveCommand(app);
   tintfolio::AddExportCommand(app);
   tintfolio::AddImportCommand(app);
+  tintfolio::AddSendCommand(app);
   tintfolio::AddShowCommand(app);
   tintfolio::LocalizeCliTexts(app);
   return tintfolio::RunApp(app, argc, argv);
