@@ -83,12 +83,7 @@ std::vector<const PaintingProgram*> ProgramsAskedFor(std::span<const PaintingPro
   std::vector<const PaintingProgram*> asked;
   for (const std::string& name : names) {
     const PaintingProgram* program = ProgramNamed(programs, name);
-    if (program == nullptr) {
-      throw Error(Localized(name + " が見つかりません。インストールされておらず、パレットの"
-                                   "フォルダーもありません",
-                            name + " is not found: it is not installed and has no palette "
-                                   "folder"));
-    }
+    if (program == nullptr) throw Error(ProgramNotFoundMessage(name));
     if (std::ranges::find(asked, program) == asked.end()) asked.push_back(program);
   }
   return asked;

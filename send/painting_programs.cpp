@@ -139,6 +139,14 @@ std::string PickupMessage(const PaintingProgram& program) {
   return {};
 }
 
+std::string ProgramNotFoundMessage(std::string_view name) {
+  const std::string program(name);
+  return Localized(program +
+                       " が見つかりません。インストールされておらず、パレットのフォルダーも"
+                       "ありません",
+                   program + " is not found: it is not installed and has no palette folder");
+}
+
 const PaintingProgram* ProgramNamed(std::span<const PaintingProgram> programs,
                                     std::string_view name) {
   const auto found = std::ranges::find(programs, name, &PaintingProgram::name);

@@ -45,6 +45,9 @@ std::vector<PaintingProgram> FindPaintingPrograms(const SendEnvironment& environ
 // What the program needs to show a palette just sent, in the message language.
 std::string PickupMessage(const PaintingProgram& program);
 
+// The message for a program of that name that FindPaintingPrograms did not find.
+std::string ProgramNotFoundMessage(std::string_view name);
+
 // The program of that name among `programs`, or null.
 const PaintingProgram* ProgramNamed(std::span<const PaintingProgram> programs,
                                     std::string_view name);

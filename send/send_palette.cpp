@@ -17,26 +17,44 @@ bool Exists(const std::filesystem::path& path) {
   return std::filesystem::exists(path, ignored);
 }
 
-// A file that is not there may be written; one that is, only when it holds what we wrote.
-bool MayReplace(const std::filesystem::path& target, const SendRecord& record) {
-  if (!Exists(target)) return true;
-  const auto found = record.written.find(FullPath(target));
-  if (found == record.written.end()) return false;
+bool HoldsBytesOf(const std::filesystem::path& target, std::uint64_t fingerprint) {
   try {
-    return ContentFingerprint(ReadWholeFile(target)) == found->second;
+    return ContentFingerprint(ReadWholeFile(target)) == fingerprint;
   } catch (const Error&) {
     return false;
   }
 }
 
-std::string LeftAloneMessage(const std::filesystem::path& target) {
-  const std::string file = FullPath(target);
+std::string NotOursMessage(const std::string& file) {
   return Localized("ファイル \"" + file +
                        "\" は Tintfolio が書いたものではないか、書いた後に"
                        "変わっているので、そのままにしました",
                    "Left \"" + file +
                        "\" alone: Tintfolio did not write it, or it has changed "
                        "since");
+}
+
+std::string FromAnotherPaletteMessage(const std::string& file, const std::string& palette) {
+  return Localized(
+      "ファイル \"" + file + "\" は別のパレット \"" + palette +
+          "\" から送ったものなので、そのままにしました",
+      "Left \"" + file + "\" alone: it was sent from another palette, \"" + palette + "\"");
+}
+
+// Why the file at `target` must be left alone when `palette` is sent there, or "" when it may be
+// replaced: it is not there, or holds what `palette` last wrote there.
+std::string ReasonToLeaveAlone(const std::filesystem::path& target, const std::string& palette,
+                               const SendRecord& record) {
+  if (!Exists(target)) return {};
+  const std::string file = FullPath(target);
+  const auto found = record.written.find(file);
+  if (found == record.written.end() || !HoldsBytesOf(target, found->second.fingerprint)) {
+    return NotOursMessage(file);
+  }
+  if (found->second.palette != palette) {
+    return FromAnotherPaletteMessage(file, found->second.palette);
+  }
+  return {};
 }
 
 // The program makes its own folder when it first starts; making it for the program would
@@ -63,10 +81,13 @@ void MakePaletteFolder(const PaintingProgram& program, const std::filesystem::pa
 }
 
 SentFile SendToFolder(const PaintingProgram& program, const PaletteFolder& folder,
-                      const std::filesystem::path& target, std::string_view bytes,
-                      Overwrite overwrite, SendRecord& record) {
-  if (overwrite == Overwrite::kOnlyOurs && !MayReplace(target, record)) {
-    return {target, folder.packaging, SendOutcome::kLeftAlone, LeftAloneMessage(target)};
+                      const std::filesystem::path& target, const std::string& palette,
+                      std::string_view bytes, Overwrite overwrite, SendRecord& record) {
+  if (overwrite == Overwrite::kOnlyOurs) {
+    std::string reason = ReasonToLeaveAlone(target, palette, record);
+    if (!reason.empty()) {
+      return {target, folder.packaging, SendOutcome::kLeftAlone, std::move(reason)};
+    }
   }
   try {
     MakePaletteFolder(program, folder.path);
@@ -74,7 +95,7 @@ SentFile SendToFolder(const PaintingProgram& program, const PaletteFolder& folde
   } catch (const Error& error) {
     return {target, folder.packaging, SendOutcome::kFailed, error.what()};
   }
-  record.written[FullPath(target)] = ContentFingerprint(bytes);
+  record.written[FullPath(target)] = {ContentFingerprint(bytes), palette};
   return {target, folder.packaging, SendOutcome::kWritten, {}};
 }
 
@@ -82,19 +103,11 @@ SendResult ProgramFailure(std::string_view program, std::string failure) {
   return {std::string(program), {}, std::move(failure)};
 }
 
-std::string NotFoundMessage(std::string_view program) {
-  const std::string name(program);
-  return Localized(name +
-                       " が見つかりません。インストールされておらず、パレットのフォルダーも"
-                       "ありません",
-                   name + " is not found: it is not installed and has no palette folder");
-}
-
 SendResult ResendTo(const SendEnvironment& environment, std::span<const PaintingProgram> programs,
                     const std::string& name, const std::filesystem::path& palettePath,
                     const PaletteFile& palette) {
   const PaintingProgram* program = ProgramNamed(programs, name);
-  if (program == nullptr) return ProgramFailure(name, NotFoundMessage(name));
+  if (program == nullptr) return ProgramFailure(name, ProgramNotFoundMessage(name));
   try {
     return SendPalette(environment, *program, palettePath, palette, Overwrite::kOnlyOurs);
   } catch (const Error& error) {
@@ -118,10 +131,12 @@ SendResult SendPalette(const SendEnvironment& environment, const PaintingProgram
       ExportBytes(FileTypeFor(program.type), palette, palettePath.stem().string());
   const std::filesystem::path recordPath = SendRecordPath(environment);
   SendRecord record = ReadSendRecord(recordPath);
+  const std::string palettePathInFull = FullPath(palettePath);
   SendResult result{std::string(program.name), {}, {}};
   for (const PaletteFolder& folder : program.folders) {
     const std::filesystem::path target = SentFilePath(folder, program, palettePath);
-    result.files.push_back(SendToFolder(program, folder, target, bytes, overwrite, record));
+    result.files.push_back(
+        SendToFolder(program, folder, target, palettePathInFull, bytes, overwrite, record));
   }
   WriteSendRecord(recordPath, record);
   return result;

@@ -14,7 +14,9 @@ namespace tintfolio {
 
 enum class SendOutcome {
   kWritten,
-  kLeftAlone,  // a file of that name that Tintfolio did not write, or changed since it did
+  // A file of that name that Tintfolio did not write, or that changed since it did, or that
+  // another palette of the same name was sent to.
+  kLeftAlone,
   kFailed,
 };
 
@@ -44,8 +46,9 @@ std::filesystem::path SentFilePath(const PaletteFolder& folder, const PaintingPr
                                    const std::filesystem::path& palettePath);
 
 // Writes the palette saved at `palettePath` into every folder of `program`, each file in one
-// step, and records what it wrote. A file of that name that Tintfolio did not write, or that was
-// changed since, is left alone unless `overwrite` is kAlways. A folder that is missing is made,
+// step, and records what it wrote. A file of that name that Tintfolio did not write, that was
+// changed since, or that holds another palette file of the same name, is left alone unless
+// `overwrite` is kAlways. A folder that is missing is made,
 // but not the program's own folder above it, which the program makes when it first starts.
 // Raises ListLineError and FormatLimitError, before writing anything, for a palette its format
 // cannot hold, and what ReadSendRecord and WriteSendRecord raise; a folder that cannot be

@@ -104,21 +104,35 @@ DamagedFileError DamagedLine(const std::filesystem::path& source, std::size_t li
                 "The record of sent palettes \"" + file + "\" is damaged at line " + line));
 }
 
+std::optional<std::string> UnescapedPath(std::string_view field) {
+  std::optional<std::string> path = Unescaped(field);
+  if (path && path->empty()) return std::nullopt;
+  return path;
+}
+
+bool AddWritten(SendRecord& record, const std::vector<std::string_view>& fields) {
+  if (fields.size() != 4) return false;
+  const std::optional<std::uint64_t> fingerprint = ParseHex(fields[1]);
+  const std::optional<std::string> target = UnescapedPath(fields[2]);
+  const std::optional<std::string> palette = UnescapedPath(fields[3]);
+  if (!fingerprint || !target || !palette) return false;
+  record.written[*target] = {*fingerprint, *palette};
+  return true;
+}
+
+bool AddLink(SendRecord& record, const std::vector<std::string_view>& fields) {
+  if (fields.size() != 3 || fields[1].empty()) return false;
+  const std::optional<std::string> palette = UnescapedPath(fields[2]);
+  if (!palette) return false;
+  record.links[*palette].emplace(fields[1]);
+  return true;
+}
+
 // Adds one line's entry; false when the line is none the format knows.
 bool AddEntry(SendRecord& record, std::string_view line) {
   const std::vector<std::string_view> fields = Split(line, '\t');
-  if (fields.size() != 3) return false;
-  const std::optional<std::string> path = Unescaped(fields[2]);
-  if (!path || path->empty()) return false;
-  if (fields[0] == kWrittenKind) {
-    const std::optional<std::uint64_t> fingerprint = ParseHex(fields[1]);
-    if (fingerprint) record.written[*path] = *fingerprint;
-    return fingerprint.has_value();
-  }
-  if (fields[0] == kLinkKind && !fields[1].empty()) {
-    record.links[*path].emplace(fields[1]);
-    return true;
-  }
+  if (fields[0] == kWrittenKind) return AddWritten(record, fields);
+  if (fields[0] == kLinkKind) return AddLink(record, fields);
   return false;
 }
 
@@ -140,8 +154,9 @@ std::filesystem::path SendRecordPath(const SendEnvironment& environment) {
 std::string FormatSendRecord(const SendRecord& record) {
   std::string text(kHeader);
   text += '\n';
-  for (const auto& [path, fingerprint] : record.written) {
-    text += std::string(kWrittenKind) + '\t' + Hex(fingerprint) + '\t' + Escaped(path) + '\n';
+  for (const auto& [path, copy] : record.written) {
+    text += std::string(kWrittenKind) + '\t' + Hex(copy.fingerprint) + '\t' + Escaped(path) + '\t' +
+            Escaped(copy.palette) + '\n';
   }
   for (const auto& [path, programs] : record.links) {
     for (const std::string& program : programs) {

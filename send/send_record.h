@@ -14,9 +14,18 @@ namespace tintfolio {
 // What Tintfolio wrote into painting programs' folders and which programs each palette is kept
 // up to date in. The command line and the editor share it, in a file of its own, and each
 // change reads it again first, so that neither overwrites what the other recorded.
+// One file as Tintfolio wrote it: the fingerprint of its bytes and the full path of the palette
+// file they came from.
+struct SentCopy {
+  std::uint64_t fingerprint;
+  std::string palette;
+
+  friend bool operator==(const SentCopy&, const SentCopy&) = default;
+};
+
 struct SendRecord {
-  // The full path of each file sent, and the fingerprint of the bytes written there.
-  std::map<std::string, std::uint64_t> written;
+  // The full path of each file sent, and what was written there.
+  std::map<std::string, SentCopy> written;
   // The full path of each palette file, and the names of the programs it is resent to on save.
   std::map<std::string, std::set<std::string>> links;
 

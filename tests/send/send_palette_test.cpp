@@ -70,9 +70,9 @@ TEST_F(SendPaletteTest, WritesEachProgramsFormatNamedAfterThePalette) {
   EXPECT_EQ(inkscape.files[0].outcome, SendOutcome::kWritten);
   EXPECT_EQ(ToHex(ReadFileForTest(InkscapeFile())), ToHex(ExampleGplFile("skin")));
   EXPECT_EQ(Record().written.at(InkscapeFile().string()),
-            ContentFingerprint(ExampleGplFile("skin")));
+            (SentCopy{ContentFingerprint(ExampleGplFile("skin")), PalettePath().string()}));
   EXPECT_EQ(Record().written.at(KritaFile().string()),
-            ContentFingerprint(ReadFileForTest(KritaFile())));
+            (SentCopy{ContentFingerprint(ReadFileForTest(KritaFile())), PalettePath().string()}));
 }
 
 TEST_F(SendPaletteTest, ReplacesOnlyFilesItWroteUnlessForced) {
@@ -110,6 +110,26 @@ TEST_F(SendPaletteTest, ReplacesOnlyFilesItWroteUnlessForced) {
                             "\" は Tintfolio が書いたものではないか、書いた後に変わっているので、"
                             "そのままにしました");
   }
+}
+
+TEST_F(SendPaletteTest, AnotherPaletteOfTheSameNameIsNotReplaced) {
+  Send("inkscape");
+  const std::filesystem::path other = folder_ / "other/skin.tfp";
+  palette_.lines.push_back(kExampleLine);
+
+  const SendResult result =
+      SendPalette(Environment(), Program("inkscape"), other, palette_, Overwrite::kOnlyOurs);
+
+  ASSERT_EQ(result.files.size(), 1u);
+  EXPECT_EQ(result.files[0].outcome, SendOutcome::kLeftAlone);
+  EXPECT_EQ(result.files[0].message, "ファイル \"" + InkscapeFile().string() +
+                                         "\" は別のパレット \"" + PalettePath().string() +
+                                         "\" から送ったものなので、そのままにしました");
+  EXPECT_EQ(ReadFileForTest(InkscapeFile()), ExampleGplFile("skin"));
+
+  SendPalette(Environment(), Program("inkscape"), other, palette_, Overwrite::kAlways);
+  EXPECT_EQ(Record().written.at(InkscapeFile().string()).palette, other.string());
+  EXPECT_EQ(Send("inkscape").files[0].outcome, SendOutcome::kLeftAlone);
 }
 
 TEST_F(SendPaletteTest, MakesThePaletteFolderButNotTheProgramsOwn) {

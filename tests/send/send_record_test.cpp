@@ -11,11 +11,11 @@ namespace {
 
 TEST(SendRecordTest, IsWrittenAsTabSeparatedLines) {
   SendRecord record;
-  record.written["/d/krita/palettes/skin.kpl"] = 0x0123456789abcdefULL;
+  record.written["/d/krita/palettes/skin.kpl"] = {0x0123456789abcdefULL, "/home/u/skin.tfp"};
   record.links["/home/u/skin.tfp"] = {"krita", "gimp"};
   EXPECT_EQ(FormatSendRecord(record),
             "Tintfolio sent palettes 1\n"
-            "written\t0123456789abcdef\t/d/krita/palettes/skin.kpl\n"
+            "written\t0123456789abcdef\t/d/krita/palettes/skin.kpl\t/home/u/skin.tfp\n"
             "link\tgimp\t/home/u/skin.tfp\n"
             "link\tkrita\t/home/u/skin.tfp\n");
 }
@@ -24,7 +24,7 @@ TEST(SendRecordTest, AnyPathReadsBackAsItWas) {
   SendRecord record;
   for (const std::string path : {"/a b/c.gpl", "/tab\there.gpl", "/line\nfeed\r.gpl",
                                  "/back\\slash\\t.gpl", "/\xff\xfe bytes.kpl", "/肌.gpl"}) {
-    record.written[path] = ContentFingerprint(path);
+    record.written[path] = {ContentFingerprint(path), path + ".tfp"};
     record.links[path] = {"inkscape"};
   }
   EXPECT_EQ(ParseSendRecord(FormatSendRecord(record), "r"), record);
@@ -38,11 +38,15 @@ TEST(SendRecordTest, ADamagedLineIsNamed) {
   };
   const Case cases[] = {
       {"empty", "", 1},
-      {"no header", "written\t0123456789abcdef\t/p\n", 1},
+      {"no header", "written\t0123456789abcdef\t/p.gpl\t/p.tfp\n", 1},
       {"an unknown kind", "Tintfolio sent palettes 1\nsent\tkrita\t/p\n", 2},
-      {"a short fingerprint", "Tintfolio sent palettes 1\nwritten\t0123\t/p\n", 2},
-      {"an upper-case fingerprint", "Tintfolio sent palettes 1\nwritten\t0123456789ABCDEF\t/p\n",
-       2},
+      {"a short fingerprint", "Tintfolio sent palettes 1\nwritten\t0123\t/p.gpl\t/p.tfp\n", 2},
+      {"an upper-case fingerprint",
+       "Tintfolio sent palettes 1\nwritten\t0123456789ABCDEF\t/p.gpl\t/p.tfp\n", 2},
+      {"a written file without its palette",
+       "Tintfolio sent palettes 1\nwritten\t0123456789abcdef\t/p.gpl\n", 2},
+      {"a written file of an empty palette path",
+       "Tintfolio sent palettes 1\nwritten\t0123456789abcdef\t/p.gpl\t\n", 2},
       {"a missing field", "Tintfolio sent palettes 1\nlink\t/p\n", 2},
       {"an extra field", "Tintfolio sent palettes 1\nlink\tkrita\t/p\tx\n", 2},
       {"an unknown escape", "Tintfolio sent palettes 1\nlink\tkrita\t/p\\x\n", 2},
