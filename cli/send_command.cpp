@@ -144,22 +144,25 @@ void AddSendCommand(CLI::App& app) {
   auto arguments = std::make_shared<SendArguments>();
   CLI::App* command = app.add_subcommand(
       "send",
-      Localized("パレットをペイントソフトのパレットフォルダーへ送ります。\n"
-                "  send --list                      見つかったソフトとフォルダーを一覧にします:\n"
-                "                                   NAME native|flatpak FOLDER\n"
-                "  send --to NAME[,NAME...] PALETTE PALETTE をそれぞれの形式で書き込みます\n"
-                "NAME は " +
-                    ProgramChoices() +
-                    "。ファイル名はパレットファイルから取ります (skin.tfp → skin.kpl)。\n"
-                    "Tintfolio が書いたのではないファイルは --force がなければそのままにします。",
-                "Send a palette to painting programs' palette folders.\n"
-                "  send --list                      list the programs found and their folders:\n"
-                "                                   NAME native|flatpak FOLDER\n"
-                "  send --to NAME[,NAME...] PALETTE write PALETTE into each in its format\n"
-                "NAME is one of " +
-                    ProgramChoices() +
-                    "; files are named after the palette file (skin.tfp → skin.kpl).\n"
-                    "A file Tintfolio did not write is left alone unless --force is given."));
+      Localized(
+          "パレットをペイントソフトのパレットフォルダーへ送ります。\n"
+          "  send --list                      見つかったソフトとフォルダーを一覧にします:\n"
+          "                                   NAME native|flatpak FOLDER\n"
+          "  send --to NAME[,NAME...] PALETTE PALETTE をそれぞれの形式で書き込みます\n"
+          "NAME は " +
+              ProgramChoices() +
+              "。\nファイル名はパレットファイルから取ります (skin.tfp → skin.kpl)。\n"
+              "Tintfolio が書いたのではないファイルは --force がなければそのままにします。\n"
+              "一度も起動していないソフトには送れません (自分のフォルダーをまだ作っていないため)。",
+          "Send a palette to painting programs' palette folders.\n"
+          "  send --list                      list the programs found and their folders:\n"
+          "                                   NAME native|flatpak FOLDER\n"
+          "  send --to NAME[,NAME...] PALETTE write PALETTE into each in its format\n"
+          "NAME is one of " +
+              ProgramChoices() +
+              ".\nFiles are named after the palette file (skin.tfp → skin.kpl).\n"
+              "A file Tintfolio did not write is left alone unless --force is given.\n"
+              "A program never started yet has not made its folder, and cannot be sent to."));
   command->add_flag("--list", arguments->list,
                     Localized("見つかったペイントソフトとフォルダーを一覧にします",
                               "list the painting programs found and their folders"));
