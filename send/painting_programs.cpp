@@ -9,6 +9,9 @@
 namespace tintfolio {
 namespace {
 
+// Which of the user's XDG folders a program keeps its palettes in.
+enum class XdgFolder { kConfig, kData };
+
 // Where a program reads user palettes, and how to tell that it is installed. A Flatpak reads
 // its own copy of the XDG folders under ~/.var/app/ID, whatever the host's XDG variables say.
 struct ProgramRow {
@@ -17,7 +20,7 @@ struct ProgramRow {
   SaveType type;
   Pickup pickup;
   std::array<std::string_view, 2> executables;  // on PATH or in the Flatpak's bin; "" for none
-  bool underConfig;                             // in XDG_CONFIG_HOME rather than XDG_DATA_HOME
+  XdgFolder base;
   std::string_view folder;
   std::string_view flatpakId;
 };
@@ -28,7 +31,7 @@ constexpr std::array<ProgramRow, 5> kPrograms = {{
      SaveType::kKpl,
      Pickup::kAtStart,
      {"krita", ""},
-     false,
+     XdgFolder::kData,
      "krita/palettes",
      "org.kde.krita"},
     {"gimp",
@@ -36,7 +39,7 @@ constexpr std::array<ProgramRow, 5> kPrograms = {{
      SaveType::kGpl,
      Pickup::kRefreshButton,
      {"gimp-2.10", ""},
-     true,
+     XdgFolder::kConfig,
      "GIMP/2.10/palettes",
      "org.gimp.GIMP"},
     {"gimp3",
@@ -44,7 +47,7 @@ constexpr std::array<ProgramRow, 5> kPrograms = {{
      SaveType::kGpl,
      Pickup::kRefreshButton,
      {"gimp-3.0", "gimp-3"},
-     true,
+     XdgFolder::kConfig,
      "GIMP/3.0/palettes",
      "org.gimp.GIMP"},
     {"inkscape",
@@ -52,7 +55,7 @@ constexpr std::array<ProgramRow, 5> kPrograms = {{
      SaveType::kGpl,
      Pickup::kAtStart,
      {"inkscape", ""},
-     true,
+     XdgFolder::kConfig,
      "inkscape/palettes",
      "org.inkscape.Inkscape"},
     {"mypaint",
@@ -60,7 +63,7 @@ constexpr std::array<ProgramRow, 5> kPrograms = {{
      SaveType::kGpl,
      Pickup::kLoadButton,
      {"mypaint", ""},
-     false,
+     XdgFolder::kData,
      "mypaint/palettes",
      "org.mypaint.MyPaint"},
 }};
@@ -94,14 +97,14 @@ void AddFolderIfPresent(std::vector<PaletteFolder>& folders, PaletteFolder folde
 
 std::vector<PaletteFolder> FoldersOf(const SendEnvironment& environment, const ProgramRow& row) {
   std::vector<PaletteFolder> folders;
-  const std::filesystem::path& base =
-      row.underConfig ? environment.configHome : environment.dataHome;
+  const bool inConfig = row.base == XdgFolder::kConfig;
+  const std::filesystem::path& base = inConfig ? environment.configHome : environment.dataHome;
   AddFolderIfPresent(folders, {base / row.folder, Packaging::kNative},
                      HasExecutable(environment.programFolders, row));
   const std::filesystem::path sandbox = environment.home / ".var/app" / row.flatpakId;
-  AddFolderIfPresent(
-      folders, {sandbox / (row.underConfig ? "config" : "data") / row.folder, Packaging::kFlatpak},
-      HasExecutable(FlatpakProgramFolders(environment, row), row));
+  AddFolderIfPresent(folders,
+                     {sandbox / (inConfig ? "config" : "data") / row.folder, Packaging::kFlatpak},
+                     HasExecutable(FlatpakProgramFolders(environment, row), row));
   return folders;
 }
 
