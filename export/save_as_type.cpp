@@ -19,10 +19,11 @@ void SaveAsType(const std::filesystem::path& path, const PaletteFile& palette) {
   if (fileType != nullptr && fileType->type == SaveType::kPalette) {
     return ReplaceFile(path, WritePaletteFile(palette));
   }
-  const SwatchSequence swatches = BuildSwatchSequence(palette.lines);
-  if (fileType != nullptr) {
-    ReplaceFile(path, fileType->writer(swatches, path.stem().string()));
+  if (fileType == nullptr) {
+    BuildSwatchSequence(palette.lines);  // for the errors it raises
+    return;
   }
+  ReplaceFile(path, ExportBytes(*fileType, palette, path.stem().string()));
 }
 
 }  // namespace tintfolio
