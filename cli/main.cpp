@@ -7,6 +7,7 @@
 #include "cli/extract_command.h"
 #include "cli/import_command.h"
 #include "cli/run_app.h"
+#include "cli/send_command.h"
 #include "cli/sheet_command.h"
 #include "cli/show_command.h"
 
@@ -20,6 +21,7 @@ int main(int argc, char** argv) {
   tintfolio::AddExportCommand(app);
   tintfolio::AddExtractCommand(app);
   tintfolio::AddImportCommand(app);
+  tintfolio::AddSendCommand(app);
   tintfolio::AddShowCommand(app);
   tintfolio::AddSheetCommand(app);
   tintfolio::LocalizeCliTexts(app);

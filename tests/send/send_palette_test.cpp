@@ -1,0 +1,228 @@
+#include "send/send_palette.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cerrno>
+
+#include "base/errors.h"
+#include "send/send_record.h"
+#include "tests/support/error_message.h"
+#include "tests/support/hex.h"
+#include "tests/support/system_reason.h"
+#include "tests/support/temp_folder.h"
+#include "tests/support/worked_examples.h"
+#include "tests/support/zip_listing.h"
+
+namespace tintfolio {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+// Krita installed and started once, and a folder Inkscape left: two programs to send to, in a
+// home of the test's own.
+class SendPaletteTest : public testing::Test {
+ protected:
+  SendPaletteTest() {
+    std::filesystem::create_directories(folder_ / "bin");
+    WriteFileForTest(folder_ / "bin/krita", "");
+    std::filesystem::create_directories(folder_ / "data/krita");
+    std::filesystem::create_directories(InkscapeFolder());
+    palette_.lines = {kExampleLine};
+  }
+
+  SendEnvironment Environment() const {
+    return {folder_ / "home", folder_ / "config", folder_ / "data", {folder_ / "bin"}, {}};
+  }
+  std::filesystem::path KritaFile() const { return folder_ / "data/krita/palettes/skin.kpl"; }
+  std::filesystem::path InkscapeFolder() const { return folder_ / "config/inkscape/palettes"; }
+  std::filesystem::path InkscapeFile() const { return InkscapeFolder() / "skin.gpl"; }
+  std::filesystem::path PalettePath() const { return folder_ / "skin.tfp"; }
+
+  PaintingProgram Program(std::string_view name) const {
+    const std::vector<PaintingProgram> programs = FindPaintingPrograms(Environment());
+    const PaintingProgram* program = ProgramNamed(programs, name);
+    EXPECT_NE(program, nullptr) << name;
+    return program == nullptr ? PaintingProgram{} : *program;
+  }
+
+  SendResult Send(std::string_view program, Overwrite overwrite = Overwrite::kOnlyOurs) const {
+    return SendPalette(Environment(), Program(program), PalettePath(), palette_, overwrite);
+  }
+
+  SendRecord Record() const { return ReadSendRecord(SendRecordPath(Environment())); }
+
+  TempFolder folder_;
+  PaletteFile palette_;
+};
+
+TEST_F(SendPaletteTest, WritesEachProgramsFormatNamedAfterThePalette) {
+  const SendResult krita = Send("krita");
+  const SendResult inkscape = Send("inkscape");
+
+  EXPECT_EQ(krita.program, "krita");
+  ASSERT_EQ(krita.files.size(), 1u);
+  EXPECT_EQ(krita.files[0].path, KritaFile());
+  EXPECT_EQ(krita.files[0].outcome, SendOutcome::kWritten);
+  EXPECT_EQ(ZipListing(ReadFileForTest(KritaFile())), ExampleKplListing("skin"));
+  ASSERT_EQ(inkscape.files.size(), 1u);
+  EXPECT_EQ(inkscape.files[0].outcome, SendOutcome::kWritten);
+  EXPECT_EQ(ToHex(ReadFileForTest(InkscapeFile())), ToHex(ExampleGplFile("skin")));
+  EXPECT_EQ(Record().written.at(InkscapeFile().string()),
+            (SentCopy{ContentFingerprint(ExampleGplFile("skin")), PalettePath().string()}));
+  EXPECT_EQ(Record().written.at(KritaFile().string()),
+            (SentCopy{ContentFingerprint(ReadFileForTest(KritaFile())), PalettePath().string()}));
+}
+
+TEST_F(SendPaletteTest, ReplacesOnlyFilesItWroteUnlessForced) {
+  const std::string theirs = "GIMP Palette\nName: theirs\n";
+  struct Case {
+    const char* name;
+    bool sentBefore;
+    const char* changedTo;  // what the file holds when sent again; null for what we wrote
+    Overwrite overwrite;
+    SendOutcome outcome;
+  };
+  const Case cases[] = {
+      {"no file yet", false, nullptr, Overwrite::kOnlyOurs, SendOutcome::kWritten},
+      {"our own file", true, nullptr, Overwrite::kOnlyOurs, SendOutcome::kWritten},
+      {"someone else's file", false, "theirs", Overwrite::kOnlyOurs, SendOutcome::kLeftAlone},
+      {"our file changed since", true, "theirs", Overwrite::kOnlyOurs, SendOutcome::kLeftAlone},
+      {"someone else's file, forced", false, "theirs", Overwrite::kAlways, SendOutcome::kWritten},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::filesystem::remove(SendRecordPath(Environment()));
+    std::filesystem::remove(InkscapeFile());
+    if (c.sentBefore) Send("inkscape");
+    if (c.changedTo != nullptr) WriteFileForTest(InkscapeFile(), theirs);
+
+    const SendResult result = Send("inkscape", c.overwrite);
+
+    ASSERT_EQ(result.files.size(), 1u);
+    EXPECT_EQ(result.files[0].outcome, c.outcome);
+    const bool written = c.outcome == SendOutcome::kWritten;
+    EXPECT_EQ(ReadFileForTest(InkscapeFile()), written ? ExampleGplFile("skin") : theirs);
+    EXPECT_EQ(result.files[0].message,
+              written ? ""
+                      : "ファイル \"" + InkscapeFile().string() +
+                            "\" は Tintfolio が書いたものではないか、書いた後に変わっているので、"
+                            "そのままにしました");
+  }
+}
+
+TEST_F(SendPaletteTest, AnotherPaletteOfTheSameNameIsNotReplaced) {
+  Send("inkscape");
+  const std::filesystem::path other = folder_ / "other/skin.tfp";
+  palette_.lines.push_back(kExampleLine);
+
+  const SendResult result =
+      SendPalette(Environment(), Program("inkscape"), other, palette_, Overwrite::kOnlyOurs);
+
+  ASSERT_EQ(result.files.size(), 1u);
+  EXPECT_EQ(result.files[0].outcome, SendOutcome::kLeftAlone);
+  EXPECT_EQ(result.files[0].message, "ファイル \"" + InkscapeFile().string() +
+                                         "\" は別のパレット \"" + PalettePath().string() +
+                                         "\" から送ったものなので、そのままにしました");
+  EXPECT_EQ(ReadFileForTest(InkscapeFile()), ExampleGplFile("skin"));
+
+  SendPalette(Environment(), Program("inkscape"), other, palette_, Overwrite::kAlways);
+  EXPECT_EQ(Record().written.at(InkscapeFile().string()).palette, other.string());
+  EXPECT_EQ(Send("inkscape").files[0].outcome, SendOutcome::kLeftAlone);
+}
+
+TEST_F(SendPaletteTest, MakesThePaletteFolderButNotTheProgramsOwn) {
+  std::filesystem::remove_all(folder_ / "data/krita");
+  const SendResult notStarted = Send("krita");
+  ASSERT_EQ(notStarted.files.size(), 1u);
+  EXPECT_EQ(notStarted.files[0].outcome, SendOutcome::kFailed);
+  EXPECT_EQ(notStarted.files[0].message,
+            "Krita のフォルダー \"" + (folder_ / "data/krita").string() +
+                "\" がまだありません。Krita を一度起動してから送ってください");
+  EXPECT_FALSE(std::filesystem::exists(folder_ / "data/krita"));
+  EXPECT_THAT(Record().written, IsEmpty());
+
+  std::filesystem::create_directories(folder_ / "data/krita");
+  EXPECT_EQ(Send("krita").files[0].outcome, SendOutcome::kWritten);
+  EXPECT_TRUE(std::filesystem::exists(KritaFile()));
+}
+
+TEST_F(SendPaletteTest, APaletteItsFormatCannotHoldWritesNothing) {
+  palette_.lines = {"not a colour set"};
+  EXPECT_THROW(Send("inkscape"), ListLineError);
+  EXPECT_FALSE(std::filesystem::exists(InkscapeFile()));
+  EXPECT_FALSE(std::filesystem::exists(SendRecordPath(Environment())));
+}
+
+TEST_F(SendPaletteTest, LinksAreKeptPerPalettePath) {
+  const SendEnvironment environment = Environment();
+  SetLinked(environment, PalettePath(), "krita", true);
+  SetLinked(environment, PalettePath(), "inkscape", true);
+  SetLinked(environment, folder_ / "other.tfp", "gimp", true);
+  EXPECT_THAT(LinkedPrograms(environment, PalettePath()), ElementsAre("inkscape", "krita"));
+  EXPECT_THAT(LinkedPrograms(environment, folder_ / "sub/../skin.tfp"),
+              ElementsAre("inkscape", "krita"));
+
+  SetLinked(environment, PalettePath(), "krita", false);
+  SetLinked(environment, PalettePath(), "mypaint", false);
+  EXPECT_THAT(LinkedPrograms(environment, PalettePath()), ElementsAre("inkscape"));
+
+  CarryLinks(environment, PalettePath(), folder_ / "other.tfp");
+  EXPECT_THAT(LinkedPrograms(environment, folder_ / "other.tfp"), ElementsAre("gimp", "inkscape"));
+  EXPECT_THAT(LinkedPrograms(environment, PalettePath()), ElementsAre("inkscape"));
+  CarryLinks(environment, folder_ / "none.tfp", folder_ / "new.tfp");
+  EXPECT_THAT(LinkedPrograms(environment, folder_ / "new.tfp"), IsEmpty());
+
+  SetLinked(environment, PalettePath(), "inkscape", false);
+  EXPECT_THAT(Record().links, testing::SizeIs(1));
+}
+
+TEST_F(SendPaletteTest, ResendReportsEachLinkedProgramOnItsOwn) {
+  const SendEnvironment environment = Environment();
+  for (const char* program : {"gimp", "inkscape", "krita"}) {
+    SetLinked(environment, PalettePath(), program, true);
+  }
+  // Inkscape's folder cannot be written into: a file stands where it should be.
+  std::filesystem::remove_all(InkscapeFolder());
+  WriteFileForTest(InkscapeFolder(), "");
+
+  const std::vector<SendResult> results = ResendLinked(environment, PalettePath(), palette_);
+
+  ASSERT_EQ(results.size(), 3u);
+  EXPECT_EQ(results[0].program, "gimp");
+  EXPECT_EQ(results[0].failure,
+            "gimp が見つかりません。インストールされておらず、パレットの"
+            "フォルダーもありません");
+  EXPECT_EQ(results[1].program, "inkscape");
+  ASSERT_EQ(results[1].files.size(), 1u);
+  EXPECT_EQ(results[1].files[0].outcome, SendOutcome::kFailed);
+  EXPECT_EQ(results[1].files[0].message, "ファイル \"" + InkscapeFile().string() +
+                                             "\" を作成できません。" +
+                                             JapaneseReason(ENOTDIR, "ディレクトリではありません"));
+  EXPECT_EQ(results[2].program, "krita");
+  ASSERT_EQ(results[2].files.size(), 1u);
+  EXPECT_EQ(results[2].files[0].outcome, SendOutcome::kWritten);
+  EXPECT_TRUE(std::filesystem::exists(KritaFile()));
+}
+
+TEST_F(SendPaletteTest, ResendNeverReplacesAFileItDidNotWrite) {
+  SetLinked(Environment(), PalettePath(), "inkscape", true);
+  WriteFileForTest(InkscapeFile(), "theirs");
+  const std::vector<SendResult> results = ResendLinked(Environment(), PalettePath(), palette_);
+  ASSERT_EQ(results.size(), 1u);
+  ASSERT_EQ(results[0].files.size(), 1u);
+  EXPECT_EQ(results[0].files[0].outcome, SendOutcome::kLeftAlone);
+  EXPECT_EQ(ReadFileForTest(InkscapeFile()), "theirs");
+}
+
+TEST_F(SendPaletteTest, ADamagedRecordIsReportedBeforeAnythingIsSent) {
+  std::filesystem::create_directories(SendRecordPath(Environment()).parent_path());
+  WriteFileForTest(SendRecordPath(Environment()), "damaged\n");
+  EXPECT_THROW(Send("inkscape"), DamagedFileError);
+  EXPECT_THROW(ResendLinked(Environment(), PalettePath(), palette_), DamagedFileError);
+  EXPECT_FALSE(std::filesystem::exists(InkscapeFile()));
+}
+
+}  // namespace
+}  // namespace tintfolio
