@@ -6,7 +6,6 @@
 #include <optional>
 #include <vector>
 
-#include "color/luminance_search.h"
 #include "color/saturation_bounds.h"
 #include "color/search_grid.h"
 #include "color/tone_pickup.h"
@@ -14,7 +13,9 @@
 namespace tintfolio {
 namespace {
 
-constexpr int kSaturationSteps = 750;  // 0 to 1.5
+// The sweep goes over the saturations 0 to 1.5 in stretches of 0.002, and looks closer into a
+// stretch only where a colour near the given one might be taken in it.
+constexpr int kSaturationSteps = 750;
 constexpr double kSaturationStep = 0.002;
 // How far inside its level a chosen luminance stays, in levels, so that the ratio's rounding
 // cannot carry a relative tone into the next level.

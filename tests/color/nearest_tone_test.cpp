@@ -160,5 +160,41 @@ TEST(NearestToneTest, NoFartherThanTheBruteForceNorThePickup) {
   }
 }
 
+TEST(NearestToneTest, WorkedColors) {
+  struct Case {
+    const char* name;
+    ToneParams params;
+    ToneIndex tone;
+    TColor color;
+    TColor reached;
+  };
+  const ToneParams blackSurface{.surfaceY = 0};
+  const ToneParams unnamedHue{.surfaceHue = std::numeric_limits<float>::quiet_NaN()};
+  const Case cases[] = {
+      // The pickup's grid colour is 0x4A30CF, seven levels off in red.
+      {"a pasted red", {}, kSurface, MakeColor(200, 50, 75), MakeColor(199, 50, 75)},
+      {"a pasted green", {}, kSurface, MakeColor(46, 139, 87), MakeColor(45, 138, 86)},
+      {"a grid colour", {}, kSurface, MakeColor(252, 237, 237), MakeColor(252, 237, 237)},
+      {"grey, which saturation 0 cannot give", {}, kSurface, GreyColor(128), GreyColor(128)},
+      {"white", {}, kSurface, MakeColor(255, 255, 255), MakeColor(255, 255, 255)},
+      {"a shade", {}, kShade, MakeColor(200, 50, 75), MakeColor(199, 50, 75)},
+      {"a shadow brighter than its surface",
+       {},
+       kShadow,
+       MakeColor(255, 250, 250),
+       MakeColor(255, 250, 250)},
+      {"a shadow of a black surface", blackSurface, kShadow, MakeColor(200, 100, 50), 0},
+      {"a shadow of a surface hue that is no number", unnamedHue, kShadow, MakeColor(200, 50, 75),
+       ToneColor(PickShadow(unnamedHue, MakeColor(200, 50, 75)), kShadow)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const NearestTone nearest = FindNearestTone(c.params, c.tone, c.color);
+    EXPECT_EQ(nearest.reached, c.reached);
+    EXPECT_EQ(nearest.Exact(), c.reached == c.color);
+    EXPECT_EQ(ToneColor(nearest.params, c.tone), nearest.reached);
+  }
+}
+
 }  // namespace
 }  // namespace tintfolio
