@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "color/tone_pickup.h"
+#include "color/nearest_tone.h"
 #include "import/color_set_name.h"
 
 namespace tintfolio {
@@ -34,8 +34,9 @@ class ColorSetBuilder {
     set.surfaceColor = ColorOf(surface);
     set.shadowColor = ColorOf(shadow);
     set.shadeColor = ColorOf(shade);
-    set.params =
-        PickShade(PickShadow(PickSurface({}, set.surfaceColor), set.shadowColor), set.shadeColor);
+    const ToneParams withSurface = FindNearestTone({}, kSurface, set.surfaceColor).params;
+    const ToneParams withShadow = FindNearestTone(withSurface, kShadow, set.shadowColor).params;
+    set.params = FindNearestTone(withShadow, kShade, set.shadeColor).params;
     set.name = Name(*BaseName(surface, ":A"));
     result_.sets.push_back(std::move(set));
   }
@@ -43,7 +44,7 @@ class ColorSetBuilder {
   void AddBaseColor(const ImportedSwatch& swatch) {
     ColorSet set;
     set.surfaceColor = ColorOf(swatch);
-    set.params = PickSurface(shading_, set.surfaceColor);
+    set.params = FindNearestTone(shading_, kSurface, set.surfaceColor).params;
     const DerivedTones tones = DeriveTones(set.params);
     set.shadowColor = ColorFromRgb(tones[kShadow].color);
     set.shadeColor = ColorFromRgb(tones[kShade].color);
@@ -67,7 +68,7 @@ class ColorSetBuilder {
 }  // namespace
 
 ImportedColorSets ColorSetsFromSwatches(const std::vector<ImportedSwatch>& swatches,
-                                        const ToneParams& shading) {
+                                        const ToneParams& shading, const ImportProgress& progress) {
   ColorSetBuilder builder(shading);
   for (std::size_t i = 0; i < swatches.size();) {
     if (StartsExportedColorSet(swatches, i)) {
@@ -77,6 +78,7 @@ ImportedColorSets ColorSetsFromSwatches(const std::vector<ImportedSwatch>& swatc
       builder.AddBaseColor(swatches[i]);
       i += 1;
     }
+    if (progress) progress(i, swatches.size());
   }
   return builder.Result();
 }
