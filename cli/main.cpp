@@ -5,6 +5,7 @@
 #include "cli/derive_command.h"
 #include "cli/export_command.h"
 #include "cli/import_command.h"
+#include "cli/match_command.h"
 #include "cli/run_app.h"
 #include "cli/show_command.h"
 
@@ -17,6 +18,7 @@ int main(int argc, char** argv) {
   tintfolio::AddDeriveCommand(app);
   tintfolio::AddExportCommand(app);
   tintfolio::AddImportCommand(app);
+  tintfolio::AddMatchCommand(app);
   tintfolio::AddShowCommand(app);
   tintfolio::LocalizeCliTexts(app);
   return tintfolio::RunApp(app, argc, argv);
