@@ -21,8 +21,9 @@ struct ImportedColorSets {
 // set of its name whose surface is exactly its colour: its parameters are those of the nearest
 // surface to it with the shadow and shade numbers of `shading`, and its shadow and shade are
 // derived from them.
-// Told after each colour set how many of the swatches are done. Finding the nearest tones takes
-// a while for a large palette; a progress that throws ends the import with nothing made.
+// Told now and then how many of how many colour sets are made. Finding the nearest tones takes a
+// while for a large palette, which is why the sets are made on all the processor's threads; a
+// progress that throws ends the import with nothing made.
 using ImportProgress = std::function<void(std::size_t done, std::size_t total)>;
 
 ImportedColorSets ColorSetsFromSwatches(const std::vector<ImportedSwatch>& swatches,

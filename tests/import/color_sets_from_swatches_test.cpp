@@ -177,13 +177,13 @@ TEST(ColorSetsFromSwatchesTest, RecalledSetsComeNearTheirColors) {
   EXPECT_EQ(ColorFromRgb(ownTones[kShade].color), own.shadeColor);
 }
 
-TEST(ColorSetsFromSwatchesTest, ProgressCountsTheSwatchesDone) {
+TEST(ColorSetsFromSwatchesTest, ProgressCountsTheSetsMade) {
   std::vector<std::pair<std::size_t, std::size_t>> told;
   ColorSetsFromSwatches(
       {{"a:A", 255, 128, 0}, {"a:B", 128, 64, 0}, {"a:C", 64, 32, 0}, {"x", 1, 2, 3}}, {},
       [&](std::size_t done, std::size_t total) { told.emplace_back(done, total); });
-  const std::vector<std::pair<std::size_t, std::size_t>> expected = {{3, 4}, {4, 4}};
-  EXPECT_EQ(told, expected);
+  ASSERT_FALSE(told.empty());
+  EXPECT_EQ(told.back(), std::make_pair(std::size_t{2}, std::size_t{2}));
 }
 
 }  // namespace
