@@ -1,9 +1,12 @@
 #include "cli/import_command.h"
 
+#include <unistd.h>
+
 #include <array>
 #include <iostream>
 #include <iterator>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,6 +14,7 @@
 #include "base/message_language.h"
 #include "cli/number_argument.h"
 #include "cli/palette_input.h"
+#include "cli/progress_line.h"
 #include "export/save_as_type.h"
 #include "import/import_file.h"
 #include "import/import_type.h"
@@ -89,8 +93,15 @@ void RunImport(const ImportArguments& arguments) {
   const ToneParams shading = ShadingFrom(arguments);
   PaletteFile palette = arguments.append ? ReadInputPalette(output).palette : PaletteFile{};
   std::vector<std::string> report;
+  const bool atTerminal = isatty(STDERR_FILENO) == 1;
   for (std::size_t i = 0; i + 1 < arguments.paths.size(); ++i) {
-    const ImportedPalette imported = ImportFile(arguments.paths[i], shading);
+    std::optional<ProgressLine> progress;
+    if (atTerminal) progress.emplace(std::cerr, arguments.paths[i]);
+    const ImportedPalette imported =
+        ImportFile(arguments.paths[i], shading, [&](std::size_t done, std::size_t total) {
+          if (progress) progress->Show(done, total);
+        });
+    progress.reset();
     for (const ColorSet& set : imported.sets) palette.lines.push_back(FormatColorSet(set));
     for (std::string& line : DescribeImport(imported, arguments.paths[i])) {
       report.push_back(std::move(line));
