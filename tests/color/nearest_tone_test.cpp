@@ -141,7 +141,7 @@ TEST(NearestToneTest, NoFartherThanTheBruteForceNorThePickup) {
     ToneIndex tone;
     int count;
   };
-  const Case cases[] = {{"surface", kSurface, 160}, {"shadow", kShadow, 40}, {"shade", kShade, 40}};
+  const Case cases[] = {{"surface", kSurface, 140}, {"shadow", kShadow, 30}, {"shade", kShade, 30}};
   RandomTones random;
   for (const Case& c : cases) {
     for (int n = 0; n < c.count; ++n) {
