@@ -55,14 +55,14 @@ void PrintTone(const char* name, const DerivedTone& tone) {
             << (UnitToLevel(tone.y) & 0xFF) << '\n';
 }
 
-void RunDerive(const DeriveArguments& arguments) {
-  const DerivedTones tones = DeriveTones(ParamsFrom(arguments));
+}  // namespace
+
+void PrintDerivedTones(const ToneParams& params) {
+  const DerivedTones tones = DeriveTones(params);
   PrintTone("surface", tones[kSurface]);
   PrintTone("shadow", tones[kShadow]);
   PrintTone("shade", tones[kShade]);
 }
-
-}  // namespace
 
 void AddDeriveCommand(CLI::App& app) {
   auto arguments = std::make_shared<DeriveArguments>();
@@ -87,7 +87,7 @@ void AddDeriveCommand(CLI::App& app) {
         ->required()
         ->check(kNumberArgument);
   }
-  command->callback([arguments] { RunDerive(*arguments); });
+  command->callback([arguments] { PrintDerivedTones(ParamsFrom(*arguments)); });
 }
 
 }  // namespace tintfolio

@@ -1,14 +1,18 @@
 #include "cli/import_command.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <iostream>
 #include <iterator>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "base/message_language.h"
 #include "cli/color_set_output.h"
+#include "cli/progress_line.h"
 #include "import/import_file.h"
 #include "import/import_type.h"
 
@@ -41,8 +45,15 @@ void RunImport(const ImportArguments& arguments) {
   const ToneParams shading = arguments.options.Shading();
   std::vector<ColorSet> sets;
   std::vector<std::string> report;
+  const bool atTerminal = isatty(STDERR_FILENO) == 1;
   for (std::size_t i = 0; i + 1 < arguments.paths.size(); ++i) {
-    ImportedPalette imported = ImportFile(arguments.paths[i], shading);
+    std::optional<ProgressLine> progress;
+    if (atTerminal) progress.emplace(std::cerr, arguments.paths[i]);
+    ImportedPalette imported =
+        ImportFile(arguments.paths[i], shading, [&](std::size_t done, std::size_t total) {
+          if (progress) progress->Show(done, total);
+        });
+    progress.reset();
     for (std::string& line : DescribeImport(imported, arguments.paths[i])) {
       report.push_back(std::move(line));
     }

@@ -6,6 +6,7 @@
 #include "cli/export_command.h"
 #include "cli/extract_command.h"
 #include "cli/import_command.h"
+#include "cli/match_command.h"
 #include "cli/run_app.h"
 #include "cli/send_command.h"
 #include "cli/sheet_command.h"
@@ -21,6 +22,7 @@ int main(int argc, char** argv) {
   tintfolio::AddExportCommand(app);
   tintfolio::AddExtractCommand(app);
   tintfolio::AddImportCommand(app);
+  tintfolio::AddMatchCommand(app);
   tintfolio::AddSendCommand(app);
   tintfolio::AddShowCommand(app);
   tintfolio::AddSheetCommand(app);

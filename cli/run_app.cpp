@@ -38,7 +38,8 @@ std::string UnknownWordMessage(CLI::App& app, const std::string& word) {
 }
 
 // What is missing from the command line: the subcommand, or the first option or argument of the
-// chosen one that got fewer words than it needs. Empty when nothing is.
+// chosen one that got fewer words than it needs, or the first argument that got more than it
+// takes. Empty when nothing is.
 std::string MissingMessage(CLI::App& app) {
   const std::vector<CLI::App*> chosen = app.get_subcommands();
   if (chosen.empty()) {
@@ -47,6 +48,14 @@ std::string MissingMessage(CLI::App& app) {
                      "A subcommand is required; the subcommands are " + names);
   }
   for (const CLI::Option* option : chosen.front()->get_options()) {
+    const auto most = static_cast<std::size_t>(option->get_items_expected_max());
+    if (option->get_positional() && option->count() > most) {
+      const std::string name = option->get_name();
+      const std::string limit = std::to_string(most);
+      const std::string given = std::to_string(option->count());
+      return Localized(name + ": 引数は " + limit + " 個までですが、" + given + " 個あります",
+                       name + ": takes at most " + limit + " arguments but got " + given);
+    }
     const auto needed = static_cast<std::size_t>(option->get_items_expected_min());
     if (!option->get_required() || option->count() >= needed) continue;
     const std::string name = option->get_name();

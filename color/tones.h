@@ -47,6 +47,10 @@ using DerivedTones = std::array<DerivedTone, 3>;  // surface, shadow, shade
 
 DerivedTones DeriveTones(const ToneParams& params);
 
+// DeriveTones' luminance, hue and saturation of each tone, without searching their colours (each
+// colour is left black).
+DerivedTones DeriveToneTargets(const ToneParams& params);
+
 void ResetSlots(SchemeSlots& slots);
 
 }  // namespace tintfolio

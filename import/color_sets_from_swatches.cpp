@@ -2,7 +2,8 @@
 
 #include <string_view>
 
-#include "color/tone_pickup.h"
+#include "base/parallel_for.h"
+#include "color/nearest_tone.h"
 #include "import/color_set_name.h"
 
 namespace tintfolio {
@@ -24,30 +25,50 @@ bool StartsExportedColorSet(const std::vector<ImportedSwatch>& swatches, std::si
          BaseName(swatches[i + 2], ":C") == surface;
 }
 
+// The first of the swatches that become one colour set: one swatch, or the three of an
+// exported set.
+struct PlannedSet {
+  std::size_t first;
+  bool exported;
+};
+
+std::vector<PlannedSet> PlanSets(const std::vector<ImportedSwatch>& swatches) {
+  std::vector<PlannedSet> plan;
+  for (std::size_t i = 0; i < swatches.size();) {
+    const bool exported = StartsExportedColorSet(swatches, i);
+    plan.push_back({i, exported});
+    i += exported ? 3 : 1;
+  }
+  return plan;
+}
+
+// A colour set's colours and numbers, without its name.
+ColorSet TonesOfExportedSet(const ImportedSwatch& surface, const ImportedSwatch& shadow,
+                            const ImportedSwatch& shade) {
+  ColorSet set;
+  set.surfaceColor = ColorOf(surface);
+  set.shadowColor = ColorOf(shadow);
+  set.shadeColor = ColorOf(shade);
+  const ToneParams withSurface = FindNearestTone({}, kSurface, set.surfaceColor).params;
+  const ToneParams withShadow = FindNearestTone(withSurface, kShadow, set.shadowColor).params;
+  set.params = FindNearestTone(withShadow, kShade, set.shadeColor).params;
+  return set;
+}
+
+ColorSet TonesOfBaseColor(const ImportedSwatch& swatch, const ToneParams& shading) {
+  ColorSet set;
+  set.surfaceColor = ColorOf(swatch);
+  set.params = FindNearestTone(shading, kSurface, set.surfaceColor).params;
+  const DerivedTones tones = DeriveTones(set.params);
+  set.shadowColor = ColorFromRgb(tones[kShadow].color);
+  set.shadeColor = ColorFromRgb(tones[kShade].color);
+  return set;
+}
+
 class ColorSetBuilder {
  public:
-  explicit ColorSetBuilder(const ToneParams& shading) : shading_(shading) {}
-
-  void AddTones(const ImportedSwatch& surface, const ImportedSwatch& shadow,
-                const ImportedSwatch& shade) {
-    ColorSet set;
-    set.surfaceColor = ColorOf(surface);
-    set.shadowColor = ColorOf(shadow);
-    set.shadeColor = ColorOf(shade);
-    set.params =
-        PickShade(PickShadow(PickSurface({}, set.surfaceColor), set.shadowColor), set.shadeColor);
-    set.name = Name(*BaseName(surface, ":A"));
-    result_.sets.push_back(std::move(set));
-  }
-
-  void AddBaseColor(const ImportedSwatch& swatch) {
-    ColorSet set;
-    set.surfaceColor = ColorOf(swatch);
-    set.params = PickSurface(shading_, set.surfaceColor);
-    const DerivedTones tones = DeriveTones(set.params);
-    set.shadowColor = ColorFromRgb(tones[kShadow].color);
-    set.shadeColor = ColorFromRgb(tones[kShade].color);
-    set.name = Name(swatch.name);
+  void Add(ColorSet set, std::string_view utf8Name) {
+    set.name = Name(utf8Name);
     result_.sets.push_back(std::move(set));
   }
 
@@ -60,23 +81,29 @@ class ColorSetBuilder {
     return std::move(name.bytes);
   }
 
-  const ToneParams& shading_;
   ImportedColorSets result_;
 };
 
 }  // namespace
 
 ImportedColorSets ColorSetsFromSwatches(const std::vector<ImportedSwatch>& swatches,
-                                        const ToneParams& shading) {
-  ColorSetBuilder builder(shading);
-  for (std::size_t i = 0; i < swatches.size();) {
-    if (StartsExportedColorSet(swatches, i)) {
-      builder.AddTones(swatches[i], swatches[i + 1], swatches[i + 2]);
-      i += 3;
-    } else {
-      builder.AddBaseColor(swatches[i]);
-      i += 1;
-    }
+                                        const ToneParams& shading, const ImportProgress& progress) {
+  const std::vector<PlannedSet> plan = PlanSets(swatches);
+  std::vector<ColorSet> tones(plan.size());
+  ForEachInParallel(
+      plan.size(),
+      [&](std::size_t i) {
+        const ImportedSwatch* first = &swatches[plan[i].first];
+        tones[i] = plan[i].exported ? TonesOfExportedSet(first[0], first[1], first[2])
+                                    : TonesOfBaseColor(first[0], shading);
+      },
+      [&](std::size_t done) {
+        if (progress) progress(done, plan.size());
+      });
+  ColorSetBuilder builder;
+  for (std::size_t i = 0; i < plan.size(); ++i) {
+    const ImportedSwatch& first = swatches[plan[i].first];
+    builder.Add(std::move(tones[i]), plan[i].exported ? *BaseName(first, ":A") : first.name);
   }
   return builder.Result();
 }

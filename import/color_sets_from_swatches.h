@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <functional>
 #include <vector>
 
 #include "color/tones.h"
@@ -15,11 +17,17 @@ struct ImportedColorSets {
 
 // Three consecutive swatches named "X:A", "X:B" and "X:C", as every Tintfolio export names a
 // colour set's surface, shadow and shade, become the colour set X of exactly those colours, with
-// the parameters that picking them as surface, shadow and shade sets. Any other swatch becomes a
-// colour set of its name whose surface is exactly its colour: its parameters are the surface
-// pickup's with the shadow and shade numbers of `shading`, and its shadow and shade are derived
-// from them.
+// the numbers of the nearest surface, shadow and shade to them. Any other swatch becomes a colour
+// set of its name whose surface is exactly its colour: its parameters are those of the nearest
+// surface to it with the shadow and shade numbers of `shading`, and its shadow and shade are
+// derived from them.
+// Told now and then how many of how many colour sets are made. Finding the nearest tones takes a
+// while for a large palette, which is why the sets are made on all the processor's threads; a
+// progress that throws ends the import with nothing made.
+using ImportProgress = std::function<void(std::size_t done, std::size_t total)>;
+
 ImportedColorSets ColorSetsFromSwatches(const std::vector<ImportedSwatch>& swatches,
-                                        const ToneParams& shading);
+                                        const ToneParams& shading,
+                                        const ImportProgress& progress = {});
 
 }  // namespace tintfolio

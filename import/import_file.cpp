@@ -37,7 +37,8 @@ std::string NoteText(const ImportNote& note, const std::string& fileName) {
 
 }  // namespace
 
-ImportedPalette ImportFile(const std::filesystem::path& path, const ToneParams& shading) {
+ImportedPalette ImportFile(const std::filesystem::path& path, const ToneParams& shading,
+                           const ImportProgress& progress) {
   const ImportType* type = ImportTypeOf(path);
   if (type == nullptr) {
     throw Error(Localized("ファイル " + path.string() + " を読み込めません: 読み込める種類 (" +
@@ -47,7 +48,7 @@ ImportedPalette ImportFile(const std::filesystem::path& path, const ToneParams& 
                               ReadableExtensions() + ")."));
   }
   const SwatchList swatches = type->reader(ReadWholeFile(path), path.string());
-  ImportedColorSets imported = ColorSetsFromSwatches(swatches.swatches, shading);
+  ImportedColorSets imported = ColorSetsFromSwatches(swatches.swatches, shading, progress);
   return {std::move(imported.sets), swatches.notes, imported.renamedCount};
 }
 

@@ -18,9 +18,11 @@ struct ImportedPalette {
 };
 
 // The colour sets of the palette file at `path`, read by the reader its extension names (see
-// ColorSetsFromSwatches for `shading`). Raises Error when the extension names no readable type,
-// CannotOpenError when the file cannot be read and DamagedFileError when it is damaged.
-ImportedPalette ImportFile(const std::filesystem::path& path, const ToneParams& shading);
+// ColorSetsFromSwatches for `shading` and `progress`). Raises Error when the extension names no
+// readable type, CannotOpenError when the file cannot be read and DamagedFileError when it is
+// damaged.
+ImportedPalette ImportFile(const std::filesystem::path& path, const ToneParams& shading,
+                           const ImportProgress& progress = {});
 
 // One sentence per note and for the renamed names, each naming the file; none when the file was
 // taken as it was.

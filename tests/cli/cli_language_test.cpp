@@ -47,9 +47,9 @@ TEST(CliLanguageTest, EnglishForEnglishLocalesJapaneseOtherwise) {
     EXPECT_EQ(result.status, 2);
     EXPECT_EQ(result.err,
               c.english ? "tintfolio-cli: 'lighten' is no subcommand; the subcommands are derive, "
-                          "export, extract, import, send, show, sheet\n"
+                          "export, extract, import, match, send, show, sheet\n"
                         : "tintfolio-cli: 'lighten' というサブコマンドはありません。サブコマンドは "
-                          "derive, export, extract, import, send, show, sheet です\n");
+                          "derive, export, extract, import, match, send, show, sheet です\n");
   }
 }
 
@@ -112,12 +112,12 @@ TEST(CliLanguageTest, ErrorsInEitherLanguage) {
        kEnglish,
        {},
        2,
-       "A subcommand is required; the subcommands are derive, export, extract, import, send, show, sheet"},
+       "A subcommand is required; the subcommands are derive, export, extract, import, match, send, show, sheet"},
       {"no subcommand, Japanese",
        kJapanese,
        {},
        2,
-       "サブコマンドがありません。サブコマンドは derive, export, extract, import, send, show, sheet です"},
+       "サブコマンドがありません。サブコマンドは derive, export, extract, import, match, send, show, sheet です"},
       {"missing argument, English", kEnglish, {"export", "in.tfp"}, 2, "OUTPUT is required"},
       {"missing argument, Japanese", kJapanese, {"export", "in.tfp"}, 2, "OUTPUT がありません"},
       {"too few arguments, English",

@@ -74,7 +74,7 @@ TEST(DeriveCommandTest, RejectsBadArgumentsWithOneLineAndStatus2) {
       {"no command", {}, "subcommand"},
       {"unknown command",
        {"lighten"},
-       "'lighten' is no subcommand; the subcommands are derive, export, extract, import, send, show, sheet"},
+       "'lighten' is no subcommand; the subcommands are derive, export, extract, import, match, send, show, sheet"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
+#include "color/nearest_tone.h"
 #include "color/tone_pickup.h"
 
 namespace tintfolio {
@@ -15,18 +18,19 @@ struct ExpectedSet {
   ToneParams params;
 };
 
-// The colour set the editor makes of a base colour: the surface picked, the rest derived.
+// A base colour's set: the nearest surface to the colour, the rest derived.
 ExpectedSet Based(const std::string& name, TColor color, const ToneParams& shading) {
-  const ToneParams params = PickSurface(shading, color);
+  const ToneParams params = FindNearestTone(shading, kSurface, color).params;
   const DerivedTones tones = DeriveTones(params);
   return {name, color, ColorFromRgb(tones[kShadow].color), ColorFromRgb(tones[kShade].color),
           params};
 }
 
-// The colour set the editor makes when the three colours are picked as surface, shadow, shade.
+// An exported set's: the nearest surface, then the nearest shadow to it, then the nearest shade.
 ExpectedSet Picked(const std::string& name, TColor surface, TColor shadow, TColor shade) {
-  return {name, surface, shadow, shade,
-          PickShade(PickShadow(PickSurface({}, surface), shadow), shade)};
+  ToneParams params = FindNearestTone({}, kSurface, surface).params;
+  params = FindNearestTone(params, kShadow, shadow).params;
+  return {name, surface, shadow, shade, FindNearestTone(params, kShade, shade).params};
 }
 
 TEST(ColorSetsFromSwatchesTest, ExportedSetsComeBackAndOtherColorsAreShaded) {
@@ -129,6 +133,57 @@ TEST(ColorSetsFromSwatchesTest, BaseColorsTakeTheShadingAsGiven) {
   shading.surfaceHue = params.surfaceHue;
   shading.surfaceSat = params.surfaceSat;
   EXPECT_EQ(params, shading);
+}
+
+// Recalling an imported set gives back its colours as nearly as the grid allows: no farther than
+// picking them would, and exactly where the grid holds them.
+TEST(ColorSetsFromSwatchesTest, RecalledSetsComeNearTheirColors) {
+  const auto squaredDistance = [](TColor a, TColor b) {
+    const auto square = [](int d) { return d * d; };
+    return square(RedOf(a) - RedOf(b)) + square(GreenOf(a) - GreenOf(b)) +
+           square(BlueOf(a) - BlueOf(b));
+  };
+  const ImportedColorSets imported = ColorSetsFromSwatches({{"rose:A", 200, 50, 75},
+                                                            {"rose:B", 150, 30, 60},
+                                                            {"rose:C", 90, 20, 40},
+                                                            {"sea green", 46, 139, 87},
+                                                            {"default", 252, 237, 237},
+                                                            {"own:A", 255, 199, 208},
+                                                            {"own:B", 255, 113, 84},
+                                                            {"own:C", 245, 59, 121}},
+                                                           {});
+  ASSERT_EQ(imported.sets.size(), 4u);
+  const ColorSet& rose = imported.sets[0];
+  const DerivedTones tones = DeriveTones(rose.params);
+  const ToneParams picked =
+      PickShade(PickShadow(PickSurface({}, rose.surfaceColor), rose.shadowColor), rose.shadeColor);
+  const DerivedTones pickedTones = DeriveTones(picked);
+  const TColor stored[] = {rose.surfaceColor, rose.shadowColor, rose.shadeColor};
+  for (int tone : {kSurface, kShadow, kShade}) {
+    SCOPED_TRACE(tone);
+    EXPECT_LE(squaredDistance(ColorFromRgb(tones[tone].color), stored[tone]),
+              squaredDistance(ColorFromRgb(pickedTones[tone].color), stored[tone]));
+  }
+  EXPECT_EQ(ColorFromRgb(tones[kSurface].color), MakeColor(199, 50, 75));
+  EXPECT_EQ(ColorFromRgb(DeriveTones(imported.sets[1].params)[kSurface].color),
+            MakeColor(45, 138, 86));
+  EXPECT_EQ(ColorFromRgb(DeriveTones(imported.sets[2].params)[kSurface].color),
+            imported.sets[2].surfaceColor);
+  // The tones of a set that Tintfolio derived and exported.
+  const ColorSet& own = imported.sets[3];
+  const DerivedTones ownTones = DeriveTones(own.params);
+  EXPECT_EQ(ColorFromRgb(ownTones[kSurface].color), own.surfaceColor);
+  EXPECT_EQ(ColorFromRgb(ownTones[kShadow].color), own.shadowColor);
+  EXPECT_EQ(ColorFromRgb(ownTones[kShade].color), own.shadeColor);
+}
+
+TEST(ColorSetsFromSwatchesTest, ProgressCountsTheSetsMade) {
+  std::vector<std::pair<std::size_t, std::size_t>> told;
+  ColorSetsFromSwatches(
+      {{"a:A", 255, 128, 0}, {"a:B", 128, 64, 0}, {"a:C", 64, 32, 0}, {"x", 1, 2, 3}}, {},
+      [&](std::size_t done, std::size_t total) { told.emplace_back(done, total); });
+  ASSERT_FALSE(told.empty());
+  EXPECT_EQ(told.back(), std::make_pair(std::size_t{2}, std::size_t{2}));
 }
 
 }  // namespace
