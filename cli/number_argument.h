@@ -12,6 +12,9 @@ extern const CLI::Validator kNumberArgument;
 // What kNumberArgument accepts, from `lowest` to `highest`.
 CLI::Validator NumberArgumentFrom(int lowest, int highest);
 
+// Why NumberArgumentFrom(lowest, highest) refuses `word`; empty when it accepts it.
+std::string OutOfRangeReason(const std::string& word, int lowest, int highest);
+
 // The nearest 32-bit float to a word that kNumberArgument accepted.
 float ToFloat(const std::string& word);
 
