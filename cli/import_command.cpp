@@ -72,7 +72,10 @@ void CheckPaths(const std::vector<std::string>& paths) {
   for (std::size_t i = 0; i + 1 < paths.size(); ++i) {
     if (ImportTypeOf(paths[i]) == nullptr) {
       std::string extensions;
-      for (const ImportType& type : ImportTypes()) extensions += " " + std::string(type.extension);
+      for (const ImportType& type : ImportTypes()) {
+        extensions += ' ';
+        extensions += type.extension;
+      }
       const std::string quoted = "'" + paths[i] + "'";
       throw CLI::ValidationError(
           "INPUT", Localized(quoted + " は読み込める種類ではありません: 拡張子は" + extensions +
