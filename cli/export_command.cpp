@@ -35,7 +35,7 @@ CLI::Validator SaveTypeArgument() {
         const std::string quoted = "'" + path + "'";
         return Localized(quoted + " の拡張子は書き出せる種類ではありません: " + ExtensionChoices() +
                              " のいずれかにしてください",
-                         quoted + " names no type to write: use " + ExtensionChoices());
+                         quoted + " does not name a type to write: use " + ExtensionChoices());
       },
       "PATH", "SAVE_TYPE");
 }

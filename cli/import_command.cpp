@@ -29,12 +29,15 @@ void CheckPaths(const std::vector<std::string>& paths) {
   for (std::size_t i = 0; i + 1 < paths.size(); ++i) {
     if (ImportTypeOf(paths[i]) == nullptr) {
       std::string extensions;
-      for (const ImportType& type : ImportTypes()) extensions += " " + std::string(type.extension);
+      for (const ImportType& type : ImportTypes()) {
+        extensions += ' ';
+        extensions += type.extension;
+      }
       const std::string quoted = "'" + paths[i] + "'";
       throw CLI::ValidationError(
           "INPUT", Localized(quoted + " は読み込める種類ではありません: 拡張子は" + extensions +
                                  " のいずれかです",
-                             quoted + " names no type to import: use" + extensions));
+                             quoted + " does not name a type to import: use" + extensions));
     }
   }
 }
@@ -76,12 +79,12 @@ void AddImportCommand(CLI::App& app) {
           "表面とし、影と陰をオプションのとおりに (指定がなければエディターの初期値で) 付けた\n"
           "カラーセットになります。OUTPUT は丸ごと置き換わるか、--append なら後ろに追加され\n"
           "るか、元のまま残ります。",
-          "Make the colours of palette files (.gpl, .ase, .aco, .colors, .kpl, .hex, .pal) the "
+          "Make the colors of palette files (.gpl, .ase, .aco, .colors, .kpl, .hex, .pal) the "
           "color\n"
-          "sets of a native palette file, in the order given. Three colours named X:A, X:B and "
+          "sets of a native palette file, in the order given. Three colors named X:A, X:B and "
           "X:C,\n"
-          "as every Tintfolio export names them, become the color set X again; any other colour\n"
-          "becomes a color set with that colour as its surface and a shadow and shade shaded as "
+          "as every Tintfolio export names them, become the color set X again; any other color\n"
+          "becomes a color set with that color as its surface and a shadow and shade shaded as "
           "the\n"
           "options say (the editor's start values by default). OUTPUT is replaced whole, or with\n"
           "--append extended, or left as it was."));

@@ -35,21 +35,22 @@ const CLI::Validator kNumberArgument(
     },
     "NUMBER", "NUMBER");
 
+std::string OutOfRangeReason(const std::string& word, int lowest, int highest) {
+  const std::optional<float> number = ParseFloat(word);
+  if (number && *number >= static_cast<float>(lowest) && *number <= static_cast<float>(highest)) {
+    return {};
+  }
+  const std::string quoted = "'" + word + "'";
+  const std::string from = std::to_string(lowest);
+  const std::string to = std::to_string(highest);
+  return Localized(quoted + " は " + from + " から " + to + " までの数ではありません",
+                   quoted + " is not a number from " + from + " to " + to);
+}
+
 CLI::Validator NumberArgumentFrom(int lowest, int highest) {
   const std::string range = std::to_string(lowest) + " - " + std::to_string(highest);
   return CLI::Validator(
-      [lowest, highest](std::string& word) -> std::string {
-        const std::optional<float> number = ParseFloat(word);
-        if (number && *number >= static_cast<float>(lowest) &&
-            *number <= static_cast<float>(highest)) {
-          return {};
-        }
-        const std::string quoted = "'" + word + "'";
-        const std::string from = std::to_string(lowest);
-        const std::string to = std::to_string(highest);
-        return Localized(quoted + " は " + from + " から " + to + " までの数ではありません",
-                         quoted + " is not a number from " + from + " to " + to);
-      },
+      [lowest, highest](std::string& word) { return OutOfRangeReason(word, lowest, highest); },
       "NUMBER in [" + range + "]", "NUMBER_IN_RANGE");
 }
 

@@ -15,6 +15,8 @@ CLI::Validator NumberArgumentFrom(int lowest, int highest);
 // Accepts a whole decimal number from `lowest` to `highest`, with no sign but '-', and nothing
 // else.
 CLI::Validator WholeNumberArgumentFrom(int lowest, int highest);
+// Why NumberArgumentFrom(lowest, highest) refuses `word`; empty when it accepts it.
+std::string OutOfRangeReason(const std::string& word, int lowest, int highest);
 
 // The nearest 32-bit float to a word that kNumberArgument accepted.
 float ToFloat(const std::string& word);

@@ -31,10 +31,10 @@ std::string UnknownWordMessage(CLI::App& app, const std::string& word) {
   if (app.get_subcommands().empty() && !word.starts_with('-')) {
     const std::string names = SubcommandNames(app);
     return Localized(quoted + " というサブコマンドはありません。サブコマンドは " + names + " です",
-                     quoted + " is no subcommand; the subcommands are " + names);
+                     quoted + " is not a subcommand; the subcommands are " + names);
   }
   return Localized(quoted + " はこのコマンドのオプションでも引数でもありません",
-                   quoted + " is no option or argument this command takes");
+                   quoted + " is not an option or argument of this command");
 }
 
 // What is missing from the command line: the subcommand, or the first option or argument of the

@@ -7,6 +7,7 @@
 #include "editor/command_line.h"
 #include "editor/main_window.h"
 #include "editor/platform/language.h"
+#include "editor/platform/settings_file.h"
 
 namespace {
 
@@ -41,8 +42,7 @@ int RunWindow(int argc, char** argv, const QString& paletteFile) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  // No display name: the window manager would show it after every window title.
-  QApplication::setApplicationName(QStringLiteral("Tintfolio"));
+  tintfolio::UseSettingsFile();
   const tintfolio::EditorRequest request = ReadArguments(argc, argv);
   switch (request.action) {
     case tintfolio::EditorRequest::Action::kPrintAndExit:

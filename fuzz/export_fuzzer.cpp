@@ -10,11 +10,7 @@
 #include <string>
 
 #include "base/errors.h"
-#include "export/aco_writer.h"
-#include "export/ase_writer.h"
-#include "export/bmp_writer.h"
-#include "export/colors_writer.h"
-#include "export/gpl_writer.h"
+#include "export/file_types.h"
 #include "palette/color_set_line.h"
 #include "palette/palette_file.h"
 
@@ -78,11 +74,9 @@ void CheckExports(const PaletteFile& palette) {
     return;
   }
   Require(swatches.size() == 3 * palette.lines.size());
-  WriteAcoFile(swatches);
-  WriteAseFile(swatches);
-  WriteColorsFile(swatches);
-  WriteSwatchBitmap(swatches);
-  WriteGplFile(swatches, "fuzz");
+  for (const FileType& type : SaveFileTypes()) {
+    if (type.writer != nullptr) type.writer(swatches, "fuzz");
+  }
 }
 
 // A slot's numbers as text, so that comparing them compares every bit.

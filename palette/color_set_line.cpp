@@ -100,7 +100,13 @@ class NumberFields {
   std::string_view Name() { return fields_.Next(); }
 
  private:
-  static std::string Quoted(std::string_view field) { return "'" + Cp932ToUtf8(field) + "'"; }
+  // Appended piece by piece: GCC 12 warns falsely (-Wrestrict) about "'" + std::string.
+  static std::string Quoted(std::string_view field) {
+    std::string text = "'";
+    text += Cp932ToUtf8(field);
+    text += '\'';
+    return text;
+  }
 
   std::uint32_t IntegerOf(std::string_view field) const {
     const std::optional<std::uint32_t> number = ParseInteger(field);

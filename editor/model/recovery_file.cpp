@@ -78,9 +78,12 @@ Recovery ReadRecovery(std::string_view bytes) {
   return recovery;
 }
 
+// In ~/.local/share/Tintfolio: the application data folder would add the organisation's name,
+// a second "Tintfolio", and the recovery of earlier versions would not be found.
 RecoveryStore::RecoveryStore()
     : path_(
-          QFile::encodeName(QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation))
+          QFile::encodeName(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
+                            u'/' + QCoreApplication::applicationName())
               .toStdString() +
           "/recovery.tfr") {}
 

@@ -102,9 +102,12 @@ class ScriptedDesktop : public Desktop {
  private:
   ScreenPickDone openPick_;
 
+  // Swapped out rather than copied: a copy of the optional makes GCC 12 warn falsely
+  // (-Wmaybe-uninitialized) once this is inlined in an optimised build.
   static std::optional<ChosenPath> Next(std::deque<std::optional<ChosenPath>>& answers) {
-    if (answers.empty()) return std::nullopt;
-    std::optional<ChosenPath> answer = answers.front();
+    std::optional<ChosenPath> answer;
+    if (answers.empty()) return answer;
+    answer.swap(answers.front());
     answers.pop_front();
     return answer;
   }

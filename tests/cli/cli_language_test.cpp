@@ -46,10 +46,11 @@ TEST(CliLanguageTest, EnglishForEnglishLocalesJapaneseOtherwise) {
     const CliResult result = RunCliWithLanguage(c.language, {"lighten"});
     EXPECT_EQ(result.status, 2);
     EXPECT_EQ(result.err,
-              c.english ? "tintfolio-cli: 'lighten' is no subcommand; the subcommands are derive, "
-                          "export, extract, import, match, send, show, sheet\n"
-                        : "tintfolio-cli: 'lighten' というサブコマンドはありません。サブコマンドは "
-                          "derive, export, extract, import, match, send, show, sheet です\n");
+              c.english
+                  ? "tintfolio-cli: 'lighten' is not a subcommand; the subcommands are derive, "
+                    "export, extract, import, match, send, show, sheet\n"
+                  : "tintfolio-cli: 'lighten' というサブコマンドはありません。サブコマンドは "
+                    "derive, export, extract, import, match, send, show, sheet です\n");
   }
 }
 
@@ -134,12 +135,24 @@ TEST(CliLanguageTest, ErrorsInEitherLanguage) {
        kEnglish,
        {"show", "--bogus"},
        2,
-       "'--bogus' is no option or argument this command takes"},
+       "'--bogus' is not an option or argument of this command"},
       {"unknown option, Japanese",
        kJapanese,
        {"show", "--bogus"},
        2,
        "'--bogus' はこのコマンドのオプションでも引数でもありません"},
+      {"no type to write, English",
+       kEnglish,
+       {"export", "in.tfp", "out.png"},
+       2,
+       "OUTPUT: 'out.png' does not name a type to write: use .tfp, .aco, .ase, .colors, .bmp, "
+       ".gpl, .kpl or .cls"},
+      {"no type to import, English",
+       kEnglish,
+       {"import", "in.png", out},
+       2,
+       "INPUT: 'in.png' does not name a type to import: use .gpl .ase .aco .colors .kpl .hex "
+       ".pal"},
       {"not a number, English",
        kEnglish,
        {"derive", "red", "0.75", "0.75", "0", "0", "0", "1", "0", "0"},

@@ -67,14 +67,14 @@ TEST(DeriveCommandTest, RejectsBadArgumentsWithOneLineAndStatus2) {
        "'+-1' is not a number"},
       {"unknown option",
        {"derive", "--bogus"},
-       "'--bogus' is no option or argument this command takes"},
+       "'--bogus' is not an option or argument of this command"},
       {"unknown option among numbers",
        {"derive", "0.95", "0.75", "0.75", "0", "--lighter", "0", "1", "0", "0"},
        "'--lighter'"},
       {"no command", {}, "subcommand"},
       {"unknown command",
        {"lighten"},
-       "'lighten' is no subcommand; the subcommands are derive, export, extract, import, match, send, show, sheet"},
+       "'lighten' is not a subcommand; the subcommands are derive, export, extract, import, match, send, show, sheet"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -99,8 +99,65 @@ TEST(DeriveCommandTest, HelpExplainsTheNineParameters) {
         "surface luminance, a fraction 0..1 (the window shows percent)", "SHADOW_HUE_OFFSET",
         "shadow hue minus surface hue in degrees, -180..180", "SHADE_SAT_OFFSET",
         "shade saturation minus shadow saturation, a fraction -1..1",
-        "any finite number is taken"}) {
+        "with --free, any finite number\nis taken", "--free",
+        "take values outside the sliders' ranges too"}) {
     EXPECT_THAT(derive.out, HasSubstr(text));
+  }
+}
+
+// Each parameter just beyond either end of its slider is refused, naming the parameter and the
+// range as import's shading options do; --free takes it, as the wheel and the pickup can store it.
+TEST(DeriveCommandTest, ValuesBeyondTheSlidersNeedFree) {
+  const std::vector<std::string> defaults = {"0.95", "0.75", "0.75", "0", "0", "0", "1", "0", "0"};
+  struct Case {
+    std::size_t parameter;
+    const char* value;
+    std::string english;
+  };
+  const Case cases[] = {
+      {0, "1.01", "SURFACE_Y: '1.01' is not a number from 0 to 1"},
+      {1, "-0.5", "SHADOW_Y_RATIO: '-0.5' is not a number from 0 to 1"},
+      {2, "1.5", "SHADE_Y_RATIO: '1.5' is not a number from 0 to 1"},
+      {3, "361", "SURFACE_HUE: '361' is not a number from 0 to 360"},
+      {3, "-1", "SURFACE_HUE: '-1' is not a number from 0 to 360"},
+      {4, "181", "SHADOW_HUE_OFFSET: '181' is not a number from -180 to 180"},
+      {5, "-190", "SHADE_HUE_OFFSET: '-190' is not a number from -180 to 180"},
+      {6, "2", "SURFACE_SAT: '2' is not a number from 0 to 1"},
+      {7, "-1.1", "SHADOW_SAT_OFFSET: '-1.1' is not a number from -1 to 1"},
+      {8, "1e3", "SHADE_SAT_OFFSET: '1e3' is not a number from -1 to 1"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.english);
+    std::vector<std::string> arguments = defaults;
+    arguments[c.parameter] = c.value;
+    arguments.insert(arguments.begin(), "derive");
+    const CliResult refused = RunCliWithLanguage({"LANG=en_US.UTF-8"}, arguments);
+    EXPECT_EQ(refused.status, 2);
+    EXPECT_EQ(refused.out, "");
+    EXPECT_EQ(refused.err,
+              "tintfolio-cli: " + c.english + " (with --free, any finite number is taken)\n");
+
+    arguments.insert(arguments.begin() + 1, "--free");
+    const CliResult taken = RunCli(arguments);
+    EXPECT_EQ(taken.status, 0) << taken.err;
+    EXPECT_THAT(taken.out, testing::StartsWith("surface "));
+  }
+  const CliResult japanese = RunCliWithLanguage(
+      {"LANG=ja_JP.UTF-8"}, {"derive", "0.95", "0.75", "0.75", "400", "0", "0", "1", "0", "0"});
+  EXPECT_EQ(japanese.status, 2);
+  EXPECT_EQ(japanese.err,
+            "tintfolio-cli: SURFACE_HUE: '400' は 0 から 360 までの数ではありません (--free "
+            "を付ければ有限の数ならどれでも受け付けます)\n");
+}
+
+// The ends of every range are inside it.
+TEST(DeriveCommandTest, TheEndsOfTheSlidersAreTaken) {
+  for (const auto& arguments : {
+           std::vector<std::string>{"derive", "0", "0", "0", "0", "-180", "-180", "0", "-1", "-1"},
+           std::vector<std::string>{"derive", "1", "1", "1", "360", "180", "180", "1", "1", "1"},
+       }) {
+    const CliResult result = RunCli(arguments);
+    EXPECT_EQ(result.status, 0) << result.err;
   }
 }
 
@@ -139,7 +196,7 @@ TEST(DeriveCommandTest, ExtremeFiniteNumbersGiveDefinedTones) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    std::vector<std::string> arguments{"derive"};
+    std::vector<std::string> arguments{"derive", "--free"};
     arguments.insert(arguments.end(), c.arguments.begin(), c.arguments.end());
     const CliResult result = RunCli(arguments);
     EXPECT_EQ(result.status, 0) << result.err;

@@ -3,7 +3,9 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <vector>
 
+#include "export/file_types.h"
 #include "tests/cli/run_cli.h"
 #include "tests/support/hex.h"
 #include "tests/support/system_reason.h"
@@ -33,23 +35,20 @@ int LineCount(const std::string& text) {
   return static_cast<int>(std::count(text.begin(), text.end(), '\n'));
 }
 
+// Every type, named with a blank (some types name the palette after its file), and an
+// extension in capitals.
 TEST(ExportCommandTest, ReproducesTheWorkedExamples) {
   const TempFolder folder;
   WriteFileForTest(folder / "in.tfp", ExamplePaletteFile());
   struct Case {
-    const char* output;
+    std::string output;
     std::string expected;
   };
-  const Case cases[] = {
-      {"out.aco", ToHex(ExampleAcoFile())},
-      {"out.ase", ToHex(ExampleAseFile())},
-      {"out.colors", ToHex(ExampleColorsFile())},
-      {"out.bmp", ToHex(ExampleBitmap())},
-      {"out.TFP", ToHex(ExamplePaletteFile())},
-      {"skin tones.gpl", ToHex(ExampleGplFile("skin tones"))},
-      {"skin tones.kpl", ExampleKplListing("skin tones")},
-      {"skin tones.cls", ToHex(ExampleClsFile("skin tones"))},
-  };
+  std::vector<Case> cases = {{"out.TFP", ToHex(ExamplePaletteFile())}};
+  for (const FileType& type : SaveFileTypes()) {
+    cases.push_back({"skin tones" + std::string(type.extension),
+                     ExampleForComparison(type.type, "skin tones")});
+  }
   for (const Case& c : cases) {
     SCOPED_TRACE(c.output);
     const CliResult result = RunCli({"export", folder / "in.tfp", folder / c.output});
@@ -66,9 +65,9 @@ TEST(ExportCommandTest, AHandEditedFileExportsLikeItsCleanTwin) {
   // Same file names in two folders: some types name the palette after its file.
   std::filesystem::create_directory(folder / "from-clean");
   std::filesystem::create_directory(folder / "from-edited");
-  for (const char* type : {".aco", ".ase", ".colors", ".bmp", ".tfp", ".gpl", ".kpl", ".cls"}) {
-    SCOPED_TRACE(type);
-    const std::string name = std::string("out") + type;
+  for (const FileType& type : SaveFileTypes()) {
+    SCOPED_TRACE(type.extension);
+    const std::string name = "out" + std::string(type.extension);
     const std::filesystem::path fromClean = folder / "from-clean" / name;
     const std::filesystem::path fromEdited = folder / "from-edited" / name;
     ASSERT_EQ(RunCli({"export", folder / "clean.tfp", fromClean}).status, 0);

@@ -7,6 +7,8 @@
 #include <sstream>
 
 #include "color/tones.h"
+#include "export/file_types.h"
+#include "import/import_type.h"
 #include "palette/color_set_line.h"
 #include "palette/palette_file.h"
 #include "tests/cli/run_cli.h"
@@ -14,6 +16,7 @@
 #include "tests/support/system_reason.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/worked_examples.h"
+#include "tests/support/zip_listing.h"
 
 namespace tintfolio {
 namespace {
@@ -57,14 +60,25 @@ int LineCount(const std::string& text) {
   return static_cast<int>(std::count(text.begin(), text.end(), '\n'));
 }
 
+// The export types that import reads too.
+std::vector<std::string> RoundTripExtensions() {
+  std::vector<std::string> extensions;
+  for (const FileType& type : SaveFileTypes()) {
+    if (type.writer != nullptr && ImportTypeOf("a" + std::string(type.extension)) != nullptr) {
+      extensions.emplace_back(type.extension);
+    }
+  }
+  return extensions;
+}
+
 TEST(ImportCommandTest, ExportedPalettesComeBackAsTheSameColorSets) {
   const TempFolder folder;
   WriteFileForTest(folder / "edited.tfp", EditedPalette());
   const std::vector<ColorSet> original = ColorSetsIn(folder / "edited.tfp");
-  for (const char* type : {".gpl", ".ase", ".aco", ".colors"}) {
+  for (const std::string& type : RoundTripExtensions()) {
     SCOPED_TRACE(type);
-    const std::filesystem::path exported = folder / (std::string("skin") + type);
-    const std::filesystem::path imported = folder / (std::string("imported-") + type + ".tfp");
+    const std::filesystem::path exported = folder / ("skin" + type);
+    const std::filesystem::path imported = folder / ("imported-" + type + ".tfp");
     ASSERT_EQ(RunCli({"export", folder / "edited.tfp", exported}).status, 0);
     const CliResult result = RunCli({"import", exported, imported});
     ASSERT_EQ(result.status, 0) << result.err;
@@ -80,10 +94,10 @@ TEST(ImportCommandTest, ExportedPalettesComeBackAsTheSameColorSets) {
       EXPECT_EQ(sets[i].shadeColor, original[i].shadeColor);
     }
 
-    const std::filesystem::path again = folder / "again" / (std::string("skin") + type);
+    const std::filesystem::path again = folder / "again" / ("skin" + type);
     std::filesystem::create_directories(again.parent_path());
     ASSERT_EQ(RunCli({"export", imported, again}).status, 0);
-    EXPECT_EQ(ToHex(ReadFileForTest(again)), ToHex(ReadFileForTest(exported)));
+    EXPECT_EQ(ExportForComparison(again), ExportForComparison(exported));
   }
 }
 

@@ -1,6 +1,7 @@
 #include "tests/support/worked_examples.h"
 
 #include <cstdint>
+#include <stdexcept>
 
 #include "tests/support/hex.h"
 
@@ -139,6 +140,30 @@ std::string ExampleKplListing(const std::string& paletteName) {
          ExampleKplColorSetXml(paletteName) +
          "profiles.xml deflated\n"
          "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Profiles/>\n";
+}
+
+std::string ExampleForComparison(SaveType type, const std::string& paletteName) {
+  switch (type) {
+    case SaveType::kPalette:
+      return ToHex(ExamplePaletteFile());
+    case SaveType::kAco:
+      return ToHex(ExampleAcoFile());
+    case SaveType::kAse:
+      return ToHex(ExampleAseFile());
+    case SaveType::kColors:
+      return ToHex(ExampleColorsFile());
+    case SaveType::kBmp:
+      return ToHex(ExampleBitmap());
+    case SaveType::kGpl:
+      return ToHex(ExampleGplFile(paletteName));
+    case SaveType::kKpl:
+      return ExampleKplListing(paletteName);
+    case SaveType::kCls:
+      return ToHex(ExampleClsFile(paletteName));
+    case SaveType::kNone:
+      break;
+  }
+  throw std::invalid_argument("no worked example of this type");
 }
 
 }  // namespace tintfolio

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "export/file_types.h"
+
 namespace tintfolio {
 
 // One colour set named "a": surface (255, 128, 0), shadow (128, 64, 0), shade (64, 32, 0).
@@ -34,5 +36,9 @@ std::string ExampleClsFile(const std::string& setName);
 // and the whole palette as ZipListing shows it.
 std::string ExampleKplColorSetXml(const std::string& paletteName);
 std::string ExampleKplListing(const std::string& paletteName);
+
+// The example as `type`, in a file named `paletteName` plus its extension, in the form that
+// ExportForComparison gives.
+std::string ExampleForComparison(SaveType type, const std::string& paletteName);
 
 }  // namespace tintfolio

@@ -1,6 +1,7 @@
 # Runs lupdate over the editor's sources into copies of the translation sources, as
 # script/update-translations would, and fails unless the copies come out unchanged with no
 # unfinished translation: every text has a translation and no translation is left over.
+include("${SOURCE_DIR}/cmake/TintfolioLupdate.cmake")
 file(GLOB sources "${SOURCE_DIR}/translations/tintfolio_*.ts")
 if(NOT sources)
   message(FATAL_ERROR "no translation sources in ${SOURCE_DIR}/translations")
@@ -12,13 +13,7 @@ foreach(source IN LISTS sources)
   get_filename_component(name "${source}" NAME)
   set(copy "${WORK_DIR}/${name}")
   file(COPY_FILE "${source}" "${copy}")
-  execute_process(
-    COMMAND "${LUPDATE}" editor -I . -locations none -no-obsolete -source-language ja -ts "${copy}"
-    WORKING_DIRECTORY "${SOURCE_DIR}"
-    RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE errors)
-  if(NOT result EQUAL 0)
-    message(FATAL_ERROR "lupdate failed on ${name}:\n${output}${errors}")
-  endif()
+  tintfolio_lupdate("${LUPDATE}" "${SOURCE_DIR}" "${copy}")
   file(READ "${copy}" updated)
   string(REGEX MATCHALL "<source>[^<]*</source>[ \n]*<translation type=\"unfinished\"" unfinished
          "${updated}")

@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QSettings>
+#include <algorithm>
 #include <cerrno>
 #include <functional>
 #include <memory>
@@ -22,6 +23,8 @@
 #include "editor/main_window.h"
 #include "editor/platform/scripted_desktop.h"
 #include "editor/widgets/weight_preset_box.h"
+#include "export/file_types.h"
+#include "import/import_type.h"
 #include "tests/support/system_reason.h"
 #include "tests/support/temp_folder.h"
 
@@ -254,6 +257,39 @@ TEST_F(LanguageSwitchTest, DialogsAskInTheChosenLanguage) {
     ASSERT_FALSE(desktop_->saveDialogs.empty());
     EXPECT_EQ(desktop_->saveDialogs.back().title, QString::fromUtf8(c.title));
     EXPECT_EQ(desktop_->saveDialogs.back().fileTypes.value(0), QString::fromUtf8(c.firstType));
+  }
+}
+
+// The save dialog names each type as the command line's English messages do; the import dialog
+// has an English name for each of its types too, the same where both dialogs offer the type.
+TEST_F(LanguageSwitchTest, EveryFileTypeHasItsEnglishName) {
+  Trigger("englishAction");
+  Trigger("saveAsAction");
+  Trigger("importAction");
+  ASSERT_EQ(desktop_->saveDialogs.size(), 1u);
+  ASSERT_EQ(desktop_->openDialogs.size(), 1u);
+
+  QStringList saveNames;
+  for (const FileType& type : SaveFileTypes()) {
+    saveNames << QString::fromUtf8(type.englishDialogName);
+  }
+  EXPECT_EQ(desktop_->saveDialogs[0].fileTypes, saveNames);
+
+  // After the entry of all readable types.
+  const QStringList importNames = desktop_->openDialogs[0].fileTypes.mid(1);
+  ASSERT_EQ(importNames.size(), static_cast<qsizetype>(ImportTypes().size()));
+  for (std::size_t i = 0; i < ImportTypes().size(); ++i) {
+    const ImportType& type = ImportTypes()[i];
+    const QString extension = QString::fromUtf8(type.extension);
+    SCOPED_TRACE(extension.toStdString());
+    const QString name = importNames[static_cast<qsizetype>(i)];
+    EXPECT_NE(name, QString::fromUtf8(type.dialogName)) << "not translated";
+    EXPECT_TRUE(std::ranges::all_of(name, [](QChar c) { return c.unicode() < 0x80; }))
+        << name.toStdString();
+    EXPECT_TRUE(name.endsWith(QStringLiteral(" (*") + extension + u')')) << name.toStdString();
+    if (const FileType* saved = FileTypeOf("a" + std::string(type.extension))) {
+      EXPECT_EQ(name, QString::fromUtf8(saved->englishDialogName));
+    }
   }
 }
 

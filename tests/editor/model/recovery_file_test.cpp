@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QStandardPaths>
 #include <cmath>
 #include <cstring>
@@ -91,6 +92,19 @@ TEST_F(RecoveryStoreTest, ADamagedRecoveryIsPutAsideNotLoadedHalf) {
       std::filesystem::path(store.path()).replace_extension(".damaged");
   EXPECT_TRUE(std::filesystem::exists(aside));
   std::filesystem::remove(aside);
+}
+
+// The organisation's name, which the program sets for its settings file, adds no folder.
+TEST(RecoveryStorePlaceTest, TheDataFolderNamedAfterTheProgram) {
+  QStandardPaths::setTestModeEnabled(true);
+  QCoreApplication::setOrganizationName(QStringLiteral("Tintfolio"));
+  QCoreApplication::setApplicationName(QStringLiteral("Tintfolio"));
+  const std::string path = RecoveryStore().path().string();
+  QCoreApplication::setOrganizationName(QString());
+  QCoreApplication::setApplicationName(QString());
+  EXPECT_EQ(path,
+            QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation).toStdString() +
+                "/Tintfolio/recovery.tfr");
 }
 
 }  // namespace

@@ -6,9 +6,12 @@
 #include <cerrno>
 #include <functional>
 #include <limits>
+#include <span>
+#include <vector>
 
 #include "editor/widgets/scheme_palette_view.h"
 #include "editor/widgets/tone_slider.h"
+#include "export/file_types.h"
 #include "palette/palette_file.h"
 #include "tests/editor/window/palette_fixture.h"
 #include "tests/support/hex.h"
@@ -18,6 +21,13 @@
 
 namespace tintfolio {
 namespace {
+
+// The types as the save dialog names them in Japanese, the texts' own language.
+QStringList DialogNames(std::span<const FileType> types) {
+  QStringList names;
+  for (const FileType& type : types) names << QString::fromUtf8(type.dialogName);
+  return names;
+}
 
 const char* const kQuestion = "パレットの内容は変更されています。変更を保存しますか？";
 
@@ -93,23 +103,19 @@ class PaletteCommandsTest : public PaletteTest {
   QImage SchemePicture() const { return Find<SchemePaletteView>("schemePalette")->picture(); }
 };
 
+// Each type as the dialog offers it, and an extension in capitals that differs from the type
+// selected in the dialog.
 TEST_F(PaletteCommandsTest, SaveAsWritesEveryFileType) {
   struct Case {
-    const char* fileName;
+    std::string fileName;
     int fileType;
-    std::function<std::string()> expected;
+    SaveType written;
   };
-  const Case cases[] = {
-      {"palette.tfp", 0, [] { return ToHex(ExamplePaletteFile()); }},
-      {"palette.aco", 1, [] { return ToHex(ExampleAcoFile()); }},
-      {"palette.ase", 2, [] { return ToHex(ExampleAseFile()); }},
-      {"palette.colors", 3, [] { return ToHex(ExampleColorsFile()); }},
-      {"palette.bmp", 4, [] { return ToHex(ExampleBitmap()); }},
-      {"PALETTE.ACO", 0, [] { return ToHex(ExampleAcoFile()); }},
-      {"palette.gpl", 5, [] { return ToHex(ExampleGplFile("palette")); }},
-      {"palette.kpl", 6, [] { return ExampleKplListing("palette"); }},
-      {"palette.cls", 7, [] { return ToHex(ExampleClsFile("palette")); }},
-  };
+  std::vector<Case> cases = {{"PALETTE.ACO", 0, SaveType::kAco}};
+  for (std::size_t i = 0; i < SaveFileTypes().size(); ++i) {
+    const FileType& type = SaveFileTypes()[i];
+    cases.push_back({"palette" + std::string(type.extension), static_cast<int>(i), type.type});
+  }
   Trigger("newAction");
   SetItems({kExampleLine});
   for (const Case& c : cases) {
@@ -118,9 +124,10 @@ TEST_F(PaletteCommandsTest, SaveAsWritesEveryFileType) {
 
     SaveAs(c.fileName, c.fileType);
 
-    EXPECT_EQ(ExportForComparison(folder / c.fileName), c.expected());
+    EXPECT_EQ(ExportForComparison(folder / c.fileName), ExampleForComparison(c.written, "palette"));
     EXPECT_EQ(document().fileName(), PathText(folder / c.fileName));
-    EXPECT_EQ(window->windowTitle(), QStringLiteral("Tintfolio - [%1]").arg(c.fileName));
+    EXPECT_EQ(window->windowTitle(),
+              QStringLiteral("Tintfolio - [%1]").arg(QString::fromStdString(c.fileName)));
     EXPECT_FALSE(document().modified());
   }
 }
@@ -137,7 +144,7 @@ TEST_F(PaletteCommandsTest, ExportLeavesThePaletteAsItWas) {
   Trigger("exportAction");
 
   ASSERT_EQ(desktop->saveDialogs.size(), 2u);
-  EXPECT_EQ(desktop->saveDialogs[1].fileTypes.size(), 7);
+  EXPECT_EQ(desktop->saveDialogs[1].fileTypes, DialogNames(SaveFileTypes().subspan(1)));
   EXPECT_EQ(ExportForComparison(folder / "palette.gpl"), ToHex(ExampleGplFile("palette")));
   EXPECT_EQ(document().fileName(), PathText(folder / "palette.tfp"));
   EXPECT_EQ(window->windowTitle(), title);
@@ -148,29 +155,16 @@ TEST_F(PaletteCommandsTest, TheSaveDialogOffersTheFileTypesInOrder) {
   Trigger("saveAsAction");
   ASSERT_EQ(desktop->saveDialogs.size(), 1u);
   EXPECT_EQ(desktop->saveDialogs[0].title, QString::fromUtf8("名前を付けて保存"));
-  EXPECT_EQ(desktop->saveDialogs[0].fileTypes,
-            QStringList({QString::fromUtf8("Tintfolioパレット(*.tfp)"),
-                         QString::fromUtf8("Photoshopスウォッチ (*.aco)"),
-                         QString::fromUtf8("Adobeスウォッチ交換 (*.ase)"),
-                         QString::fromUtf8("Painterカラー設定 (*.colors)"),
-                         QString::fromUtf8("ビットマップイメージ (*.bmp)"),
-                         QString::fromUtf8("GIMPパレット (*.gpl)"),
-                         QString::fromUtf8("Kritaパレット (*.kpl)"),
-                         QString::fromUtf8("CLIP STUDIOカラーセット (*.cls)")}));
+  EXPECT_EQ(desktop->saveDialogs[0].fileTypes, DialogNames(SaveFileTypes()));
 }
 
 TEST_F(PaletteCommandsTest, ANameWithoutExtensionTakesTheSelectedTypes) {
-  struct Case {
-    int fileType;
-    const char* written;
-  };
-  const Case cases[] = {{0, "palette.tfp"}, {2, "palette.ase"}, {4, "palette.bmp"},
-                        {5, "palette.gpl"}, {6, "palette.kpl"}, {7, "palette.cls"}};
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.written);
-    SaveAs("palette", c.fileType);
-    EXPECT_TRUE(std::filesystem::exists(folder / c.written));
-    EXPECT_EQ(document().fileName(), PathText(folder / c.written));
+  for (std::size_t i = 0; i < SaveFileTypes().size(); ++i) {
+    const std::string written = "palette" + std::string(SaveFileTypes()[i].extension);
+    SCOPED_TRACE(written);
+    SaveAs("palette", static_cast<int>(i));
+    EXPECT_TRUE(std::filesystem::exists(folder / written));
+    EXPECT_EQ(document().fileName(), PathText(folder / written));
   }
   EXPECT_FALSE(std::filesystem::exists(folder / "palette"));
 }

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "import/import_file.h"
+#include "import/import_type.h"
 #include "palette/palette_file.h"
 #include "tests/editor/window/palette_fixture.h"
 #include "tests/support/worked_examples.h"
@@ -129,16 +130,14 @@ TEST_F(PaletteImportTest, TheDialogOffersEveryReadableTypeFromTheLastFolder) {
 
   ASSERT_EQ(desktop->openDialogs.size(), 2u);
   EXPECT_EQ(desktop->openDialogs[0].title, QString::fromUtf8("インポート"));
-  EXPECT_EQ(desktop->openDialogs[0].fileTypes,
-            QStringList({QString::fromUtf8("読み込めるすべてのパレット (*.gpl *.ase *.aco "
-                                           "*.colors *.kpl *.hex *.pal)"),
-                         QString::fromUtf8("GIMPパレット (*.gpl)"),
-                         QString::fromUtf8("Adobeスウォッチ交換 (*.ase)"),
-                         QString::fromUtf8("Photoshopスウォッチ (*.aco)"),
-                         QString::fromUtf8("Painterカラー設定 (*.colors)"),
-                         QString::fromUtf8("Kritaパレット (*.kpl)"),
-                         QString::fromUtf8("16進カラーリスト (*.hex)"),
-                         QString::fromUtf8("JASCパレット (*.pal)")}));
+  QStringList patterns;
+  QStringList types;
+  for (const ImportType& type : ImportTypes()) {
+    patterns << QString::fromUtf8("*") + QString::fromUtf8(type.extension);
+    types << QString::fromUtf8(type.dialogName);
+  }
+  types.prepend(QString::fromUtf8("読み込めるすべてのパレット (%1)").arg(patterns.join(u' ')));
+  EXPECT_EQ(desktop->openDialogs[0].fileTypes, types);
   EXPECT_EQ(desktop->openDialogs[1].start, PathText(folder.path()));
 }
 
