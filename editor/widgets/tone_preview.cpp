@@ -12,12 +12,13 @@ namespace {
 constexpr QSize kPreviewSize(160, 160);
 
 // A mask picture laid over black, so that its transparent parts weigh nothing.
-QImage MaskOf(int pictureIndex) {
+PreviewMask MaskOf(int pictureIndex) {
   QImage mask(kPreviewSize, QImage::Format_RGB888);
   mask.fill(Qt::black);
   QPainter painter(&mask);
   painter.drawImage(0, 0, PreviewMaskPicture(pictureIndex));
-  return mask;
+  painter.end();
+  return PreviewMask(mask);
 }
 
 }  // namespace

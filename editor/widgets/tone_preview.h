@@ -4,6 +4,7 @@
 #include <array>
 
 #include "color/color_math.h"
+#include "editor/pictures/preview_blend.h"
 #include "editor/widgets/picture_widget.h"
 
 namespace tintfolio {
@@ -36,9 +37,9 @@ class TonePreview : public PictureWidget {
   TColor background_ = GreyColor(192);
   bool inColor_ = true;
   bool soft_ = true;
-  QImage surfaceMask_;
-  QImage shadowMask_;
-  QImage shadeMask_;
+  PreviewMask surfaceMask_;
+  PreviewMask shadowMask_;
+  PreviewMask shadeMask_;
   QImage blended_;  // reused between compositions
 };
 
