@@ -1,9 +1,11 @@
 #include "cli/import_command.h"
 
 #include <array>
+#include <filesystem>
 #include <iostream>
 #include <iterator>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -11,9 +13,10 @@
 #include "base/message_language.h"
 #include "cli/number_argument.h"
 #include "cli/palette_input.h"
+#include "cli/run_app.h"
+#include "cli/terminal_text.h"
 #include "export/save_as_type.h"
 #include "import/import_file.h"
-#include "import/import_type.h"
 
 namespace tintfolio {
 namespace {
@@ -61,43 +64,43 @@ ToneParams ShadingFrom(const ImportArguments& arguments) {
   return shading;
 }
 
-void CheckPaths(const std::vector<std::string>& paths) {
-  if (SaveTypeOf(paths.back()) != SaveType::kPalette) {
-    const std::string quoted = "'" + paths.back() + "'";
-    throw CLI::ValidationError(
-        "OUTPUT", Localized(quoted + " は Tintfolio パレットファイルの名前ではありません: "
-                                     "名前は .tfp で終わる必要があります",
-                            quoted + " is not a native palette file: its name must end in .tfp"));
-  }
-  for (std::size_t i = 0; i + 1 < paths.size(); ++i) {
-    if (ImportTypeOf(paths[i]) == nullptr) {
-      std::string extensions;
-      for (const ImportType& type : ImportTypes()) extensions += " " + std::string(type.extension);
-      const std::string quoted = "'" + paths[i] + "'";
-      throw CLI::ValidationError(
-          "INPUT", Localized(quoted + " は読み込める種類ではありません: 拡張子は" + extensions +
-                                 " のいずれかです",
-                             quoted + " names no type to import: use" + extensions));
+void CheckOutputPath(const std::string& output) {
+  if (SaveTypeOf(output) == SaveType::kPalette) return;
+  const std::string quoted = "'" + output + "'";
+  throw CLI::ValidationError(
+      "OUTPUT", Localized(quoted + " は Tintfolio パレットファイルの名前ではありません: "
+                                   "名前は .tfp で終わる必要があります",
+                          quoted + " is not a native palette file: its name must end in .tfp"));
+}
+
+// The notes come before the output is replaced: when they cannot be printed, the command fails
+// and leaves the output as it was, so that a failure always means nothing changed.
+void PrintReport(const std::vector<ImportedPalette>& imported,
+                 std::span<const std::filesystem::path> inputs) {
+  for (std::size_t i = 0; i < inputs.size(); ++i) {
+    for (const std::string& line : DescribeImport(imported[i], inputs[i])) {
+      std::cout << EscapeControls(line) << '\n';
     }
   }
+  RequireStandardOutputWritten();
 }
 
 // Every input is read before the output is touched, so that a damaged one leaves it as it was.
 void RunImport(const ImportArguments& arguments) {
-  CheckPaths(arguments.paths);
-  const std::string& output = arguments.paths.back();
-  const ToneParams shading = ShadingFrom(arguments);
+  CheckOutputPath(arguments.paths.back());
+  const std::filesystem::path output = arguments.paths.back();
+  const std::vector<std::filesystem::path> inputs(arguments.paths.begin(),
+                                                  arguments.paths.end() - 1);
+  for (const std::filesystem::path& input : inputs) RequireOtherFile(output, input);
   PaletteFile palette = arguments.append ? ReadInputPalette(output).palette : PaletteFile{};
-  std::vector<std::string> report;
-  for (std::size_t i = 0; i + 1 < arguments.paths.size(); ++i) {
-    const ImportedPalette imported = ImportFile(arguments.paths[i], shading);
-    for (const ColorSet& set : imported.sets) palette.lines.push_back(FormatColorSet(set));
-    for (std::string& line : DescribeImport(imported, arguments.paths[i])) {
-      report.push_back(std::move(line));
-    }
+  const std::vector<ImportedPalette> imported = ImportFiles(inputs, ShadingFrom(arguments));
+  for (const ImportedPalette& file : imported) {
+    for (const ColorSet& set : file.sets) palette.lines.push_back(FormatColorSet(set));
   }
-  ReplaceFile(output, WritePaletteFile(palette));
-  for (const std::string& line : report) std::cout << line << '\n';
+  const std::string bytes = WritePaletteFile(palette);
+  RequireReadableSize(output, bytes.size());
+  PrintReport(imported, inputs);
+  ReplaceFile(output, bytes);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "color/color_text.h"
 #include "color/tone_pickup.h"
 #include "import/color_set_name.h"
 
@@ -47,7 +48,7 @@ class ColorSetBuilder {
     const DerivedTones tones = DeriveTones(set.params);
     set.shadowColor = ColorFromRgb(tones[kShadow].color);
     set.shadeColor = ColorFromRgb(tones[kShade].color);
-    set.name = Name(swatch.name);
+    set.name = swatch.name.empty() ? HexColorText(set.surfaceColor) : Name(swatch.name);
     result_.sets.push_back(std::move(set));
   }
 
@@ -57,6 +58,7 @@ class ColorSetBuilder {
   std::string Name(std::string_view utf8) {
     ColorSetName name = ColorSetNameOf(utf8);
     if (name.changed) ++result_.renamedCount;
+    if (name.shortened) ++result_.shortenedCount;
     return std::move(name.bytes);
   }
 

@@ -166,6 +166,7 @@ TEST_F(PaletteCommandsTest, ANameWithoutExtensionTakesTheSelectedTypes) {
   };
   const Case cases[] = {{0, "palette.tfp"}, {2, "palette.ase"}, {4, "palette.bmp"},
                         {5, "palette.gpl"}, {6, "palette.kpl"}, {7, "palette.cls"}};
+  SetItems({kExampleLine});
   for (const Case& c : cases) {
     SCOPED_TRACE(c.written);
     SaveAs("palette", c.fileType);
