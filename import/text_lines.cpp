@@ -1,5 +1,6 @@
 #include "import/text_lines.h"
 
+#include <algorithm>
 #include <charconv>
 #include <utility>
 
@@ -8,18 +9,28 @@
 
 namespace tintfolio {
 
+namespace {
+
+bool IsLineBreak(char c) { return c == '\r' || c == '\n'; }
+
+}  // namespace
+
+// Only as far as the longest line may reach: a file of one huge line is refused at once. Each
+// byte is compared directly: find_first_of would look it up in the set of breaks with a call of
+// its own, which a file of a hundred million blank lines makes seconds.
 std::optional<std::string_view> TextLines::Next() {
   if (rest_.empty()) return std::nullopt;
   ++number_;
-  // Only as far as the longest line may reach: a file of one huge line is refused at once.
-  const std::size_t end = rest_.substr(0, kMaxLineBytes + 1).find_first_of("\r\n");
-  if (end == std::string_view::npos && rest_.size() > kMaxLineBytes) {
+  const std::string_view reach = rest_.substr(0, kMaxLineBytes + 1);
+  const auto end =
+      static_cast<std::size_t>(std::ranges::find_if(reach, IsLineBreak) - reach.begin());
+  if (end > kMaxLineBytes) {
     const std::string most = std::to_string(kMaxLineBytes);
     throw DamagedFile(fileName_, LinePlace(number_),
                       Localized("行が " + most + " バイトを超えています",
                                 "the line is longer than " + most + " bytes"));
   }
-  if (end == std::string_view::npos) return std::exchange(rest_, std::string_view());
+  if (end == rest_.size()) return std::exchange(rest_, std::string_view());
   const std::string_view line = rest_.substr(0, end);
   rest_.remove_prefix(end + (rest_.compare(end, 2, "\r\n") == 0 ? 2 : 1));
   return line;
