@@ -6,8 +6,10 @@
 // channel; opaque ones are 24-bit.
 namespace tintfolio {
 
-// Slider bar backgrounds, 127 x 6: 0 grey ramp, 1 hue ramp, 2 centre scale, 3 quarter scale.
-QImage BarPicture(int index);
+// Slider bar backgrounds, 127 x 6 unless asked for another size: 0 grey ramp, 1 hue ramp, 2 centre
+// scale, 3 quarter scale. A wider bar spreads the same ramp or ticks over its width; a taller one
+// (as for a screen of more pixels a unit) thickens its frame, line and ticks in proportion.
+QImage BarPicture(int index, QSize size = {127, 6});
 
 // The slider and slot marker, 9 x 8, an upward-pointing pentagon; its tip is column 4.
 QImage MarkerPicture();
