@@ -11,6 +11,7 @@
 #include "base/message_language.h"
 #include "cli/number_argument.h"
 #include "cli/palette_input.h"
+#include "color/tone_parameters.h"
 #include "export/save_as_type.h"
 #include "import/import_file.h"
 #include "import/import_type.h"
@@ -20,27 +21,24 @@ namespace {
 
 struct ShadingOption {
   const char* name;
-  float ToneParams::*field;
-  int lowest;
-  int highest;
+  ToneParameter parameter;
   const char* japanese;
   const char* english;
 };
 
 constexpr ShadingOption kShadingOptions[] = {
-    {"--shadow-ratio", &ToneParams::shadowYRatio, 0, 1, "表面の輝度に対する影の輝度の割合",
+    {"--shadow-ratio", ToneParameter::kShadowYRatio, "表面の輝度に対する影の輝度の割合",
      "shadow luminance as a fraction of the surface's"},
-    {"--shade-ratio", &ToneParams::shadeYRatio, 0, 1, "影の輝度に対する陰の輝度の割合",
+    {"--shade-ratio", ToneParameter::kShadeYRatio, "影の輝度に対する陰の輝度の割合",
      "shade luminance as a fraction of the shadow's"},
-    {"--shadow-hue", &ToneParams::shadowHueOffset, -180, 180,
-     "影の色相から表面の色相を引いた差 (度)", "shadow hue minus surface hue, in degrees"},
-    {"--shade-hue", &ToneParams::shadeHueOffset, -180, 180, "陰の色相から影の色相を引いた差 (度)",
+    {"--shadow-hue", ToneParameter::kShadowHueOffset, "影の色相から表面の色相を引いた差 (度)",
+     "shadow hue minus surface hue, in degrees"},
+    {"--shade-hue", ToneParameter::kShadeHueOffset, "陰の色相から影の色相を引いた差 (度)",
      "shade hue minus shadow hue, in degrees"},
-    {"--shadow-saturation", &ToneParams::shadowSatOffset, -1, 1,
+    {"--shadow-saturation", ToneParameter::kShadowSatOffset,
      "影の彩度から表面の彩度を引いた差 (割合)",
      "shadow saturation minus surface saturation, as a fraction"},
-    {"--shade-saturation", &ToneParams::shadeSatOffset, -1, 1,
-     "陰の彩度から影の彩度を引いた差 (割合)",
+    {"--shade-saturation", ToneParameter::kShadeSatOffset, "陰の彩度から影の彩度を引いた差 (割合)",
      "shade saturation minus shadow saturation, as a fraction"},
 };
 constexpr std::size_t kShadingOptionCount = std::size(kShadingOptions);
@@ -55,7 +53,7 @@ ToneParams ShadingFrom(const ImportArguments& arguments) {
   ToneParams shading;
   for (std::size_t i = 0; i < kShadingOptionCount; ++i) {
     if (!arguments.shading[i].empty()) {
-      shading.*kShadingOptions[i].field = ToFloat(arguments.shading[i]);
+      ParameterOf(shading, kShadingOptions[i].parameter) = ToFloat(arguments.shading[i]);
     }
   }
   return shading;
@@ -132,9 +130,11 @@ void AddImportCommand(CLI::App& app) {
       ->expected(2, -1);
   for (std::size_t i = 0; i < kShadingOptionCount; ++i) {
     const ShadingOption& option = kShadingOptions[i];
+    const ParameterRange range = SpecOf(option.parameter).range;
     command
         ->add_option(option.name, arguments->shading[i], Localized(option.japanese, option.english))
-        ->check(NumberArgumentFrom(option.lowest, option.highest));
+        ->check(
+            NumberArgumentFrom(static_cast<int>(range.minimum), static_cast<int>(range.maximum)));
   }
   command->add_flag("--append", arguments->append,
                     Localized("OUTPUT のパレットを置き換えず、その後ろにカラーセットを追加します",

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "base/errors.h"
+#include "color/tone_parameters.h"
 #include "export/aco_writer.h"
 #include "export/ase_writer.h"
 #include "export/bmp_writer.h"
@@ -35,11 +36,7 @@ float FiniteParameter(FuzzedDataProvider& data) {
 
 ToneParams Parameters(FuzzedDataProvider& data) {
   ToneParams p;
-  for (float* field :
-       {&p.surfaceY, &p.shadowYRatio, &p.shadeYRatio, &p.surfaceHue, &p.shadowHueOffset,
-        &p.shadeHueOffset, &p.surfaceSat, &p.shadowSatOffset, &p.shadeSatOffset}) {
-    *field = FiniteParameter(data);
-  }
+  for (const ToneParameterSpec& spec : kToneParameters) p.*spec.field = FiniteParameter(data);
   return p;
 }
 

@@ -7,12 +7,6 @@
 namespace tintfolio {
 namespace {
 
-constexpr std::array<float ToneParams::*, kToneParameterCount> kParameterFields = {
-    &ToneParams::surfaceY,     &ToneParams::surfaceHue,      &ToneParams::surfaceSat,
-    &ToneParams::shadowYRatio, &ToneParams::shadowHueOffset, &ToneParams::shadowSatOffset,
-    &ToneParams::shadeYRatio,  &ToneParams::shadeHueOffset,  &ToneParams::shadeSatOffset,
-};
-
 // Bit for bit, so that a NaN read from a file counts as unchanged and -0 as a change.
 bool SameParams(const ToneParams& a, const ToneParams& b) {
   return std::memcmp(&a, &b, sizeof(ToneParams)) == 0;
@@ -42,14 +36,6 @@ ToneColors ColorsOf(const DerivedTones& tones) {
 bool SameState(const ToneEditorState& a, const ToneEditorState& b) {
   return SameParams(a.params, b.params) && SameSlots(a.scheme, b.scheme) &&
          a.currentSlot == b.currentSlot && a.background == b.background;
-}
-
-float& ParameterOf(ToneParams& params, ToneParameter parameter) {
-  return params.*kParameterFields[static_cast<std::size_t>(parameter)];
-}
-
-float ParameterOf(const ToneParams& params, ToneParameter parameter) {
-  return params.*kParameterFields[static_cast<std::size_t>(parameter)];
 }
 
 ToneEditor::ToneEditor(QObject* parent) : QObject(parent) {

@@ -3,27 +3,10 @@
 #include <QObject>
 #include <array>
 
+#include "color/tone_parameters.h"
 #include "color/tones.h"
 
 namespace tintfolio {
-
-// The nine tone parameters, in the order of the strips: each tone's luminance, hue and
-// saturation, surface first.
-enum class ToneParameter {
-  kSurfaceY,
-  kSurfaceHue,
-  kSurfaceSat,
-  kShadowYRatio,
-  kShadowHueOffset,
-  kShadowSatOffset,
-  kShadeYRatio,
-  kShadeHueOffset,
-  kShadeSatOffset,
-};
-inline constexpr int kToneParameterCount = 9;
-
-float& ParameterOf(ToneParams& params, ToneParameter parameter);
-float ParameterOf(const ToneParams& params, ToneParameter parameter);
 
 // What the editor shows of the three derived tones: each tone's colour and the grey of its
 // luminance.

@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "color/tone_parameters.h"
 #include "editor/pictures/strip_picture.h"
 
 // The numbers of one slider strip: the value under the pointer, the marker's column and the value
@@ -10,19 +11,8 @@
 // them on a strip of the default width, more on a wider strip, which then steps more finely.
 namespace tintfolio {
 
-struct StripRange {
-  float minimum = 0;
-  float maximum = 0;
-};
-
-// How a strip's value label renders its value.
-enum class LabelForm {
-  kPercent,        // 0.95 -> "95.00%"
-  kDegrees,        // 210 -> "210.00"
-  kDarkening,      // 0.75 -> "-25.00%"
-  kSignedDegrees,  // 15 -> "+15.00"
-  kSignedPercent,  // 0.2 -> "+20.00%"
-};
+// A strip spans its parameter's range.
+using StripRange = ParameterRange;
 
 // The bar of a strip of the default width, 135 columns, has 127.
 inline constexpr int kDefaultBarColumns = 127;

@@ -10,6 +10,7 @@
 #include <optional>
 #include <utility>
 
+#include "editor/widgets/tone_strips.h"
 #include "resources/pictures.h"
 
 namespace tintfolio {
@@ -59,6 +60,12 @@ ToneSlider::ToneSlider(QWidget* parent, StripRange range, LabelForm form, BarDra
 ToneSlider::ToneSlider(QWidget* parent, StripRange range, LabelForm form, const QImage& bar,
                        QLabel* valueLabel)
     : ToneSlider(parent, range, form, StretchedPicture(bar), valueLabel) {}
+
+ToneSlider::ToneSlider(QWidget* parent, ToneParameter parameter, QLabel* valueLabel)
+    : ToneSlider(parent, SpecOf(parameter).range, SpecOf(parameter).form, StripBarOf(parameter),
+                 valueLabel) {
+  setObjectName(QString::fromLatin1(ToneStripOf(parameter).objectName));
+}
 
 int ToneSlider::barColumns() const { return BarColumnsOf(width()); }
 

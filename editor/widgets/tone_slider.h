@@ -33,6 +33,8 @@ class ToneSlider : public PictureWidget {
   // A bar handed over as a picture is stretched to the bar's size.
   ToneSlider(QWidget* parent, StripRange range, LabelForm form, const QImage& bar,
              QLabel* valueLabel);
+  // The strip of `parameter`, with the range, label form, bar and object name of its tables.
+  ToneSlider(QWidget* parent, ToneParameter parameter, QLabel* valueLabel);
 
   float value() const { return value_; }
   void SetValue(float value);

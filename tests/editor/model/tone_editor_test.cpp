@@ -58,10 +58,10 @@ bool SameBits(float a, float b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 // Every field bit for bit, so that -0 and 0 differ and a NaN equals itself.
 testing::AssertionResult SameParams(const ToneParams& got, const ToneParams& want) {
   testing::AssertionResult result = testing::AssertionSuccess();
-  for (const ToneParamField& f : kToneParamFields) {
-    if (SameBits(got.*f.member, want.*f.member)) continue;
+  for (const ToneParameterSpec& spec : kToneParameters) {
+    if (SameBits(got.*spec.field, want.*spec.field)) continue;
     if (result) result = testing::AssertionFailure();
-    result << f.name << " is " << got.*f.member << ", expected " << want.*f.member << "; ";
+    result << spec.name << " is " << got.*spec.field << ", expected " << want.*spec.field << "; ";
   }
   return result;
 }
@@ -247,33 +247,20 @@ TEST(ToneEditorTest, EverySignalComesAfterTheWholeChange) {
   for (const State& state : seen) EXPECT_TRUE(state == final);
 }
 
+// A quarter into each strip's range differs from every default value.
 TEST(ToneEditorTest, EachParameterHasItsOwnField) {
-  struct Case {
-    ToneParameter parameter;
-    float ToneParams::*field;
-    float value;
-  };
-  const Case cases[] = {
-      {ToneParameter::kSurfaceY, &ToneParams::surfaceY, 0.5f},
-      {ToneParameter::kSurfaceHue, &ToneParams::surfaceHue, 120},
-      {ToneParameter::kSurfaceSat, &ToneParams::surfaceSat, 0.25f},
-      {ToneParameter::kShadowYRatio, &ToneParams::shadowYRatio, 0.5f},
-      {ToneParameter::kShadowHueOffset, &ToneParams::shadowHueOffset, -30},
-      {ToneParameter::kShadowSatOffset, &ToneParams::shadowSatOffset, -0.5f},
-      {ToneParameter::kShadeYRatio, &ToneParams::shadeYRatio, 0.25f},
-      {ToneParameter::kShadeHueOffset, &ToneParams::shadeHueOffset, 45},
-      {ToneParameter::kShadeSatOffset, &ToneParams::shadeSatOffset, -0.75f},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(static_cast<int>(c.parameter));
+  for (const ToneParameterSpec& spec : kToneParameters) {
+    SCOPED_TRACE(spec.name);
+    const float value = static_cast<float>(
+        spec.range.minimum + (static_cast<double>(spec.range.maximum) - spec.range.minimum) / 4);
     ToneEditor editor;
     ToneParams expected;
-    expected.*c.field = c.value;
+    expected.*spec.field = value;
 
-    editor.SetParameter(c.parameter, c.value);
+    editor.SetParameter(spec.parameter, value);
 
     EXPECT_TRUE(SameParams(editor.params(), expected));
-    EXPECT_EQ(ParameterOf(editor.params(), c.parameter), c.value);
+    EXPECT_EQ(ParameterOf(editor.params(), spec.parameter), value);
     ExpectCurrentSlotWritten(editor);
   }
 }
