@@ -18,8 +18,9 @@ QImage MarkerPicture();
 // 3 surface soft, 4 shadow soft.
 QImage PreviewMaskPicture(int index);
 
-// The colour-wheel backdrop, 169 x 169.
-QImage WheelPicture();
+// The colour-wheel backdrop, 169 x 169 unless asked for another side, which scales its disc and
+// ring.
+QImage WheelPicture(int side = 169);
 
 // Button glyphs: the wheel view (12 x 12), the slider view (12 x 12), the waste bin (10 x 12)
 // and the sheet of paper (10 x 10).

@@ -17,6 +17,10 @@ namespace tintfolio {
 // counter-clockwise), Up/Down along its ray (Up away from the centre, up to saturation 1), Page
 // Up/Down ten pixels along its ray. A hue step keeps the saturation and a saturation step the hue
 // exactly; a step that would leave the marker on its pixel goes on to the next pixel.
+//
+// The wheel is drawn anew for the largest square centred in the widget, never smaller than the
+// default 169 x 169, at the screen's pixel ratio; the pointer and the key steps are read in the
+// geometry of that square, so a larger wheel chooses more finely.
 class HueSaturationWheel : public PictureWidget {
   Q_OBJECT
 
@@ -25,6 +29,9 @@ class HueSaturationWheel : public PictureWidget {
 
   // Places the markers where the parameters put the three tones, filled with their colours.
   void ShowTones(const ToneParams& params, const std::array<TColor, 3>& colors);
+
+  // Where the wheel is drawn, in widget units: the square's side scaled from the default.
+  WheelGeometry wheelGeometry() const;
 
  Q_SIGNALS:
   void pressed();
@@ -46,8 +53,11 @@ class HueSaturationWheel : public PictureWidget {
   void ChooseAsPress(const WheelMarker& surface);
   void StepHue(int pixels);
   void StepSaturation(int pixels);
+  const QImage& Backdrop();
   void Compose();
+  void Recompose() override;
 
+  QImage backdrop_;  // for the side last drawn
   std::array<WheelMarker, 3> markers_{};
   bool dragging_ = false;
 };
