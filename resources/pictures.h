@@ -14,9 +14,10 @@ QImage BarPicture(int index, QSize size = {127, 6});
 // The slider and slot marker, 9 x 8, an upward-pointing pentagon; its tip is column 4.
 QImage MarkerPicture();
 
-// Preview weight masks, 160 x 160 greys: 0 surface hard, 1 shadow hard, 2 the sphere (shade),
-// 3 surface soft, 4 shadow soft.
-QImage PreviewMaskPicture(int index);
+// Preview weight masks, square greys of `side` (160 by default), the shapes scaled with the side
+// and their edges anti-aliased over one pixel at any side: 0 surface hard, 1 shadow hard, 2 the
+// sphere (shade), 3 surface soft, 4 shadow soft.
+QImage PreviewMaskPicture(int index, int side = 160);
 
 // The colour-wheel backdrop, 169 x 169 unless asked for another side, which scales its disc and
 // ring.
