@@ -25,12 +25,17 @@ DerivedTone RelativeTone(const DerivedTone& base, float yRatio, float hueOffset,
 
 }  // namespace
 
-DerivedTones DeriveTones(const ToneParams& p) {
+DerivedTones TonePlaces(const ToneParams& p) {
   DerivedTones tones;
   tones[kSurface] = {p.surfaceY, p.surfaceHue, p.surfaceSat, {}};
   tones[kShadow] =
       RelativeTone(tones[kSurface], p.shadowYRatio, p.shadowHueOffset, p.shadowSatOffset);
   tones[kShade] = RelativeTone(tones[kShadow], p.shadeYRatio, p.shadeHueOffset, p.shadeSatOffset);
+  return tones;
+}
+
+DerivedTones DeriveTones(const ToneParams& params) {
+  DerivedTones tones = TonePlaces(params);
   for (DerivedTone& tone : tones) tone.color = FindColorByLuminance(tone.h, tone.s, tone.y);
   return tones;
 }

@@ -45,6 +45,10 @@ struct DerivedTone {
 enum ToneIndex { kSurface = 0, kShadow = 1, kShade = 2 };
 using DerivedTones = std::array<DerivedTone, 3>;  // surface, shadow, shade
 
+// Each tone's luminance, hue and saturation, the shadow's and the shade's after the wrap and the
+// bound, without the colours.
+DerivedTones TonePlaces(const ToneParams& params);
+// TonePlaces with the colour of each found.
 DerivedTones DeriveTones(const ToneParams& params);
 
 void ResetSlots(SchemeSlots& slots);

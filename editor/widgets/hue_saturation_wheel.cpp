@@ -44,8 +44,6 @@ ToneIndex ToneOf(Qt::KeyboardModifiers modifiers) {
   return kSurface;
 }
 
-float Sum(float a, float b) { return static_cast<float>(static_cast<double>(a) + b); }
-
 constexpr int kPageSteps = 10;
 // A marker at the centre has no circle to move along; it turns as one a pixel out would.
 constexpr double kInnermostRadius = 1;
@@ -106,20 +104,26 @@ WheelGeometry HueSaturationWheel::wheelGeometry() const {
   return WheelGeometryOfSide(CentredSquare().width());
 }
 
-// The shadow and the shade sit at their absolute hue and saturation, unwrapped and unlimited;
-// the surface marker is drawn last, on top.
-void HueSaturationWheel::ShowTones(const ToneParams& params, const std::array<TColor, 3>& colors) {
-  const float shadowHue = Sum(params.surfaceHue, params.shadowHueOffset);
-  const float shadowSat = Sum(params.surfaceSat, params.shadowSatOffset);
-  const std::array<WheelMarker, 3> markers{{
-      {Sum(shadowHue, params.shadeHueOffset), Sum(shadowSat, params.shadeSatOffset), kShadeRing,
-       colors[kShade]},
-      {shadowHue, shadowSat, kShadowRing, colors[kShadow]},
-      {params.surfaceHue, params.surfaceSat, kSurfaceRing, colors[kSurface]},
-  }};
-  markers_ = markers;
+// The surface marker is drawn last, on top.
+void HueSaturationWheel::ShowTones(const ToneColors& tones) {
+  const auto marker = [&tones](ToneIndex tone, TColor ring) {
+    return WheelMarker{tones.hues[tone], tones.saturations[tone], ring, tones.colors[tone]};
+  };
+  markers_ = {marker(kShade, kShadeRing), marker(kShadow, kShadowRing),
+              marker(kSurface, kSurfaceRing)};
   // A hidden wheel composes when it comes into view.
   if (isVisible()) Compose();
+}
+
+void HueSaturationWheel::ShowTones(const ToneParams& params, const std::array<TColor, 3>& colors) {
+  const DerivedTones places = TonePlaces(params);
+  ToneColors tones;
+  tones.colors = colors;
+  for (int tone = kSurface; tone <= kShade; ++tone) {
+    tones.hues[tone] = places[tone].h;
+    tones.saturations[tone] = places[tone].s;
+  }
+  ShowTones(tones);
 }
 
 // The backdrop depends on the side alone, so it is drawn again only when the side changes.

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "color/tones.h"
+#include "editor/model/tone_editor.h"
 #include "editor/pictures/wheel_markers.h"
 #include "editor/widgets/picture_widget.h"
 
@@ -27,7 +28,11 @@ class HueSaturationWheel : public PictureWidget {
  public:
   explicit HueSaturationWheel(QWidget* parent);
 
-  // Places the markers where the parameters put the three tones, filled with their colours.
+  // Places the markers at the hues and saturations the tones were derived at, filled with their
+  // colours.
+  void ShowTones(const ToneColors& tones);
+  // The same for a caller that holds the parameters beside the tones' colours: the places come
+  // from TonePlaces, as the derivation takes them.
   void ShowTones(const ToneParams& params, const std::array<TColor, 3>& colors);
 
   // Where the wheel is drawn, in widget units: the square's side scaled from the default.

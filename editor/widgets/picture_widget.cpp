@@ -36,13 +36,18 @@ QRect PictureWidget::CentredSquare() const {
 
 void PictureWidget::ShowPicture(const QImage& picture) { ShowPicture(picture, {}, Qt::black); }
 
+// A picture that covers the widget exactly, in its pixels, pixel ratio and format, is shown as it
+// is; any other is laid over `around` in a picture of the widget's pixels first.
 void PictureWidget::ShowPicture(const QImage& picture, QPoint at, const QColor& around) {
-  QImage shown(PictureSize(), QImage::Format_RGB888);
-  shown.setDevicePixelRatio(PictureScale());
-  shown.fill(around);
-  QPainter painter(&shown);
-  painter.drawImage(at, picture);
-  painter.end();
+  QImage shown = picture;
+  if (at != QPoint() || picture.size() != PictureSize() ||
+      picture.devicePixelRatio() != PictureScale() || picture.format() != QImage::Format_RGB888) {
+    shown = QImage(PictureSize(), QImage::Format_RGB888);
+    shown.setDevicePixelRatio(PictureScale());
+    shown.fill(around);
+    QPainter painter(&shown);
+    painter.drawImage(at, picture);
+  }
   if (shown == picture_ && shown.devicePixelRatio() == picture_.devicePixelRatio()) return;
   picture_ = std::move(shown);
   screen_ = picture_.convertToFormat(QImage::Format_RGB32);

@@ -45,9 +45,10 @@ void TonePreview::SetOptions(bool inColor, bool soft) {
 // The masks depend on the side and the edges only, so they are drawn again only when one of
 // those changes.
 const TonePreview::Masks& TonePreview::MasksForSide(int side) {
-  if (!masks_ || masks_->surface.width() != side) {
-    masks_ = Masks{PreviewMaskPicture(soft_ ? 3 : 0, side), PreviewMaskPicture(soft_ ? 4 : 1, side),
-                   PreviewMaskPicture(2, side)};
+  if (!masks_ || masks_->surface.size().width() != side) {
+    masks_ = Masks{PreviewMask(PreviewMaskPicture(soft_ ? 3 : 0, side)),
+                   PreviewMask(PreviewMaskPicture(soft_ ? 4 : 1, side)),
+                   PreviewMask(PreviewMaskPicture(2, side))};
   }
   return *masks_;
 }

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "color/color_math.h"
+#include "editor/pictures/preview_blend.h"
 #include "editor/widgets/picture_widget.h"
 
 namespace tintfolio {
@@ -32,9 +33,9 @@ class TonePreview : public PictureWidget {
 
  private:
   struct Masks {
-    QImage surface;
-    QImage shadow;
-    QImage shade;
+    PreviewMask surface;
+    PreviewMask shadow;
+    PreviewMask shade;
   };
   // What the picture shown was blended from.
   struct Blend {

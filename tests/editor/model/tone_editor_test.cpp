@@ -72,6 +72,8 @@ ToneColors Derived(const ToneParams& params) {
   for (int tone = kSurface; tone <= kShade; ++tone) {
     colors.colors[tone] = ColorFromRgb(tones[tone].color);
     colors.greys[tone] = GreyColor(UnitToLevel(tones[tone].y));
+    colors.hues[tone] = tones[tone].h;
+    colors.saturations[tone] = tones[tone].s;
   }
   return colors;
 }
@@ -136,10 +138,11 @@ TEST(ToneEditorTest, EachMutatorTellsEachChangeOnceAndNothingWhenNothingChanged)
        nothing,
        [](ToneEditor& e) { e.SetParameter(ToneParameter::kSurfaceHue, 0); },
        {}},
-      {"a parameter that changes no tone",
+      // The colours stay; the saturation the wheel is told is new.
+      {"a parameter that changes no colour but the tone's saturation",
        nothing,
        [](ToneEditor& e) { e.SetParameter(ToneParameter::kSurfaceSat, 1.5f); },
-       {1, 0, 1, 0}},
+       {1, 1, 1, 0}},
       {"minus zero for zero",
        nothing,
        [](ToneEditor& e) { e.SetParameter(ToneParameter::kShadowHueOffset, -0.0f); },
@@ -500,6 +503,20 @@ TEST(ToneEditorTest, ResettingTheSchemeKeepsTheEditorUntilTheNextChange) {
   editor.SetParameter(ToneParameter::kSurfaceY, 0.5f);
   ExpectCurrentSlotWritten(editor);
   EXPECT_EQ(editor.schemeSlots()[0], SchemeSlot{});
+}
+
+// The wheel shows each tone at the hue and saturation it was derived at: the shadow's hue wraps
+// into 0..360 and its saturation stops at 0, and the shade is relative to those.
+TEST(ToneEditorTest, TheTonesCarryTheirHueAndSaturationAfterWrapAndBound) {
+  ToneEditor editor;
+  editor.SetParams({.surfaceHue = 350,
+                    .shadowHueOffset = 100,
+                    .shadeHueOffset = -60,
+                    .surfaceSat = 0.2f,
+                    .shadowSatOffset = -0.5f,
+                    .shadeSatOffset = 0.5f});
+  EXPECT_EQ(editor.tones().hues, (std::array<float, 3>{350, 90, 30}));
+  EXPECT_EQ(editor.tones().saturations, (std::array<float, 3>{0.2f, 0, 0.5f}));
 }
 
 TEST(ToneEditorTest, RecallTakesAllNineParametersBitForBit) {

@@ -101,9 +101,9 @@ TEST_F(DoubleScaleTest, ThePreviewBlendsThroughMasksDrawnInDevicePixels) {
   preview->SetTones(tones);
   const QImage& picture = preview->picture();
   ExpectComposedForTheScreen(picture, {160, 160});
-  const QImage shade = PreviewMaskPicture(2, 320);
-  const QImage shadow = PreviewMaskPicture(4, 320);
-  const QImage surface = PreviewMaskPicture(3, 320);
+  const PreviewMask shade(PreviewMaskPicture(2, 320));
+  const PreviewMask shadow(PreviewMaskPicture(4, 320));
+  const PreviewMask surface(PreviewMaskPicture(3, 320));
   QImage expected;
   BlendPreview(GreyColor(192), {tones.colors[kShade], shade}, {tones.colors[kShadow], shadow},
                {tones.colors[kSurface], surface}, expected);

@@ -36,9 +36,9 @@ const ToneColors kTones = {
 // The preview of `tones` as the blend lays them through the given masks.
 QImage Blend(TColor background, const std::array<TColor, 3>& tones, int surfaceMask,
              int shadowMask) {
-  const QImage shade = PreviewMaskPicture(kShadeMask);
-  const QImage shadow = PreviewMaskPicture(shadowMask);
-  const QImage surface = PreviewMaskPicture(surfaceMask);
+  const PreviewMask shade(PreviewMaskPicture(kShadeMask));
+  const PreviewMask shadow(PreviewMaskPicture(shadowMask));
+  const PreviewMask surface(PreviewMaskPicture(surfaceMask));
   QImage picture;
   BlendPreview(background, {tones[kShade], shade}, {tones[kShadow], shadow},
                {tones[kSurface], surface}, picture);
@@ -47,9 +47,9 @@ QImage Blend(TColor background, const std::array<TColor, 3>& tones, int surfaceM
 
 // The soft-edged preview of kTones on silver, drawn for a square of `side`.
 QImage SoftBlendOfSide(int side) {
-  const QImage shade = PreviewMaskPicture(kShadeMask, side);
-  const QImage shadow = PreviewMaskPicture(kSoftShadowMask, side);
-  const QImage surface = PreviewMaskPicture(kSoftSurfaceMask, side);
+  const PreviewMask shade(PreviewMaskPicture(kShadeMask, side));
+  const PreviewMask shadow(PreviewMaskPicture(kSoftShadowMask, side));
+  const PreviewMask surface(PreviewMaskPicture(kSoftSurfaceMask, side));
   QImage picture;
   BlendPreview(GreyColor(192), {kTones.colors[kShade], shade}, {kTones.colors[kShadow], shadow},
                {kTones.colors[kSurface], surface}, picture);
