@@ -138,7 +138,9 @@ void PaletteFileCommands::SaveTo(const QString& path) {
   const std::filesystem::path target = LocalPath(path);
   if (SaveTypeOf(target) == SaveType::kNone) throw UnknownFileType(path);
   SaveAsType(target, document_.ToFile(editor_.background(), editor_.schemeSlots()));
+  const QString previous = document_.fileName();
   document_.MarkSaved(path);
+  if (afterSave_) afterSave_(previous, path);
 }
 
 bool PaletteFileCommands::ConfirmSaveChanges() {

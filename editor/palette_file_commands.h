@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 #include <QString>
+#include <functional>
+#include <utility>
 
 class QWidget;
 
@@ -35,6 +37,11 @@ class PaletteFileCommands {
   // Asks whether to save a modified palette; false when the user cancels or the save failed.
   bool ConfirmSaveChanges();
 
+  // What runs after each save of the palette, given the file name the palette had before and
+  // the one it was saved to. The palette is saved by then: the hook raises nothing.
+  using SavedHook = std::function<void(const QString& previous, const QString& saved)>;
+  void AfterSave(SavedHook hook) { afterSave_ = std::move(hook); }
+
  private:
   void SaveTo(const QString& path);
   // Where a dialog starts: the folder last used, with the palette's own name proposed.
@@ -44,6 +51,7 @@ class PaletteFileCommands {
   ToneEditor& editor_;
   Desktop& desktop_;
   QWidget* owner_;
+  SavedHook afterSave_;
 };
 
 }  // namespace tintfolio
