@@ -7,6 +7,7 @@
 #include <QMenu>
 #include <QStatusBar>
 #include <algorithm>
+#include <span>
 #include <vector>
 
 #include "base/errors.h"
@@ -45,15 +46,25 @@ PaintingProgram FoundProgram(const SendEnvironment& environment, const std::stri
   return *program;
 }
 
-// How people name the programs of those names; a program no longer found by its own name.
+// How people name the program of that name; one no longer found by the name it has here.
+QString TitleOf(std::span<const PaintingProgram> programs, const std::string& name) {
+  const PaintingProgram* program = ProgramNamed(programs, name);
+  return Text(program == nullptr ? std::string_view(name) : program->title);
+}
+
 QString TitlesOf(const SendEnvironment& environment, const std::vector<std::string>& names) {
   const std::vector<PaintingProgram> programs = FindPaintingPrograms(environment);
   QStringList titles;
-  for (const std::string& name : names) {
-    const PaintingProgram* program = ProgramNamed(programs, name);
-    titles << Text(program == nullptr ? std::string_view(name) : program->title);
-  }
+  for (const std::string& name : names) titles << TitleOf(programs, name);
   return titles.join(QStringLiteral(", "));
+}
+
+// Why nothing was sent to a program, named by its title where the message cannot name it: a
+// program no longer found is named in the message already.
+QString FailureOf(std::span<const PaintingProgram> programs, const SendResult& result) {
+  const PaintingProgram* program = ProgramNamed(programs, result.program);
+  if (program == nullptr) return Text(result.failure);
+  return Text(program->title) + QStringLiteral(": ") + Text(result.failure);
 }
 
 bool SameFile(const QString& one, const QString& other) {
@@ -204,9 +215,10 @@ void SendCommands::ResendAfterSave(const QString& previous, const QString& saved
     const SendEnvironment environment = ProcessSendEnvironment();
     OfferToCarryLinks(environment, previous, saved);
     const PaletteFile palette = document_.ToFile(editor_.background(), editor_.schemeSlots());
+    const std::vector<PaintingProgram> programs = FindPaintingPrograms(environment);
     for (const SendResult& result : ResendLinked(environment, LocalPath(saved), palette)) {
-      const QString title = TitlesOf(environment, {result.program});
-      if (!result.failure.empty()) problems << title + QStringLiteral(": ") + Text(result.failure);
+      const QString title = TitleOf(programs, result.program);
+      if (!result.failure.empty()) problems << FailureOf(programs, result);
       for (const SentFile& file : result.files) {
         if (file.outcome != SendOutcome::kWritten) problems << Text(file.message);
       }

@@ -5,6 +5,7 @@
 #include <QMenu>
 #include <QTest>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -216,28 +217,49 @@ TEST_F(SendCommandsTest, KeepUpToDateSendsAgainOnEverySave) {
   EXPECT_TRUE(desktop->errors.empty());
 }
 
-// A plain file where the palette folder should be: no program can write there, root included.
+// A copy that cannot be updated is told; the other programs still get theirs, and the palette
+// file stays saved. A plain file where the palette folder should be stops root too.
 TEST_F(SendCommandsTest, ACopyThatCannotBeUpdatedIsToldAndTheSaveStands) {
-  SetItems({Line("skin-a", 10)});
-  SaveAs("skin.tfp");
-  Choose("keepGimpUpToDateAction");
-  Choose("keepKritaUpToDateAction");
-  std::filesystem::remove_all(GimpFolder());
-  WriteFileForTest(GimpFolder(), "");
+  struct Case {
+    const char* name;
+    std::function<void()> breakGimp;
+    QString told;
+  };
+  const Case cases[] = {
+      {"a plain file for its folder",
+       [this] {
+         std::filesystem::remove_all(GimpFolder());
+         WriteFileForTest(GimpFolder(), "");
+       },
+       PathText(GimpFolder() / "skin-a plain file for its folder.gpl")},
+      {"the program gone", [this] { std::filesystem::remove_all(home / "config/GIMP"); },
+       QString::fromUtf8("\ngimp が見つかりません")},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::filesystem::remove_all(home / "config/GIMP");
+    std::filesystem::create_directories(GimpFolder());
+    desktop->notes.clear();
+    const std::string palette = std::string("skin-") + c.name;
+    SetItems({Line("skin-a", 10)});
+    SaveAs(palette + ".tfp");
+    Choose("keepGimpUpToDateAction");
+    Choose("keepKritaUpToDateAction");
+    c.breakGimp();
 
-  document().Replace(0, Line("skin-a", 250));
-  PressCtrlS();
+    document().Replace(0, Line("skin-a", 250));
+    PressCtrlS();
 
-  EXPECT_FALSE(document().modified());
-  EXPECT_EQ(OpenPaletteFile(folder / "skin.tfp").lines, Items());
-  ASSERT_EQ(desktop->notes.size(), 1u);
-  EXPECT_TRUE(desktop->notes[0].startsWith(
-      QString::fromUtf8("パレットは保存しましたが、次の送り先は更新できませんでした。\n")))
-      << desktop->notes[0].toStdString();
-  EXPECT_TRUE(desktop->notes[0].contains(PathText(GimpFolder() / "skin.gpl")))
-      << desktop->notes[0].toStdString();
-  EXPECT_EQ(ExportForComparison(KritaFolder() / "skin.kpl"), Exported("skin.kpl"));
-  EXPECT_EQ(Status(), QString::fromUtf8("保存して、Krita のパレットも更新しました"));
+    EXPECT_FALSE(document().modified());
+    EXPECT_EQ(OpenPaletteFile(folder / (palette + ".tfp")).lines, Items());
+    ASSERT_EQ(desktop->notes.size(), 1u);
+    EXPECT_TRUE(desktop->notes[0].startsWith(
+        QString::fromUtf8("パレットは保存しましたが、次の送り先は更新できませんでした。\n")))
+        << desktop->notes[0].toStdString();
+    EXPECT_TRUE(desktop->notes[0].contains(c.told)) << desktop->notes[0].toStdString();
+    EXPECT_EQ(ExportForComparison(KritaFolder() / (palette + ".kpl")), Exported(palette + ".kpl"));
+    EXPECT_EQ(Status(), QString::fromUtf8("保存して、Krita のパレットも更新しました"));
+  }
   EXPECT_TRUE(desktop->errors.empty());
 }
 
