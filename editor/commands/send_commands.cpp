@@ -7,6 +7,7 @@
 #include <QMenu>
 #include <QStatusBar>
 #include <algorithm>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -65,6 +66,16 @@ QString FailureOf(std::span<const PaintingProgram> programs, const SendResult& r
   const PaintingProgram* program = ProgramNamed(programs, result.program);
   if (program == nullptr) return Text(result.failure);
   return Text(program->title) + QStringLiteral(": ") + Text(result.failure);
+}
+
+// Without a home there is no record, so no palette can be kept up to date anywhere: a save
+// then has nothing to send and nothing to say.
+std::optional<SendEnvironment> KnownEnvironment() {
+  try {
+    return ProcessSendEnvironment();
+  } catch (const Error&) {
+    return std::nullopt;
+  }
 }
 
 bool SameFile(const QString& one, const QString& other) {
@@ -209,10 +220,12 @@ void SendCommands::ReportSent(const PaintingProgram& program, const SendResult& 
 // The palette file is saved whatever happens here: a copy that cannot be updated is told in
 // a note, never raised to the save that called.
 void SendCommands::ResendAfterSave(const QString& previous, const QString& saved) {
+  const std::optional<SendEnvironment> known = KnownEnvironment();
+  if (!known) return;
+  const SendEnvironment& environment = *known;
   QStringList updated;
   QStringList problems;
   try {
-    const SendEnvironment environment = ProcessSendEnvironment();
     OfferToCarryLinks(environment, previous, saved);
     const PaletteFile palette = document_.ToFile(editor_.background(), editor_.schemeSlots());
     const std::vector<PaintingProgram> programs = FindPaintingPrograms(environment);

@@ -6,6 +6,7 @@
 #include <QTest>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -275,6 +276,24 @@ TEST_F(SendCommandsTest, ASendThatCannotBeWrittenIsAnError) {
   EXPECT_TRUE(desktop->errors[0].contains(PathText(GimpFolder() / "skin.gpl")))
       << desktop->errors[0].toStdString();
   EXPECT_TRUE(Linked("skin.tfp").empty());
+}
+
+// Without HOME no program's folder is known: the menu says so, and a save says nothing of
+// sending.
+TEST_F(SendCommandsTest, WithoutAHomeTheMenuSaysWhyAndSavingSaysNothingOfSending) {
+  const ScopedEnvironment noHome({{"HOME", std::nullopt}});
+  SetItems({Line("skin-a", 10)});
+
+  SaveAs("skin.tfp");
+
+  EXPECT_EQ(OpenPaletteFile(folder / "skin.tfp").lines, Items());
+  EXPECT_TRUE(desktop->notes.empty());
+  SendMenuItems();
+  const QList<QAction*> items = Find<QAction>("sendMenuAction")->menu()->actions();
+  ASSERT_EQ(items.size(), 1);
+  EXPECT_FALSE(items[0]->isEnabled());
+  EXPECT_TRUE(items[0]->text().startsWith(QString::fromUtf8("HOME が設定されていないか")))
+      << items[0]->text().toStdString();
 }
 
 // Save As to a new name asks whether the new file is to be kept up to date where the old one is.
