@@ -34,20 +34,8 @@ palette="$work/skin.tfp"
   for _ in 1 2 3 4 5 6; do printf '%s\r\n' "$slot"; done
 } >"$palette"
 
-display=""
-for n in $(seq 70 99); do
-  [[ -e /tmp/.X$n-lock ]] && continue
-  Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-  pids+=($!)
-  display=":$n"
-  break
-done
-[[ -n $display ]] || fail "no free display"
-export DISPLAY=$display
-for _ in $(seq 1 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
-openbox >/dev/null 2>&1 &
-pids+=($!)
-sleep 1
+source "$(dirname "$0")/../support/x_desktop.sh"
+start_x_desktop 1280x1024
 
 # Starts the editor with the given arguments and sets `window` and `editor_pid`.
 start_editor() {
