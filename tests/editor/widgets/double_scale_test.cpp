@@ -5,7 +5,7 @@
 #include <set>
 
 #include "editor/model/tone_editor.h"
-#include "editor/pictures/preview_blend.h"
+#include "picture/preview_blend.h"
 #include "editor/pictures/scheme_palette_picture.h"
 #include "editor/pictures/strip_picture.h"
 #include "editor/pictures/wheel_markers.h"

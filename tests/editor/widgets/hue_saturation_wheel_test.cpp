@@ -31,6 +31,18 @@ constexpr std::array<TColor, 3> kToneColors = {MakeColor(20, 200, 90), MakeColor
 
 const float kFullSaturation = static_cast<float>(80 / 79.5);
 
+// The places the parameters derive for the tones, filled with the given colours.
+ToneColors TonesAt(const ToneParams& params, const std::array<TColor, 3>& colors) {
+  const DerivedTones derived = DeriveToneTargets(params);
+  ToneColors tones;
+  tones.colors = colors;
+  for (int tone = kSurface; tone <= kShade; ++tone) {
+    tones.hues[tone] = derived[tone].h;
+    tones.saturations[tone] = derived[tone].s;
+  }
+  return tones;
+}
+
 // The marker centred at `at`: the tone's colour inside, its ring colour above or below it.
 void ExpectMarker(const QImage& picture, QPoint at, TColor inner, TColor ring) {
   EXPECT_EQ(PixelAt(picture, at.x(), at.y()), inner);
@@ -67,16 +79,9 @@ class HueSaturationWheelTest : public testing::Test {
     Settle();
   }
 
-  // The tones the parameters derive, in the colours of kToneColors.
-  void ShowTones(const ToneParams& params) {
-    const DerivedTones derived = DeriveTones(params);
-    ToneColors tones;
-    tones.colors = kToneColors;
-    for (int tone = kSurface; tone <= kShade; ++tone) {
-      tones.hues[tone] = derived[tone].h;
-      tones.saturations[tone] = derived[tone].s;
-    }
-    wheel->ShowTones(tones);
+  // The tones the parameters derive, in the given colours.
+  void ShowTones(const ToneParams& params, const std::array<TColor, 3>& colors = kToneColors) {
+    wheel->ShowTones(TonesAt(params, colors));
   }
 
   QWidget parent;
@@ -269,7 +274,7 @@ TEST_F(HueSaturationWheelTest, EveryChangeOfTheTonesRedrawsTheMarkers) {
   ExpectMarker(wheel->picture(), {84, 4}, kToneColors[kSurface], kSurfaceRing);
   const std::array<TColor, 3> recolored = {MakeColor(1, 2, 3), kToneColors[kShadow],
                                            kToneColors[kShade]};
-  wheel->ShowTones({.surfaceHue = 90}, recolored);
+  ShowTones({.surfaceHue = 90}, recolored);
   ExpectMarker(wheel->picture(), {84, 4}, recolored[kSurface], kSurfaceRing);
 }
 
@@ -315,7 +320,7 @@ TEST(HueSaturationWheelSizeTest, DrawsAndReadsTheLargestCentredSquare) {
     parent.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&parent));
     const ToneParams tones{.surfaceHue = 90, .surfaceSat = 1};
-    wheel->ShowTones(tones, kToneColors);
+    wheel->ShowTones(TonesAt(tones, kToneColors));
     wheel->setGeometry({{0, 0}, c.size});
     Settle();
 
