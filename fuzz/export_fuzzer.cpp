@@ -60,6 +60,16 @@ PaletteFile Palette(FuzzedDataProvider& data) {
   return palette;
 }
 
+// A format may refuse what its fields cannot hold (a control character in a Krita name), with
+// a message; anything else it must write.
+void WriteOrRefuse(const FileType& type, const SwatchSequence& swatches) {
+  try {
+    type.writer(swatches, "fuzz");
+  } catch (const FormatLimitError& error) {
+    Require(error.what()[0] != '\0');
+  }
+}
+
 // The export types: every list line parses, or the first one that does not is the one named.
 void CheckExports(const PaletteFile& palette) {
   SwatchSequence swatches;
@@ -72,7 +82,7 @@ void CheckExports(const PaletteFile& palette) {
   }
   Require(swatches.size() == 3 * palette.lines.size());
   for (const FileType& type : SaveFileTypes()) {
-    if (type.writer != nullptr) type.writer(swatches, "fuzz");
+    if (type.writer != nullptr) WriteOrRefuse(type, swatches);
   }
 }
 
