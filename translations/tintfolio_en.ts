@@ -473,10 +473,6 @@
         <source>全体を表示</source>
         <translation>Fit</translation>
     </message>
-    <message>
-        <source>参照画像</source>
-        <translation>Reference Picture</translation>
-    </message>
 </context>
 <context>
     <name>tintfolio::PaletteFileCommands</name>
@@ -656,6 +652,10 @@
 ホイール: 拡大・縮小 / 中ボタンかSpaceを押しながらドラッグ: 移動 / + − 0: 拡大・縮小・全体</source>
         <translation>Click: surface / Shift+Click: shadow / Ctrl+Click: shade / Alt+Click: preview background
 Wheel: zoom / middle button or Space + drag: pan / + − 0: zoom in, out, fit</translation>
+    </message>
+    <message>
+        <source>参照画像</source>
+        <translation>Reference Picture</translation>
     </message>
 </context>
 <context>

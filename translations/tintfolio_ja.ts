@@ -473,10 +473,6 @@
         <source>全体を表示</source>
         <translation>全体を表示</translation>
     </message>
-    <message>
-        <source>参照画像</source>
-        <translation>参照画像</translation>
-    </message>
 </context>
 <context>
     <name>tintfolio::PaletteFileCommands</name>
@@ -656,6 +652,10 @@
 ホイール: 拡大・縮小 / 中ボタンかSpaceを押しながらドラッグ: 移動 / + − 0: 拡大・縮小・全体</source>
         <translation>クリック: 表面 / Shift+クリック: 影 / Ctrl+クリック: 陰 / Alt+クリック: プレビュー背景
 ホイール: 拡大・縮小 / 中ボタンかSpaceを押しながらドラッグ: 移動 / + − 0: 拡大・縮小・全体</translation>
+    </message>
+    <message>
+        <source>参照画像</source>
+        <translation>参照画像</translation>
     </message>
 </context>
 <context>

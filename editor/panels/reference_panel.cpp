@@ -19,6 +19,7 @@ namespace tintfolio {
 namespace {
 
 constexpr QSize kSwatchSize(16, 16);
+constexpr QSize kLeastViewSize(160, 120);
 
 struct AreaItem {
   const char* caption;
@@ -50,11 +51,12 @@ ReferencePanel::ReferencePanel(const ToneEditor& editor, QWidget* parent)
       areaBox_(Named(new QComboBox(this), "referencePickAreaBox")),
       hoveredSwatch_(Named(Swatch(this, kSwatchSize, GreyColor(0)), "referenceHoveredSwatch")),
       hoveredLabel_(Named(new QLabel(this), "referenceHoveredLabel")) {
-  Captioned(Named(this, "referencePanel"), QT_TRANSLATE_NOOP("tintfolio::MainWindow", "参照画像"));
+  setObjectName(QStringLiteral("referencePanel"));
   setFeatures(QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetFloatable);
   for (const AreaItem& item : kAreaItems) {
     areaBox_->addItem(QString(), static_cast<int>(item.area));
   }
+  view_->setMinimumSize(kLeastViewSize);
   hoveredLabel_->setMinimumWidth(
       hoveredLabel_->fontMetrics().horizontalAdvance(QStringLiteral("#DDDDDD")) + 4);
   hoveredSwatch_->hide();
@@ -64,12 +66,15 @@ ReferencePanel::ReferencePanel(const ToneEditor& editor, QWidget* parent)
   tools->addWidget(fitButton_);
   tools->addWidget(areaBox_);
   tools->addStretch(1);
-  tools->addWidget(hoveredSwatch_);
-  tools->addWidget(hoveredLabel_);
+  auto* hovered = new QHBoxLayout;
+  hovered->addWidget(hoveredSwatch_);
+  hovered->addWidget(hoveredLabel_);
+  hovered->addStretch(1);
   auto* layout = new QVBoxLayout(contents);
   layout->setContentsMargins(4, 4, 4, 4);
   layout->addLayout(tools);
   layout->addWidget(view_, 1);
+  layout->addLayout(hovered);
   setWidget(contents);
 
   connect(fitButton_, &QToolButton::clicked, view_, &ReferencePictureView::FitToView);
@@ -124,10 +129,13 @@ void ReferencePanel::Pick(QPoint pixel, Qt::KeyboardModifiers modifiers) {
 }
 
 void ReferencePanel::ShowTips() {
+  setWindowTitle(tr("参照画像"));
   fitButton_->setToolTip(CommandTip(tr("画像全体が見えるように表示"), QKeySequence(Qt::Key_0)));
   for (std::size_t i = 0; i < kAreaItems.size(); ++i) {
     areaBox_->setItemText(static_cast<int>(i), tr(kAreaItems[i].caption));
   }
+  // The dock is narrow: without this the choice would shrink until its text is cut off.
+  areaBox_->setMinimumWidth(areaBox_->sizeHint().width());
   areaBox_->setToolTip(tr("クリックで取る色: 1画素か、周りの画素の平均か"));
   hoveredLabel_->setToolTip(
       tr("クリック: 表面 / Shift+クリック: 影 / Ctrl+クリック: 陰 / Alt+クリック: プレビュー背景\n"

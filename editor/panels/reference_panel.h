@@ -40,6 +40,7 @@ class ReferencePanel : public QDockWidget {
   PickArea pickArea() const;
   void SetPickArea(PickArea area);
 
+  // The texts that follow the language: the title, the sampling choices and the tips.
   void ShowTips();
 
  Q_SIGNALS:

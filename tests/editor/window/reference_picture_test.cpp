@@ -84,6 +84,7 @@ TEST_F(ReferencePictureTest, CtrlROpensThePictureChosenInTheDialogBesideTheEdito
   ASSERT_EQ(desktop->openDialogs.size(), 1u);
   EXPECT_EQ(desktop->openDialogs[0].title, QString::fromUtf8("参照画像を開く"));
   EXPECT_TRUE(Panel()->isVisible());
+  EXPECT_EQ(Panel()->windowTitle(), QString::fromUtf8("参照画像"));
   EXPECT_EQ(Panel()->picture().size(), QSize(90, 60));
   EXPECT_TRUE(View()->viewState().fitted);
   EXPECT_TRUE(Find<QAction>("extractColorsAction")->isEnabled());
