@@ -80,6 +80,10 @@ ReferencePanel::ReferencePanel(const ToneEditor& editor, QWidget* parent)
   connect(fitButton_, &QToolButton::clicked, view_, &ReferencePictureView::FitToView);
   connect(view_, &ReferencePictureView::pixelHovered, this, &ReferencePanel::ShowHoveredColor);
   connect(view_, &ReferencePictureView::pixelClicked, this, &ReferencePanel::Pick);
+  // What a click would take changes with the sampling and with the background beneath.
+  const auto showAgain = [this] { ShowHoveredColor(hovered_); };
+  connect(areaBox_, &QComboBox::currentIndexChanged, this, showAgain);
+  connect(&editor_, &ToneEditor::backgroundChanged, this, showAgain);
   ShowTips();
 }
 
@@ -116,6 +120,7 @@ std::optional<TColor> ReferencePanel::ColorAt(std::optional<QPoint> pixel) const
 }
 
 void ReferencePanel::ShowHoveredColor(std::optional<QPoint> pixel) {
+  hovered_ = pixel;
   const std::optional<TColor> color = ColorAt(pixel);
   hoveredSwatch_->setVisible(color.has_value());
   if (color) hoveredSwatch_->SetColor(*color);

@@ -60,6 +60,7 @@ class ReferencePanel : public QDockWidget {
   ColorSwatch* hoveredSwatch_;
   QLabel* hoveredLabel_;
   QString path_;
+  std::optional<QPoint> hovered_;  // the pixel under the cursor
 };
 
 }  // namespace tintfolio

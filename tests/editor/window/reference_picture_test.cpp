@@ -172,6 +172,9 @@ TEST_F(ReferencePictureTest, HoveringShowsTheColourThatAClickWouldTake) {
     HoverAt(View(), ViewPointOf(c.pixel));
     EXPECT_EQ(Find<QLabel>("referenceHoveredLabel")->text(), QString::fromLatin1(c.shown));
   }
+  Find<QComboBox>("referencePickAreaBox")->setCurrentIndex(0);
+  editor().SetBackground(MakeColor(0, 0, 0));
+  EXPECT_EQ(Find<QLabel>("referenceHoveredLabel")->text(), QStringLiteral("#000080"));
   HoverAt(View(), ViewPointOf({-2, -2}));
   EXPECT_EQ(Find<QLabel>("referenceHoveredLabel")->text(), QString());
 }
