@@ -210,6 +210,18 @@
         <source>カラーホイール: 表面の彩度を1 / 10目盛り動かす</source>
         <translation>Color wheel: move the surface saturation one / ten steps</translation>
     </message>
+    <message>
+        <source>参照画像: 表面 / 影 / 陰 / プレビュー背景の色を取る</source>
+        <translation>Reference picture: take the surface / shadow / shade / preview background</translation>
+    </message>
+    <message>
+        <source>参照画像: 拡大 / 縮小 / 全体を表示</source>
+        <translation>Reference picture: zoom in / zoom out / fit</translation>
+    </message>
+    <message>
+        <source>参照画像: 移動</source>
+        <translation>Reference picture: pan</translation>
+    </message>
 </context>
 <context>
     <name>tintfolio::MainWindow</name>

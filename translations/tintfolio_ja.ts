@@ -210,6 +210,18 @@
         <source>カラーホイール: 表面の彩度を1 / 10目盛り動かす</source>
         <translation>カラーホイール: 表面の彩度を1 / 10目盛り動かす</translation>
     </message>
+    <message>
+        <source>参照画像: 表面 / 影 / 陰 / プレビュー背景の色を取る</source>
+        <translation>参照画像: 表面 / 影 / 陰 / プレビュー背景の色を取る</translation>
+    </message>
+    <message>
+        <source>参照画像: 拡大 / 縮小 / 全体を表示</source>
+        <translation>参照画像: 拡大 / 縮小 / 全体を表示</translation>
+    </message>
+    <message>
+        <source>参照画像: 移動</source>
+        <translation>参照画像: 移動</translation>
+    </message>
 </context>
 <context>
     <name>tintfolio::MainWindow</name>
