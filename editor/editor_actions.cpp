@@ -10,6 +10,7 @@
 
 #include "editor/commands/color_set_commands.h"
 #include "editor/commands/help_commands.h"
+#include "editor/commands/reference_picture_commands.h"
 #include "editor/commands/screen_pick_commands.h"
 #include "editor/commands/session_recovery.h"
 #include "editor/commands/tone_clipboard_commands.h"
@@ -27,7 +28,7 @@ namespace {
 
 // Where an action shows: a menu of the menu bar, the palette menu's submenu of moves, or only
 // where a panel puts it.
-enum class Menu { kPalette, kTidy, kEdit, kOther, kHelp, kNone };
+enum class Menu { kPalette, kTidy, kEdit, kView, kOther, kHelp, kNone };
 
 struct ActionRow {
   EditorAction id;
@@ -198,6 +199,27 @@ const std::vector<ActionRow>& ActionTable() {
        Menu::kNone,
        false,
        [](C c) { c.colorSets.Duplicate(); }},
+      {A::kOpenReference,
+       "openReferenceAction",
+       QT_TRANSLATE_NOOP("tintfolio::MainWindow", "参照画像を開く(&R)..."),
+       {Qt::CTRL | Qt::Key_R},
+       Menu::kView,
+       false,
+       [](C c) { c.reference.Open(); }},
+      {A::kCloseReference,
+       "closeReferenceAction",
+       QT_TRANSLATE_NOOP("tintfolio::MainWindow", "参照画像を閉じる(&C)"),
+       {},
+       Menu::kView,
+       false,
+       [](C c) { c.reference.Close(); }},
+      {A::kExtractColors,
+       "extractColorsAction",
+       QT_TRANSLATE_NOOP("tintfolio::MainWindow", "この画像から色を取り出す(&E)..."),
+       {},
+       Menu::kView,
+       false,
+       [](C c) { c.reference.Extract(c.palette.selectedRow()); }},
       {A::kAbout,
        "aboutAction",
        QT_TRANSLATE_NOOP("tintfolio::MainWindow", "Tintfolioについて"),
@@ -237,12 +259,15 @@ EditorActions::EditorActions(QMainWindow& window, const EditorCommands& commands
                                QT_TRANSLATE_NOOP("tintfolio::MainWindow", "パレット(&F)"));
   QMenu* edit =
       CaptionedMenu(bar.addMenu(QString()), QT_TRANSLATE_NOOP("tintfolio::MainWindow", "編集(&D)"));
+  QMenu* view =
+      CaptionedMenu(bar.addMenu(QString()), QT_TRANSLATE_NOOP("tintfolio::MainWindow", "表示(&V)"));
   QMenu* other = CaptionedMenu(bar.addMenu(QString()),
                                QT_TRANSLATE_NOOP("tintfolio::MainWindow", "その他(&E)"));
   QMenu* help =
       CaptionedMenu(bar.addMenu(QString()), QT_TRANSLATE_NOOP("tintfolio::MainWindow", "ヘルプ"));
   std::map<Menu, QMenu*> menus = {{Menu::kPalette, paletteMenu_},
                                   {Menu::kEdit, edit},
+                                  {Menu::kView, view},
                                   {Menu::kOther, other},
                                   {Menu::kHelp, help}};
 

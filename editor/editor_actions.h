@@ -20,6 +20,7 @@ class PaletteFileCommands;
 class PaletteImport;
 class PalettePanel;
 class PreviewPanel;
+class ReferencePictureCommands;
 class ScreenPickCommands;
 class SessionRecovery;
 class ToneClipboardCommands;
@@ -49,10 +50,13 @@ enum class EditorAction {
   kPickShadow,
   kPickShade,
   kDuplicateColorSet,
+  kOpenReference,
+  kCloseReference,
+  kExtractColors,
   kAbout,
   kShortcuts,
 };
-inline constexpr int kEditorActionCount = 25;
+inline constexpr int kEditorActionCount = 28;
 
 // What the actions' commands act on.
 struct EditorCommands {
@@ -64,6 +68,7 @@ struct EditorCommands {
   ScreenPickCommands& picks;
   PreviewPanel& preview;
   PalettePanel& palette;
+  ReferencePictureCommands& reference;
   HelpCommands& help;
   EditHistory& history;
   QWidget& window;

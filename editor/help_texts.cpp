@@ -36,6 +36,11 @@ constexpr KeyLine kControlKeys[] = {
     {"↑ ↓ / PgUp / PgDown",
      QT_TRANSLATE_NOOP("tintfolio::HelpTexts", "カラーホイール: 表面の彩度を1 / 10目盛り動かす")},
     {"F2", QT_TRANSLATE_NOOP("tintfolio::HelpTexts", "パレット一覧: 名前の変更")},
+    {"Click / Shift+Click / Ctrl+Click / Alt+Click",
+     QT_TRANSLATE_NOOP("tintfolio::HelpTexts",
+                       "参照画像: 表面 / 影 / 陰 / プレビュー背景の色を取る")},
+    {"+ / − / 0", QT_TRANSLATE_NOOP("tintfolio::HelpTexts", "参照画像: 拡大 / 縮小 / 全体を表示")},
+    {"Space+Drag / Middle Drag", QT_TRANSLATE_NOOP("tintfolio::HelpTexts", "参照画像: 移動")},
 };
 
 }  // namespace

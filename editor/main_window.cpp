@@ -16,6 +16,7 @@
 
 #include "editor/commands/color_set_commands.h"
 #include "editor/commands/help_commands.h"
+#include "editor/commands/reference_picture_commands.h"
 #include "editor/commands/screen_pick_commands.h"
 #include "editor/commands/send_commands.h"
 #include "editor/commands/session_recovery.h"
@@ -24,6 +25,7 @@
 #include "editor/panels/palette_panel.h"
 #include "editor/panels/panel_parts.h"
 #include "editor/panels/preview_panel.h"
+#include "editor/panels/reference_panel.h"
 #include "editor/panels/scheme_panel.h"
 #include "editor/panels/tone_controls.h"
 #include "editor/run_command.h"
@@ -48,6 +50,8 @@ MainWindow::MainWindow(std::unique_ptr<Desktop> desktop)
   setAcceptDrops(true);
   setPalette(style()->standardPalette());
   setCentralWidget(BuildClientArea());
+  referencePanel_ = new ReferencePanel(toneEditor_, this);
+  addDockWidget(Qt::RightDockWidgetArea, referencePanel_);
   BuildCommands();
   SetReadingTabOrder();
   // The first size is the least the panels need: the window only grows from there.
@@ -113,10 +117,12 @@ void MainWindow::BuildCommands() {
   picks_ = std::make_unique<ScreenPickCommands>(toneEditor_, history_, *desktop_, this);
   help_ = std::make_unique<HelpCommands>(*this);
   sends_ = std::make_unique<SendCommands>(document_, toneEditor_, files_, *desktop_, this);
+  reference_ = std::make_unique<ReferencePictureCommands>(toneEditor_, history_, *referencePanel_,
+                                                          *desktop_, *this);
   actions_ = std::make_unique<EditorActions>(
       *this,
       EditorCommands{files_, imports_, *recovery_, *colorSets_, *clipboard_, *picks_,
-                     *previewPanel_, *palettePanel_, *help_, history_, *this},
+                     *previewPanel_, *palettePanel_, *reference_, *help_, history_, *this},
       *desktop_);
 
   const auto action = [this](EditorAction which) { return actions_->action(which); };
@@ -130,6 +136,9 @@ void MainWindow::BuildCommands() {
       action(EditorAction::kDuplicateColorSet),
       {action(EditorAction::kDeleteColorSet), nullptr, action(EditorAction::kMoveColorSetUp),
        action(EditorAction::kMoveColorSetDown), nullptr, action(EditorAction::kCopyTones)});
+  reference_->UseActions(action(EditorAction::kCloseReference),
+                         action(EditorAction::kExtractColors));
+  reference_->RestoreAtStart();
 }
 
 // Tab goes through the panels column by column, each from top to bottom and left to right.
@@ -158,6 +167,7 @@ void MainWindow::showEvent(QShowEvent* event) {
 
 void MainWindow::closeEvent(QCloseEvent* event) {
   SavePlacement(*this, *splitter_);
+  reference_->KeepOnClose();
   RunCommand([this] { recovery_->KeepOnClose(); });
   QMainWindow::closeEvent(event);
 }
@@ -179,6 +189,7 @@ void MainWindow::ShowTips() {
   palettePanel_->ShowTips();
   clipboard_->ShowTips();
   picks_->ShowTips();
+  referencePanel_->ShowTips();
 }
 
 void MainWindow::UpdateTitle() {
@@ -210,6 +221,7 @@ void MainWindow::dropEvent(QDropEvent* event) {
       [this, drop, paths] {
         RunCommand([this, drop, &paths] {
           if (drop == FileDrop::kOpen) return files_.OpenDropped(paths.first());
+          if (drop == FileDrop::kReference) return reference_->OpenFile(paths.first());
           imports_.ImportFiles(paths, palettePanel_->selectedRow());
         });
       },

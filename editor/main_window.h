@@ -19,6 +19,8 @@ class EditorActions;
 class HelpCommands;
 class PalettePanel;
 class PreviewPanel;
+class ReferencePanel;
+class ReferencePictureCommands;
 class SchemePanel;
 class ScreenPickCommands;
 class SendCommands;
@@ -49,7 +51,8 @@ class MainWindow : public QMainWindow {
   // Closing asks nothing; unsaved work is kept for the next start to restore.
   void closeEvent(QCloseEvent* event) override;
   void changeEvent(QEvent* event) override;
-  // Files dropped on the window: one native palette opens, palettes of other programs import.
+  // Files dropped on the window: one native palette opens, one picture becomes the reference
+  // picture, palettes of other programs import.
   void dragEnterEvent(QDragEnterEvent* event) override;
   void dropEvent(QDropEvent* event) override;
 
@@ -72,6 +75,7 @@ class MainWindow : public QMainWindow {
   SchemePanel* schemePanel_ = nullptr;
   PreviewPanel* previewPanel_ = nullptr;
   PalettePanel* palettePanel_ = nullptr;
+  ReferencePanel* referencePanel_ = nullptr;
   QSplitter* splitter_ = nullptr;
 
   std::unique_ptr<SessionRecovery> recovery_;
@@ -80,6 +84,7 @@ class MainWindow : public QMainWindow {
   std::unique_ptr<ScreenPickCommands> picks_;
   std::unique_ptr<HelpCommands> help_;
   std::unique_ptr<SendCommands> sends_;
+  std::unique_ptr<ReferencePictureCommands> reference_;
   std::unique_ptr<EditorActions> actions_;
 
   bool placed_ = false;  // the frame was put in its place

@@ -17,6 +17,7 @@
 #include "import/import_file.h"
 #include "import/import_type.h"
 #include "palette/color_set_line.h"
+#include "picture/picture_reader.h"
 
 namespace tintfolio {
 namespace {
@@ -103,6 +104,7 @@ FileDrop FileDropOf(const QList<QUrl>& urls) {
     paths << url.toLocalFile();
   }
   if (paths.size() == 1 && IsNativePalette(paths.first())) return FileDrop::kOpen;
+  if (paths.size() == 1 && IsPictureFile(LocalPath(paths.first()))) return FileDrop::kReference;
   return std::ranges::all_of(paths, IsImportable) ? FileDrop::kImport : FileDrop::kRefuse;
 }
 

@@ -39,9 +39,10 @@ class PaletteImport {
   QWidget* owner_;
 };
 
-// What dropping files onto the window does: one native palette opens as Open does; files that
-// all have a readable type are imported; anything else is not taken.
-enum class FileDrop { kRefuse, kOpen, kImport };
+// What dropping files onto the window does: one native palette opens as Open does; one picture,
+// told by its content, becomes the reference picture; files that all have a readable type are
+// imported; anything else is not taken.
+enum class FileDrop { kRefuse, kOpen, kReference, kImport };
 FileDrop FileDropOf(const QList<QUrl>& urls);
 
 }  // namespace tintfolio

@@ -2,6 +2,7 @@
 
 #include <QBuffer>
 #include <QByteArray>
+#include <QFile>
 #include <QImageReader>
 #include <algorithm>
 #include <array>
@@ -83,6 +84,12 @@ QImage ReadPicture(const std::filesystem::path& path) {
   QImage picture;
   if (!reader.read(&picture)) throw NotPicture(path, DamagedReason());
   return picture;
+}
+
+bool IsPictureFile(const std::filesystem::path& path) {
+  QImageReader reader(QFile::decodeName(path.c_str()));
+  reader.setDecideFormatFromContent(true);
+  return IsReadableType(reader.format());
 }
 
 }  // namespace tintfolio

@@ -25,4 +25,8 @@ class NotPictureError : public Error {
 // CannotOpenError when the file cannot be read (ReadWholeFile) and NotPictureError otherwise.
 QImage ReadPicture(const std::filesystem::path& path);
 
+// Whether the file's content starts as a picture of a type ReadPicture reads, whatever its name;
+// says nothing of whether the rest of it decodes. False for a file that cannot be read.
+bool IsPictureFile(const std::filesystem::path& path);
+
 }  // namespace tintfolio

@@ -210,6 +210,18 @@
         <source>カラーホイール: 表面の彩度を1 / 10目盛り動かす</source>
         <translation>Color wheel: move the surface saturation one / ten steps</translation>
     </message>
+    <message>
+        <source>参照画像: 表面 / 影 / 陰 / プレビュー背景の色を取る</source>
+        <translation>Reference picture: take the surface / shadow / shade / preview background</translation>
+    </message>
+    <message>
+        <source>参照画像: 拡大 / 縮小 / 全体を表示</source>
+        <translation>Reference picture: zoom in / zoom out / fit</translation>
+    </message>
+    <message>
+        <source>参照画像: 移動</source>
+        <translation>Reference picture: pan</translation>
+    </message>
 </context>
 <context>
     <name>tintfolio::MainWindow</name>
@@ -454,6 +466,26 @@
         <translation>&amp;Import...</translation>
     </message>
     <message>
+        <source>参照画像を開く(&amp;R)...</source>
+        <translation>Open &amp;Reference Picture...</translation>
+    </message>
+    <message>
+        <source>参照画像を閉じる(&amp;C)</source>
+        <translation>&amp;Close Reference Picture</translation>
+    </message>
+    <message>
+        <source>この画像から色を取り出す(&amp;E)...</source>
+        <translation>&amp;Extract Colors from Picture...</translation>
+    </message>
+    <message>
+        <source>表示(&amp;V)</source>
+        <translation>&amp;View</translation>
+    </message>
+    <message>
+        <source>全体を表示</source>
+        <translation>Fit</translation>
+    </message>
+    <message>
         <source>送る(&amp;T)</source>
         <translation>Send &amp;To</translation>
     </message>
@@ -607,6 +639,74 @@
     <message>
         <source>前回の作業の記録が壊れています (%1)。</source>
         <translation>The record of the last work is damaged (%1).</translation>
+    </message>
+</context>
+<context>
+    <name>tintfolio::ReferencePanel</name>
+    <message>
+        <source>1画素</source>
+        <translation>1 pixel</translation>
+    </message>
+    <message>
+        <source>3×3の平均</source>
+        <translation>3 × 3 mean</translation>
+    </message>
+    <message>
+        <source>5×5の平均</source>
+        <translation>5 × 5 mean</translation>
+    </message>
+    <message>
+        <source>画像全体が見えるように表示</source>
+        <translation>Show the whole picture</translation>
+    </message>
+    <message>
+        <source>クリックで取る色: 1画素か、周りの画素の平均か</source>
+        <translation>What a click takes: one pixel, or the mean of the pixels around it</translation>
+    </message>
+    <message>
+        <source>クリック: 表面 / Shift+クリック: 影 / Ctrl+クリック: 陰 / Alt+クリック: プレビュー背景
+ホイール: 拡大・縮小 / 中ボタンかSpaceを押しながらドラッグ: 移動 / + − 0: 拡大・縮小・全体</source>
+        <translation>Click: surface / Shift+Click: shadow / Ctrl+Click: shade / Alt+Click: preview background
+Wheel: zoom / middle button or Space + drag: pan / + − 0: zoom in, out, fit</translation>
+    </message>
+    <message>
+        <source>参照画像</source>
+        <translation>Reference Picture</translation>
+    </message>
+</context>
+<context>
+    <name>tintfolio::ReferencePictureCommands</name>
+    <message>
+        <source>画像 (*.png *.jpg *.jpeg *.bmp *.gif *.tif *.tiff *.webp)</source>
+        <translation>Pictures (*.png *.jpg *.jpeg *.bmp *.gif *.tif *.tiff *.webp)</translation>
+    </message>
+    <message>
+        <source>すべてのファイル (*)</source>
+        <translation>All files (*)</translation>
+    </message>
+    <message>
+        <source>参照画像を開く</source>
+        <translation>Open Reference Picture</translation>
+    </message>
+    <message>
+        <source>この画像から色を取り出す</source>
+        <translation>Extract Colors from Picture</translation>
+    </message>
+    <message>
+        <source>取り出す色の数 (%1〜%2):</source>
+        <translation>Number of colors (%1 to %2):</translation>
+    </message>
+    <message>
+        <source>取り出す色の数は %1 から %2 までです。</source>
+        <translation>The number of colors is %1 to %2.</translation>
+    </message>
+    <message>
+        <source>画像 &quot;%1&quot; から取り出せる色がありません: すべての画素が完全に透明です。</source>
+        <translation>&quot;%1&quot; has no colors to extract: every pixel is fully transparent.</translation>
+    </message>
+    <message>
+        <source>画像 &quot;%1&quot; から取り出せた色は %2 色で、指定の %3 色より少なくなりました。</source>
+        <translation>&quot;%1&quot; gave %2 colors, fewer than the %3 asked for.</translation>
     </message>
 </context>
 <context>

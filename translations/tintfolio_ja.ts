@@ -210,6 +210,18 @@
         <source>カラーホイール: 表面の彩度を1 / 10目盛り動かす</source>
         <translation>カラーホイール: 表面の彩度を1 / 10目盛り動かす</translation>
     </message>
+    <message>
+        <source>参照画像: 表面 / 影 / 陰 / プレビュー背景の色を取る</source>
+        <translation>参照画像: 表面 / 影 / 陰 / プレビュー背景の色を取る</translation>
+    </message>
+    <message>
+        <source>参照画像: 拡大 / 縮小 / 全体を表示</source>
+        <translation>参照画像: 拡大 / 縮小 / 全体を表示</translation>
+    </message>
+    <message>
+        <source>参照画像: 移動</source>
+        <translation>参照画像: 移動</translation>
+    </message>
 </context>
 <context>
     <name>tintfolio::MainWindow</name>
@@ -454,6 +466,26 @@
         <translation>インポート(&amp;I)...</translation>
     </message>
     <message>
+        <source>参照画像を開く(&amp;R)...</source>
+        <translation>参照画像を開く(&amp;R)...</translation>
+    </message>
+    <message>
+        <source>参照画像を閉じる(&amp;C)</source>
+        <translation>参照画像を閉じる(&amp;C)</translation>
+    </message>
+    <message>
+        <source>この画像から色を取り出す(&amp;E)...</source>
+        <translation>この画像から色を取り出す(&amp;E)...</translation>
+    </message>
+    <message>
+        <source>表示(&amp;V)</source>
+        <translation>表示(&amp;V)</translation>
+    </message>
+    <message>
+        <source>全体を表示</source>
+        <translation>全体を表示</translation>
+    </message>
+    <message>
         <source>送る(&amp;T)</source>
         <translation>送る(&amp;T)</translation>
     </message>
@@ -607,6 +639,74 @@
     <message>
         <source>前回の作業の記録が壊れています (%1)。</source>
         <translation>前回の作業の記録が壊れています (%1)。</translation>
+    </message>
+</context>
+<context>
+    <name>tintfolio::ReferencePanel</name>
+    <message>
+        <source>1画素</source>
+        <translation>1画素</translation>
+    </message>
+    <message>
+        <source>3×3の平均</source>
+        <translation>3×3の平均</translation>
+    </message>
+    <message>
+        <source>5×5の平均</source>
+        <translation>5×5の平均</translation>
+    </message>
+    <message>
+        <source>画像全体が見えるように表示</source>
+        <translation>画像全体が見えるように表示</translation>
+    </message>
+    <message>
+        <source>クリックで取る色: 1画素か、周りの画素の平均か</source>
+        <translation>クリックで取る色: 1画素か、周りの画素の平均か</translation>
+    </message>
+    <message>
+        <source>クリック: 表面 / Shift+クリック: 影 / Ctrl+クリック: 陰 / Alt+クリック: プレビュー背景
+ホイール: 拡大・縮小 / 中ボタンかSpaceを押しながらドラッグ: 移動 / + − 0: 拡大・縮小・全体</source>
+        <translation>クリック: 表面 / Shift+クリック: 影 / Ctrl+クリック: 陰 / Alt+クリック: プレビュー背景
+ホイール: 拡大・縮小 / 中ボタンかSpaceを押しながらドラッグ: 移動 / + − 0: 拡大・縮小・全体</translation>
+    </message>
+    <message>
+        <source>参照画像</source>
+        <translation>参照画像</translation>
+    </message>
+</context>
+<context>
+    <name>tintfolio::ReferencePictureCommands</name>
+    <message>
+        <source>画像 (*.png *.jpg *.jpeg *.bmp *.gif *.tif *.tiff *.webp)</source>
+        <translation>画像 (*.png *.jpg *.jpeg *.bmp *.gif *.tif *.tiff *.webp)</translation>
+    </message>
+    <message>
+        <source>すべてのファイル (*)</source>
+        <translation>すべてのファイル (*)</translation>
+    </message>
+    <message>
+        <source>参照画像を開く</source>
+        <translation>参照画像を開く</translation>
+    </message>
+    <message>
+        <source>この画像から色を取り出す</source>
+        <translation>この画像から色を取り出す</translation>
+    </message>
+    <message>
+        <source>取り出す色の数 (%1〜%2):</source>
+        <translation>取り出す色の数 (%1〜%2):</translation>
+    </message>
+    <message>
+        <source>取り出す色の数は %1 から %2 までです。</source>
+        <translation>取り出す色の数は %1 から %2 までです。</translation>
+    </message>
+    <message>
+        <source>画像 &quot;%1&quot; から取り出せる色がありません: すべての画素が完全に透明です。</source>
+        <translation>画像 &quot;%1&quot; から取り出せる色がありません: すべての画素が完全に透明です。</translation>
+    </message>
+    <message>
+        <source>画像 &quot;%1&quot; から取り出せた色は %2 色で、指定の %3 色より少なくなりました。</source>
+        <translation>画像 &quot;%1&quot; から取り出せた色は %2 色で、指定の %3 色より少なくなりました。</translation>
     </message>
 </context>
 <context>

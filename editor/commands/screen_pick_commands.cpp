@@ -5,8 +5,6 @@
 #include <QStatusBar>
 
 #include "editor/help_texts.h"
-#include "editor/model/edit_history.h"
-#include "editor/model/tone_editor.h"
 #include "editor/platform/desktop.h"
 #include "editor/run_command.h"
 #include "editor/widgets/screen_pick_button.h"
@@ -18,38 +16,22 @@ ScreenPickCommands::ScreenPickCommands(ToneEditor& editor, EditHistory& history,
                                        QWidget* owner)
     : editor_(editor), history_(history), desktop_(desktop), owner_(owner) {}
 
-void ScreenPickCommands::PickSurface() {
-  PickTone(kSurface, QT_TRANSLATE_NOOP("tintfolio::EditHistory", "表面の色の取得"));
-}
+void ScreenPickCommands::PickSurface() { PickFromScreen(PickTarget::kSurface); }
 
-void ScreenPickCommands::PickShadow() {
-  PickTone(kShadow, QT_TRANSLATE_NOOP("tintfolio::EditHistory", "影の色の取得"));
-}
+void ScreenPickCommands::PickShadow() { PickFromScreen(PickTarget::kShadow); }
 
-void ScreenPickCommands::PickShade() {
-  PickTone(kShade, QT_TRANSLATE_NOOP("tintfolio::EditHistory", "陰の色の取得"));
-}
+void ScreenPickCommands::PickShade() { PickFromScreen(PickTarget::kShade); }
 
-void ScreenPickCommands::PickBackground() {
-  PickFromScreen(
-      QString::fromUtf8(QT_TRANSLATE_NOOP("tintfolio::EditHistory", "プレビュー背景色の取得")),
-      [this](TColor color) { editor_.SetBackground(color); });
-}
+void ScreenPickCommands::PickBackground() { PickFromScreen(PickTarget::kBackground); }
 
-void ScreenPickCommands::PickTone(ToneIndex tone, const char* step) {
-  PickFromScreen(QString::fromUtf8(step),
-                 [this, tone](TColor color) { editor_.PickTone(tone, color); });
-}
-
-void ScreenPickCommands::PickFromScreen(const QString& step,
-                                        const std::function<void(TColor)>& apply) {
+void ScreenPickCommands::PickFromScreen(PickTarget target) {
   EnablePicks(false);
-  desktop_.PickScreenColor([this, step, apply](const ScreenPick& pick) {
+  desktop_.PickScreenColor([this, target](const ScreenPick& pick) {
     EnablePicks(true);
     switch (pick.outcome) {
       case ScreenPick::Outcome::kPicked:
-        return RunReportingErrors(desktop_, owner_, [this, &step, &apply, &pick] {
-          history_.EditTonesApart(step, [&apply, &pick] { apply(pick.color); });
+        return RunReportingErrors(desktop_, owner_, [this, target, &pick] {
+          TakePickedColor(editor_, history_, target, pick.color);
         });
       case ScreenPick::Outcome::kCancelled:
         return;

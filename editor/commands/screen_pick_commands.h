@@ -3,11 +3,10 @@
 #include <QCoreApplication>
 #include <QString>
 #include <array>
-#include <functional>
 #include <utility>
 #include <vector>
 
-#include "color/tones.h"
+#include "editor/commands/picked_color.h"
 
 class QAbstractButton;
 class QAction;
@@ -41,8 +40,7 @@ class ScreenPickCommands {
   void ShowTips();
 
  private:
-  void PickTone(ToneIndex tone, const char* step);
-  void PickFromScreen(const QString& step, const std::function<void(TColor)>& apply);
+  void PickFromScreen(PickTarget target);
   void EnablePicks(bool enabled);
 
   ToneEditor& editor_;

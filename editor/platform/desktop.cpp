@@ -4,6 +4,7 @@
 #include <QDBusConnection>
 #include <QFileDialog>
 #include <QGuiApplication>
+#include <QInputDialog>
 #include <QMessageBox>
 #include <QPixmap>
 #include <QRegularExpression>
@@ -107,6 +108,15 @@ Desktop::Answer QtDesktop::AskYesNoCancel(QWidget* owner, const QString& text,
     default:
       return Answer::kCancel;
   }
+}
+
+std::optional<int> QtDesktop::AskNumber(QWidget* owner, const QString& title, const QString& label,
+                                        int value, int minimum, int maximum) {
+  bool accepted = false;
+  const int number =
+      QInputDialog::getInt(owner, title, label, value, minimum, maximum, 1, &accepted);
+  if (!accepted) return std::nullopt;
+  return number;
 }
 
 void QtDesktop::ShowError(QWidget* owner, const QString& message) {

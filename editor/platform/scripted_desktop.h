@@ -25,6 +25,13 @@ class ScriptedDesktop : public Desktop {
     QString text;
     QString caption;
   };
+  struct NumberQuestion {
+    QString title;
+    QString label;
+    int value = 0;
+    int minimum = 0;
+    int maximum = 0;
+  };
   struct FileDialog {
     QString title;
     QStringList fileTypes;
@@ -35,12 +42,14 @@ class ScriptedDesktop : public Desktop {
   std::deque<QStringList> openManyAnswers;
   std::deque<std::optional<ChosenPath>> saveAnswers;
   std::deque<Answer> questionAnswers;
+  std::deque<std::optional<int>> numberAnswers;
   std::optional<TColor> screenPixel;
   PickBehaviour pickBehaviour = PickBehaviour::kTakeThePixel;
 
   std::vector<FileDialog> openDialogs;
   std::vector<FileDialog> saveDialogs;
   std::vector<Question> questions;
+  std::vector<NumberQuestion> numberQuestions;
   std::vector<QString> errors;
   std::vector<QString> notes;
   int picksStarted = 0;
@@ -73,6 +82,15 @@ class ScriptedDesktop : public Desktop {
     if (questionAnswers.empty()) return Answer::kCancel;
     const Answer answer = questionAnswers.front();
     questionAnswers.pop_front();
+    return answer;
+  }
+
+  std::optional<int> AskNumber(QWidget*, const QString& title, const QString& label, int value,
+                               int minimum, int maximum) override {
+    numberQuestions.push_back({title, label, value, minimum, maximum});
+    if (numberAnswers.empty()) return std::nullopt;
+    const std::optional<int> answer = numberAnswers.front();
+    numberAnswers.pop_front();
     return answer;
   }
 

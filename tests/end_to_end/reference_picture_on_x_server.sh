@@ -1,0 +1,106 @@
+#!/usr/bin/env bash
+# Starts the editor on a private Xvfb display under openbox, opens a picture of one flat colour
+# with Ctrl+R and a path typed into the file dialog, and checks that Click, Shift+Click and
+# Ctrl+Click on it set the same tones as F1, F2 and F3 over it, that Ctrl+Z takes a click back,
+# and that the picture is shown again at the next start.
+set -euo pipefail
+editor=$1
+
+work=$(mktemp -d)
+export HOME="$work/home" XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data"
+pids=()
+cleanup() {
+  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  wait 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+# A palette of the default slots and no colour sets: the background, then six slot lines.
+slot='0x00808080,0x00A0A0A0,0x00C0C0C0,0x3F733333,0x3F400000,0x3F400000,0x00000000,0x00000000,0x00000000,0x3F800000,0x00000000,0x00000000,'
+slot+=$(printf 'パレットカラーセット' | iconv -f UTF-8 -t CP932)
+palette="$work/skin.tfp"
+{
+  printf '12632256\r\n'
+  for _ in 1 2 3 4 5 6; do printf '%s\r\n' "$slot"; done
+} >"$palette"
+color='3C8C5A'
+convert -size 300x200 "xc:#$color" "$work/study.png"
+
+source "$(dirname "$0")/../support/x_desktop.sh"
+start_x_desktop 1280x1024
+
+start_editor() {
+  "$editor" "$@" >>"$work/editor.log" 2>&1 &
+  editor_pid=$!
+  pids+=("$editor_pid")
+  window=""
+  for _ in $(seq 1 100); do
+    window=$(xdotool search --onlyvisible --pid "$editor_pid" --name 'Tintfolio' 2>/dev/null | head -n 1 || true)
+    [[ -n $window ]] && break
+    sleep 0.1
+  done
+  [[ -n $window ]] || fail "no editor window appeared"
+  sleep 1
+  xdotool windowactivate --sync "$window"
+}
+
+# The screen point in the middle of the picture's colour, as "X Y".
+picture_point() {
+  import -window root -depth 8 txt:- | grep -i "#$color" | awk -F'[,:]' '{print $1, $2}' >"$work/points"
+  local count
+  count=$(wc -l <"$work/points")
+  ((count > 1000)) || fail "the picture is not on the screen ($count pixels of its colour)"
+  sed -n "$((count / 2))p" "$work/points"
+}
+
+# Adds the tones shown as a colour set, saves, prints the saved line and takes the colour set
+# back out again.
+shown_line() {
+  xdotool key --clearmodifiers Insert
+  sleep 0.3
+  xdotool key --clearmodifiers ctrl+s
+  sleep 0.5
+  tail -n 1 "$palette"
+  xdotool key --clearmodifiers ctrl+z
+  sleep 0.3
+}
+
+start_editor "$palette"
+xdotool key --clearmodifiers ctrl+r
+sleep 1
+xdotool type --delay 20 "$work/study.png"
+xdotool key --clearmodifiers Return
+sleep 1
+read -r px py < <(picture_point)
+xdotool mousemove "$px" "$py"
+sleep 0.3
+start_line=$(shown_line)
+
+for pick in "F1 -" "F2 shift" "F3 ctrl"; do
+  read -r key modifier <<<"$pick"
+  xdotool key "$key"
+  sleep 0.5
+  screen_line=$(shown_line)
+  [[ $screen_line != "$start_line" ]] || fail "$key over the picture changed nothing"
+  xdotool key --clearmodifiers ctrl+z
+  sleep 0.3
+  if [[ $modifier == - ]]; then
+    xdotool click 1
+  else
+    xdotool keydown "$modifier" click 1 keyup "$modifier"
+  fi
+  sleep 0.5
+  clicked_line=$(shown_line)
+  [[ $clicked_line == "$screen_line" ]] || fail "the click for $key gave '$clicked_line', not '$screen_line'"
+  xdotool key --clearmodifiers ctrl+z
+  sleep 0.3
+  [[ $(shown_line) == "$start_line" ]] || fail "undo after the click for $key left other tones"
+done
+
+xdotool key --clearmodifiers alt+F4
+for _ in $(seq 1 50); do kill -0 "$editor_pid" 2>/dev/null || break; sleep 0.1; done
+start_editor "$palette"
+picture_point >/dev/null
+echo "reference picture on the X server: opened, picked, undone and restored as expected"
