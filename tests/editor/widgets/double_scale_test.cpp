@@ -5,7 +5,6 @@
 #include <set>
 
 #include "editor/model/tone_editor.h"
-#include "picture/preview_blend.h"
 #include "editor/pictures/scheme_palette_picture.h"
 #include "editor/pictures/strip_picture.h"
 #include "editor/pictures/wheel_markers.h"
@@ -14,6 +13,7 @@
 #include "editor/widgets/scheme_palette_view.h"
 #include "editor/widgets/tone_preview.h"
 #include "editor/widgets/tone_slider.h"
+#include "picture/preview_blend.h"
 #include "resources/pictures.h"
 #include "tests/editor/pixel.h"
 #include "tests/editor/widgets/paint_events.h"
@@ -80,7 +80,11 @@ TEST_F(DoubleScaleTest, TheWheelDrawsItsBackdropAndMarkersInDevicePixels) {
   auto* wheel = new HueSaturationWheel(&window);
   wheel->setGeometry(0, 0, 169, 169);
   wheel->show();
-  wheel->ShowTones({.surfaceHue = 90, .surfaceSat = 1}, {0x102030, 0x405060, 0x708090});
+  ToneColors tones;
+  tones.colors = {0x102030, 0x405060, 0x708090};
+  tones.hues = {90, 90, 90};
+  tones.saturations = {1, 1, 1};
+  wheel->ShowTones(tones);
   const QImage& picture = wheel->picture();
   ExpectComposedForTheScreen(picture, {169, 169});
   const QImage backdrop = WheelPicture(338);

@@ -9,6 +9,7 @@
 #include "editor/model/edit_history.h"
 #include "editor/model/palette_document.h"
 #include "editor/model/tone_editor.h"
+#include "tests/editor/default_sizes.h"
 #include "tests/editor/widgets/paint_events.h"
 
 namespace tintfolio {
@@ -20,6 +21,7 @@ template <typename Panel>
 class PanelTest : public testing::Test {
  protected:
   PanelTest() : panel(editor, history, nullptr) {
+    PinDefaultSizes(panel);
     panel.show();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(&panel));
     Settle();

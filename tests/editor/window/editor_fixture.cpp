@@ -7,6 +7,7 @@
 #include <QTest>
 
 #include "editor/widgets/color_swatch.h"
+#include "tests/editor/default_sizes.h"
 #include "editor/widgets/tone_slider.h"
 
 namespace tintfolio {
@@ -18,6 +19,8 @@ EditorTest::EditorTest()
   auto scripted = std::make_unique<ScriptedDesktop>();
   desktop = scripted.get();
   window = std::make_unique<MainWindow>(std::move(scripted));
+  PinDefaultSizes(*window);
+  window->resize(window->minimumSizeHint());
   window->show();
   window->activateWindow();
   EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));
