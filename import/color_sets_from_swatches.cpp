@@ -68,9 +68,10 @@ ColorSet TonesOfBaseColor(const ImportedSwatch& swatch, const ToneParams& shadin
 
 class ColorSetBuilder {
  public:
-  // A colour without a name is named by its colour.
-  void Add(ColorSet set, std::string_view utf8Name) {
-    set.name = utf8Name.empty() ? HexColorText(set.surfaceColor) : Name(utf8Name);
+  // A single colour without a name is named by its colour; a set exported without a name keeps
+  // none.
+  void Add(ColorSet set, std::string_view utf8Name, bool nameByColor) {
+    set.name = nameByColor && utf8Name.empty() ? HexColorText(set.surfaceColor) : Name(utf8Name);
     result_.sets.push_back(std::move(set));
   }
 
@@ -106,7 +107,11 @@ ImportedColorSets ColorSetsFromSwatches(const std::vector<ImportedSwatch>& swatc
   ColorSetBuilder builder;
   for (std::size_t i = 0; i < plan.size(); ++i) {
     const ImportedSwatch& first = swatches[plan[i].first];
-    builder.Add(std::move(tones[i]), plan[i].exported ? *BaseName(first, ":A") : first.name);
+    if (plan[i].exported) {
+      builder.Add(std::move(tones[i]), *BaseName(first, ":A"), false);
+    } else {
+      builder.Add(std::move(tones[i]), first.name, true);
+    }
   }
   return builder.Result();
 }

@@ -56,29 +56,45 @@ Error NoReadableType(const std::filesystem::path& path) {
 
 }  // namespace
 
-ImportedPalette ImportFile(const std::filesystem::path& path, const ToneParams& shading,
-                           const ImportProgress& progress) {
+namespace {
+
+SwatchList ReadSwatches(const std::filesystem::path& path) {
   const std::string bytes = ReadWholeFile(path);
   const ImportType* type = ImportTypeToRead(path, bytes);
   if (type == nullptr) throw NoReadableType(path);
-  const SwatchList swatches = type->reader(bytes, path.string());
+  return type->reader(bytes, path.string());
+}
+
+ImportedPalette ColorSetsOf(const SwatchList& swatches, const ToneParams& shading,
+                            const ImportProgress& progress) {
   ImportedColorSets imported = ColorSetsFromSwatches(swatches.swatches, shading, progress);
   return {std::move(imported.sets), swatches.notes, imported.renamedCount, imported.shortenedCount};
 }
 
+}  // namespace
+
+ImportedPalette ImportFile(const std::filesystem::path& path, const ToneParams& shading,
+                           const ImportProgress& progress) {
+  return ColorSetsOf(ReadSwatches(path), shading, progress);
+}
+
+// Every file is read, and the colours counted, before the nearest tones of any are sought.
 std::vector<ImportedPalette> ImportFiles(std::span<const std::filesystem::path> paths,
                                          const ToneParams& shading,
                                          const ImportFilesProgress& progress) {
-  std::vector<ImportedPalette> palettes;
+  std::vector<SwatchList> files;
   std::size_t colors = 0;
   for (const std::filesystem::path& path : paths) {
-    const std::size_t file = palettes.size();
+    files.push_back(ReadSwatches(path));
+    colors += files.back().swatches.size();
+    if (colors > kMaxImportColors) throw DamagedFile(path.string(), "", TooManyColors());
+  }
+  std::vector<ImportedPalette> palettes;
+  for (std::size_t file = 0; file < files.size(); ++file) {
     const ImportProgress fileProgress = [&progress, file](std::size_t done, std::size_t total) {
       if (progress) progress(file, done, total);
     };
-    palettes.push_back(ImportFile(path, shading, fileProgress));
-    colors += palettes.back().sets.size();
-    if (colors > kMaxImportColors) throw DamagedFile(path.string(), "", TooManyColors());
+    palettes.push_back(ColorSetsOf(files[file], shading, fileProgress));
   }
   return palettes;
 }

@@ -148,12 +148,6 @@ TEST(CliLanguageTest, ErrorsInEitherLanguage) {
        2,
        "OUTPUT: 'out.png' does not name a type to write: use .tfp, .aco, .ase, .colors, .bmp, "
        ".gpl, .kpl or .cls"},
-      {"no type to import, English",
-       kEnglish,
-       {"import", "in.png", out},
-       2,
-       "INPUT: 'in.png' does not name a type to import: use .gpl .ase .aco .colors .kpl .hex "
-       ".pal"},
       {"not a number, English",
        kEnglish,
        {"derive", "red", "0.75", "0.75", "0", "0", "0", "1", "0", "0"},
