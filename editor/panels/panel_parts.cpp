@@ -79,7 +79,6 @@ QToolButton* GlyphButton(QWidget* parent, const char* name, const QImage& glyph)
   button->setFocusPolicy(Qt::NoFocus);
   button->setIcon(QIcon(QPixmap::fromImage(glyph)));
   button->setIconSize(glyph.size());
-  button->setFixedSize(24, glyph.height() + 2);
   return button;
 }
 
