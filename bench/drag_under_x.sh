@@ -37,19 +37,9 @@ while (($# > 0)); do
   esac
 done
 
-work=$(mktemp -d)
-# A settings folder of its own, so that no remembered size or unsaved work of the user's applies.
-export HOME="$work/home" XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data"
-pids=()
-cleanup() {
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-  wait 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-fail() { echo "FAIL: $*" >&2; exit 1; }
-
 source "$(dirname "$0")/../tests/support/x_desktop.sh"
+start_private_session
+
 start_x_desktop 1600x1200
 
 if [[ -n $callgrind_file ]]; then

@@ -6,29 +6,14 @@
 set -euo pipefail
 editor=$1
 
-work=$(mktemp -d)
-export HOME="$work/home" XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data"
-pids=()
-cleanup() {
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-  wait 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-fail() { echo "FAIL: $*" >&2; exit 1; }
+source "$(dirname "$0")/../support/x_desktop.sh"
+start_private_session
 
-# A palette of the default slots and no colour sets: the background, then six slot lines.
-slot='0x00808080,0x00A0A0A0,0x00C0C0C0,0x3F733333,0x3F400000,0x3F400000,0x00000000,0x00000000,0x00000000,0x3F800000,0x00000000,0x00000000,'
-slot+=$(printf 'パレットカラーセット' | iconv -f UTF-8 -t CP932)
 palette="$work/skin.tfp"
-{
-  printf '12632256\r\n'
-  for _ in 1 2 3 4 5 6; do printf '%s\r\n' "$slot"; done
-} >"$palette"
+write_default_palette "$palette"
 color='3C8C5A'
 convert -size 300x200 "xc:#$color" "$work/study.png"
 
-source "$(dirname "$0")/../support/x_desktop.sh"
 start_x_desktop 1280x1024
 
 start_editor() {

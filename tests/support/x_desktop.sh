@@ -1,6 +1,35 @@
-# Sourced by the scripts that drive the editor in a real window: starts a private Xvfb display
-# of the given size with openbox on it, exports DISPLAY and adds both processes to the caller's
-# `pids` for its cleanup. Fails through the caller's `fail`.
+# Sourced by the scripts that drive the editor in a real window.
+
+# A throw-away folder `work` for the run, holding the editor's settings and unsaved work, so that
+# nothing of the user's applies; it goes, with every process in `pids`, when the script ends.
+start_private_session() {
+  work=$(mktemp -d)
+  export HOME="$work/home" XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data"
+  pids=()
+  trap end_private_session EXIT
+}
+
+end_private_session() {
+  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  wait 2>/dev/null || true
+  rm -rf "$work"
+}
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+# Writes a palette of the default slots and no colour sets to $1: the background, then six slot
+# lines.
+write_default_palette() {
+  local slot='0x00808080,0x00A0A0A0,0x00C0C0C0,0x3F733333,0x3F400000,0x3F400000,0x00000000,0x00000000,0x00000000,0x3F800000,0x00000000,0x00000000,'
+  slot+=$(printf 'パレットカラーセット' | iconv -f UTF-8 -t CP932)
+  {
+    printf '12632256\r\n'
+    for _ in 1 2 3 4 5 6; do printf '%s\r\n' "$slot"; done
+  } >"$1"
+}
+
+# Starts a private Xvfb display of the given size with openbox on it, exports DISPLAY and adds
+# both processes to `pids`.
 start_x_desktop() {
   local screen=$1 display="" n
   for n in $(seq 70 99); do
