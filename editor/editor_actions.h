@@ -20,6 +20,7 @@ class PaletteFileCommands;
 class PaletteImport;
 class PalettePanel;
 class PreviewPanel;
+class PreviewPictureCommands;
 class ScreenPickCommands;
 class SessionRecovery;
 class ToneClipboardCommands;
@@ -48,11 +49,21 @@ enum class EditorAction {
   kPickSurface,
   kPickShadow,
   kPickShade,
+  kChoosePreviewPicture,
+  kChooseLineArt,
+  kShowClothFold,
+  kShowHeadWithHair,
+  kShowSphere,
+  kNormalVision,
+  kProtanVision,
+  kDeutanVision,
+  kTritanVision,
+  kSavePaletteSheet,
   kDuplicateColorSet,
   kAbout,
   kShortcuts,
 };
-inline constexpr int kEditorActionCount = 25;
+inline constexpr int kEditorActionCount = 35;
 
 // What the actions' commands act on.
 struct EditorCommands {
@@ -63,6 +74,7 @@ struct EditorCommands {
   ToneClipboardCommands& clipboard;
   ScreenPickCommands& picks;
   PreviewPanel& preview;
+  PreviewPictureCommands& previewPictures;
   PalettePanel& palette;
   HelpCommands& help;
   EditHistory& history;

@@ -16,6 +16,7 @@
 
 #include "editor/commands/color_set_commands.h"
 #include "editor/commands/help_commands.h"
+#include "editor/commands/preview_picture_commands.h"
 #include "editor/commands/screen_pick_commands.h"
 #include "editor/commands/session_recovery.h"
 #include "editor/commands/tone_clipboard_commands.h"
@@ -111,10 +112,12 @@ void MainWindow::BuildCommands() {
                                                        *toneControls_, *statusBar());
   picks_ = std::make_unique<ScreenPickCommands>(toneEditor_, history_, *desktop_, this);
   help_ = std::make_unique<HelpCommands>(*this);
+  previewPictures_ = std::make_unique<PreviewPictureCommands>(*previewPanel_, document_,
+                                                              toneEditor_, *desktop_, this);
   actions_ = std::make_unique<EditorActions>(
       *this,
       EditorCommands{files_, imports_, *recovery_, *colorSets_, *clipboard_, *picks_,
-                     *previewPanel_, *palettePanel_, *help_, history_, *this},
+                     *previewPanel_, *previewPictures_, *palettePanel_, *help_, history_, *this},
       *desktop_);
 
   const auto action = [this](EditorAction which) { return actions_->action(which); };
@@ -127,6 +130,12 @@ void MainWindow::BuildCommands() {
       action(EditorAction::kDuplicateColorSet),
       {action(EditorAction::kDeleteColorSet), nullptr, action(EditorAction::kMoveColorSetUp),
        action(EditorAction::kMoveColorSetDown), nullptr, action(EditorAction::kCopyTones)});
+  previewPictures_->UseVisionActions(
+      {action(EditorAction::kNormalVision), action(EditorAction::kProtanVision),
+       action(EditorAction::kDeutanVision), action(EditorAction::kTritanVision)});
+  connect(previewPanel_, &PreviewPanel::pictureDropped, this, [this](const QString& path) {
+    RunCommand([this, &path] { previewPictures_->ShowPicture(path); });
+  });
 }
 
 // Tab goes through the panels column by column, each from top to bottom and left to right.

@@ -19,6 +19,7 @@ class EditorActions;
 class HelpCommands;
 class PalettePanel;
 class PreviewPanel;
+class PreviewPictureCommands;
 class SchemePanel;
 class ScreenPickCommands;
 class SessionRecovery;
@@ -78,6 +79,7 @@ class MainWindow : public QMainWindow {
   std::unique_ptr<ToneClipboardCommands> clipboard_;
   std::unique_ptr<ScreenPickCommands> picks_;
   std::unique_ptr<HelpCommands> help_;
+  std::unique_ptr<PreviewPictureCommands> previewPictures_;
   std::unique_ptr<EditorActions> actions_;
 
   bool placed_ = false;  // the frame was put in its place

@@ -130,6 +130,14 @@ PreviewMasks ShadingPictureMasks(const QImage& shading, const QImage& lineArt, Q
   return masks;
 }
 
+PreviewMasks PaintingMasks(const QImage& shading, const QImage& lineArt, QSize size,
+                           ShadingThresholds thresholds, bool soft) {
+  if (!shading.isNull()) return ShadingPictureMasks(shading, lineArt, size, thresholds, soft);
+  PreviewMasks masks = SphereMasks(size, soft);
+  if (!lineArt.isNull()) masks.ink = InkOf(FittedPicture(lineArt, size));
+  return masks;
+}
+
 std::vector<InkPixel> InkOf(const QImage& lineArt) {
   const QImage premultiplied = lineArt.convertToFormat(QImage::Format_ARGB32_Premultiplied);
   std::vector<InkPixel> ink;

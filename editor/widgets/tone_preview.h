@@ -2,32 +2,43 @@
 
 #include <QImage>
 #include <array>
+#include <functional>
+#include <optional>
 
 #include "color/color_math.h"
 #include "editor/widgets/picture_widget.h"
+#include "picture/color_vision.h"
+#include "picture/shading_masks.h"
 
 namespace tintfolio {
 
 struct ToneColors;
 
-// The preview sphere: the three tones laid through weight masks over the background, in colour
-// or as the greys of their luminances, with hard or soft edges between the tones.
+// The preview: the three tones laid through weight masks over the background, in colour or as
+// the greys of their luminances, with hard or soft edges between the tones, shown as seen with
+// a kind of colour vision. The masks come from a source (the sphere unless told otherwise) and
+// are drawn only when the source, the size or the edges change; a new tone only composes.
 class TonePreview : public PictureWidget {
   Q_OBJECT
 
  public:
+  // The masks of what the tones are painted on, at a size and with soft or hard edges.
+  using MaskSource = std::function<PreviewMasks(QSize size, bool soft)>;
+
   explicit TonePreview(QWidget* parent);
 
   bool inColor() const { return inColor_; }
   bool soft() const { return soft_; }
+  ColorVision vision() const { return vision_; }
 
   void SetTones(const ToneColors& tones);
   void SetBackground(TColor background);
   // Both options in one step, composed once.
   void SetOptions(bool inColor, bool soft);
+  void SetMaskSource(MaskSource source);
+  void SetVision(ColorVision vision);
 
  private:
-  void LoadMasks();
   void Compose();
 
   std::array<TColor, 3> colors_{};
@@ -36,10 +47,10 @@ class TonePreview : public PictureWidget {
   TColor background_ = GreyColor(192);
   bool inColor_ = true;
   bool soft_ = true;
-  QImage surfaceMask_;
-  QImage shadowMask_;
-  QImage shadeMask_;
-  QImage blended_;  // reused between compositions
+  ColorVision vision_ = ColorVision::kNormal;
+  MaskSource source_;
+  std::optional<PreviewMasks> masks_;  // from the source, for the edges chosen
+  QImage composed_;                    // reused between compositions
 };
 
 }  // namespace tintfolio
