@@ -73,7 +73,7 @@ stop_editor() {
 
 # How many pixels of the window show the colour "R,G,B".
 pixels_of() {
-  import -window "$window" -depth 8 txt:- | grep -c "($1)" || true
+  import -window "$window" -depth 8 txt:- | grep -c "^[0-9]*,[0-9]*: ($1[,)]" || true
 }
 
 # Saves the palette sheet through the View menu to the path given.
@@ -90,24 +90,28 @@ save_sheet() {
   [[ -f $1 ]] || fail "no sheet was saved to $1"
 }
 
+# The command line's sheet shows the colour set's shade in the middle of the dark band, its
+# cells 8 pixels in from the edges.
+margin=8
+"$cli" sheet --picture "$picture" "$palette" "$work/cli.png"
+shade=$(convert "$work/cli.png" -crop "1x1+$((margin + 80))+$((margin + 27))" -depth 8 txt:- | tail -n 1 | grep -o '([0-9]*,[0-9]*,[0-9]*' | tr -d '(')
+
 start_editor "$palette"
-# The default colour set's shade (252, 86, 86) fills no wide area before the picture is chosen.
-before=$(pixels_of '252,86,86')
+before=$(pixels_of "$shade")
 xdotool key --clearmodifiers ctrl+shift+p
 sleep 1
 xdotool type --delay 20 "$picture"
 xdotool key --clearmodifiers Return
 sleep 1
-after=$(pixels_of '252,86,86')
-((after >= before + 160 * 40)) || fail "the dark band is not in the shade's colour ($before, then $after pixels)"
+after=$(pixels_of "$shade")
+((after >= before + 160 * 40)) || fail "the dark band is not in the shade's colour $shade ($before, then $after pixels)"
 
-"$cli" sheet --picture "$picture" "$palette" "$work/cli.png"
 save_sheet "$work/editor.png"
 cmp -s "$work/editor.png" "$work/cli.png" || fail "the sheet saved from the editor differs from the command line's"
 
 stop_editor
 start_editor "$palette"
-restarted=$(pixels_of '252,86,86')
+restarted=$(pixels_of "$shade")
 ((restarted == after)) || fail "after a restart the shade shows on $restarted pixels, not $after"
 save_sheet "$work/restarted.png"
 cmp -s "$work/restarted.png" "$work/cli.png" || fail "after a restart the sheet differs from the command line's"
