@@ -45,8 +45,10 @@ class Descriptor {
   ~Descriptor() {
     if (fd_ >= 0) ::close(fd_);
   }
+  Descriptor(Descriptor&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
   Descriptor(const Descriptor&) = delete;
   Descriptor& operator=(const Descriptor&) = delete;
+  Descriptor& operator=(Descriptor&&) = delete;
 
   int get() const { return fd_; }
   bool valid() const { return fd_ >= 0; }
@@ -213,6 +215,27 @@ std::string ReadUpToLimit(int fd, const std::filesystem::path& path, std::uintma
   }
 }
 
+// The file at `path`, open for reading, once it is known to be a regular one.
+Descriptor OpenRegularFile(const std::filesystem::path& path) {
+  Descriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+  if (!file.valid()) throw CannotOpen(path, SystemReason(errno));
+  struct stat status {};
+  if (::fstat(file.get(), &status) != 0) throw CannotOpen(path, SystemReason(errno));
+  if (S_ISDIR(status.st_mode)) throw CannotOpen(path, SystemReason(EISDIR));
+  if (!S_ISREG(status.st_mode)) {
+    throw CannotOpen(path, Localized("通常のファイルではありません", "Not a regular file"));
+  }
+  return file;
+}
+
+std::uintmax_t SizeOf(int fd, const std::filesystem::path& path) {
+  struct stat status {};
+  if (::fstat(fd, &status) != 0) throw CannotOpen(path, SystemReason(errno));
+  const auto size = static_cast<std::uintmax_t>(status.st_size);
+  if (size > kLargestReadableFile) throw TooLargeToRead(path, size);
+  return size;
+}
+
 }  // namespace
 
 std::string FullPath(const std::filesystem::path& path) {
@@ -223,17 +246,47 @@ std::string FullPath(const std::filesystem::path& path) {
 
 // O_NONBLOCK keeps the open of a FIFO from waiting for a writer; a regular file ignores it.
 std::string ReadWholeFile(const std::filesystem::path& path) {
-  const Descriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
-  if (!file.valid()) throw CannotOpen(path, SystemReason(errno));
-  struct stat status {};
-  if (::fstat(file.get(), &status) != 0) throw CannotOpen(path, SystemReason(errno));
-  if (S_ISDIR(status.st_mode)) throw CannotOpen(path, SystemReason(EISDIR));
-  if (!S_ISREG(status.st_mode)) {
-    throw CannotOpen(path, Localized("通常のファイルではありません", "Not a regular file"));
+  const Descriptor file = OpenRegularFile(path);
+  return ReadUpToLimit(file.get(), path, SizeOf(file.get(), path));
+}
+
+std::string ReadFileStart(const std::filesystem::path& path, std::size_t count) {
+  const Descriptor file = OpenRegularFile(path);
+  std::string start(count, '\0');
+  std::size_t got = 0;
+  while (got < count) {
+    const ssize_t read = ::read(file.get(), start.data() + got, count - got);
+    if (read < 0 && errno == EINTR) continue;
+    if (read < 0) throw CannotOpen(path, SystemReason(errno));
+    if (read == 0) break;
+    got += static_cast<std::size_t>(read);
   }
-  const auto size = static_cast<std::uintmax_t>(status.st_size);
-  if (size > kLargestReadableFile) throw TooLargeToRead(path, size);
-  return ReadUpToLimit(file.get(), path, size);
+  start.resize(got);
+  return start;
+}
+
+void RequireOtherFile(const std::filesystem::path& output, const std::filesystem::path& input) {
+  struct stat written {};
+  struct stat read {};
+  if (::stat(output.c_str(), &written) != 0 || ::stat(input.c_str(), &read) != 0) return;
+  if (written.st_dev != read.st_dev || written.st_ino != read.st_ino) return;
+  const std::string out = FullPath(output);
+  const std::string in = FullPath(input);
+  throw CannotCreateError(Localized(
+      "ファイル \"" + out + "\" には書き出せません。読み込むファイル \"" + in +
+          "\" と同じファイルです。",
+      "Cannot write the file \"" + out + "\": it is the same file as the input \"" + in + "\"."));
+}
+
+void RequireReadableSize(const std::filesystem::path& path, std::uintmax_t size) {
+  if (size <= kLargestReadableFile) return;
+  const std::string bytes = std::to_string(size);
+  const std::string largest = std::to_string(kLargestReadableFile);
+  throw FormatLimitError(
+      Localized("ファイル \"" + FullPath(path) + "\" は書き出せません。" + bytes +
+                    " バイトになり、開けるのは " + largest + " バイトまでです。",
+                "Cannot write the file \"" + FullPath(path) + "\": it would take " + bytes +
+                    " bytes, and at most " + largest + " bytes can be opened."));
 }
 
 void ReplaceFile(const std::filesystem::path& path, std::string_view bytes) {

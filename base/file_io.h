@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -18,6 +19,18 @@ std::string FullPath(const std::filesystem::path& path);
 // CannotOpenError naming the full path and the reason, also for a FIFO, a device or a folder
 // (without waiting for a writer or reading endlessly) and for a larger file (before reading).
 std::string ReadWholeFile(const std::filesystem::path& path);
+
+// At most the first `count` bytes of a regular file, refused as ReadWholeFile refuses.
+std::string ReadFileStart(const std::filesystem::path& path, std::size_t count);
+
+// Raises CannotCreateError naming both files when `output`, through any links, is the same file
+// as `input` (the same device and inode): writing it would replace what is being read. Nothing
+// is raised when either does not exist.
+void RequireOtherFile(const std::filesystem::path& output, const std::filesystem::path& input);
+
+// Raises FormatLimitError naming the file when `size` bytes written there could not be read
+// again (more than kLargestReadableFile), so that nothing is written that would not open.
+void RequireReadableSize(const std::filesystem::path& path, std::uintmax_t size);
 
 // Gives the file at `path` exactly `bytes`, or leaves it as it was: the bytes go to a temporary
 // file in the same folder, which is flushed to disk and then renamed over the target. The

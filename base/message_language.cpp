@@ -4,6 +4,8 @@
 #include <string.h>
 
 #include <atomic>
+#include <cstdlib>
+#include <optional>
 #include <system_error>
 
 namespace tintfolio {
@@ -24,7 +26,41 @@ locale_t LocaleOf(MessageLanguage language) {
   return language == MessageLanguage::kJapanese ? japanese : english;
 }
 
+std::string_view Variable(const char* name) {
+  const char* value = std::getenv(name);
+  return value == nullptr ? std::string_view() : std::string_view(value);
+}
+
+std::string_view LanguagePart(std::string_view name) {
+  return name.substr(0, name.find_first_of("_.@-"));
+}
+
+std::optional<MessageLanguage> LanguageNamed(std::string_view name) {
+  const std::string_view language = LanguagePart(name);
+  if (language == "ja") return MessageLanguage::kJapanese;
+  if (language == "en") return MessageLanguage::kEnglish;
+  return std::nullopt;
+}
+
 }  // namespace
+
+MessageLanguage LanguageOfUserLanguages(std::string_view languageList, std::string_view locale) {
+  while (!languageList.empty()) {
+    const std::size_t colon = languageList.find(':');
+    if (const auto language = LanguageNamed(languageList.substr(0, colon))) return *language;
+    languageList = colon == std::string_view::npos ? "" : languageList.substr(colon + 1);
+  }
+  return LanguageNamed(locale).value_or(MessageLanguage::kJapanese);
+}
+
+MessageLanguage LanguageOfEnvironment() {
+  std::string_view locale;
+  for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+    locale = Variable(name);
+    if (!locale.empty()) break;
+  }
+  return LanguageOfUserLanguages(Variable("LANGUAGE"), locale);
+}
 
 MessageLanguage CurrentMessageLanguage() { return currentLanguage.load(); }
 

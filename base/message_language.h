@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace tintfolio {
 
@@ -8,6 +9,16 @@ namespace tintfolio {
 // until a program chooses: the editor sets the language of its window, the command line the
 // one of the user's locale. One language holds for the whole process.
 enum class MessageLanguage { kJapanese, kEnglish };
+
+// The language of the user's environment, the one rule for the editor and the command line: the
+// first of the user's languages that is Japanese or English. They are the entries of
+// `languageList` (LANGUAGE: names separated by colons, empty ones passed over), then `locale`
+// (LC_ALL, else LC_MESSAGES, else LANG). None of the two, or the C or POSIX locale, gives
+// Japanese. A name counts by its language part: "en", "en_GB.UTF-8", "en-US".
+MessageLanguage LanguageOfUserLanguages(std::string_view languageList, std::string_view locale);
+
+// LanguageOfUserLanguages of this process's environment variables.
+MessageLanguage LanguageOfEnvironment();
 
 MessageLanguage CurrentMessageLanguage();
 void SetMessageLanguage(MessageLanguage language);

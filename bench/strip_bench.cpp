@@ -4,22 +4,17 @@
 
 #include "bench/window_driver.h"
 #include "editor/widgets/tone_slider.h"
+#include "editor/widgets/tone_strips.h"
 
 namespace tintfolio {
 namespace {
 
-// The strips by tag: each tone's luminance, hue and saturation, surface first.
-constexpr const char* kStripNames[] = {
-    "surfaceLuminanceSlider", "surfaceHueSlider", "surfaceSaturationSlider",
-    "shadowLuminanceSlider",  "shadowHueSlider",  "shadowSaturationSlider",
-    "shadeLuminanceSlider",   "shadeHueSlider",   "shadeSaturationSlider",
-};
-
-// One pointer move with the button held on the strip of the given tag, as far as the screen:
-// the new value, the derivation, and the repaints of every widget that shows a change.
+// One pointer move with the button held on the strip of the parameter given as the tag, as far as
+// the screen: the new value, the derivation, and the repaints of every widget that shows a change.
 void BM_StripDragStep(benchmark::State& state) {
   const std::unique_ptr<MainWindow> window = ShownWindow();
-  auto* strip = window->findChild<ToneSlider*>(kStripNames[state.range(0)]);
+  auto* strip = window->findChild<ToneSlider*>(
+      ToneStripOf(static_cast<ToneParameter>(state.range(0))).objectName);
   int x = 4;
   SendMouse(strip, QEvent::MouseButtonPress, {x, 5});
   QApplication::processEvents();

@@ -1,32 +1,9 @@
 #include "cli/cli_language.h"
 
-#include <cstdlib>
-#include <string>
-#include <string_view>
-
 namespace tintfolio {
 namespace {
 
 constexpr const char* kOptionsGroup = "オプション";
-
-std::string_view Variable(const char* name) {
-  const char* value = std::getenv(name);
-  return value == nullptr ? std::string_view() : std::string_view(value);
-}
-
-// "ja_JP.UTF-8", "en-GB" and "en" all name their language first.
-std::string_view LanguagePart(std::string_view locale) {
-  return locale.substr(0, locale.find_first_of("_.@-"));
-}
-
-// The user's languages, separated by colons, as LANGUAGE lists them or else the one locale.
-std::string_view UserLanguages() {
-  for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"}) {
-    const std::string_view value = Variable(name);
-    if (!value.empty()) return value;
-  }
-  return {};
-}
 
 // CLI11 writes these in English; the subcommands share the program's formatter.
 void LocalizeLabels(CLI::FormatterBase& formatter) {
@@ -48,18 +25,6 @@ void LocalizeOptions(CLI::App& command) {
 }
 
 }  // namespace
-
-MessageLanguage LanguageOfEnvironment() {
-  std::string_view rest = UserLanguages();
-  while (!rest.empty()) {
-    const std::size_t colon = rest.find(':');
-    const std::string_view language = LanguagePart(rest.substr(0, colon));
-    if (language == "ja") return MessageLanguage::kJapanese;
-    if (language == "en") return MessageLanguage::kEnglish;
-    rest = colon == std::string_view::npos ? std::string_view() : rest.substr(colon + 1);
-  }
-  return MessageLanguage::kJapanese;
-}
 
 void LocalizeCliTexts(CLI::App& app) {
   if (CurrentMessageLanguage() == MessageLanguage::kEnglish) return;

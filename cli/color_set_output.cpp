@@ -70,10 +70,15 @@ void CheckPaletteOutputName(const std::string& path) {
                           quoted + " is not a native palette file: its name must end in .tfp"));
 }
 
-void WriteColorSets(const std::string& path, const std::vector<ColorSet>& sets, bool append) {
+void WriteColorSets(const std::string& path, const std::vector<ColorSet>& sets, bool append,
+                    const std::function<void()>& beforeReplacing) {
   PaletteFile palette = append ? ReadInputPalette(path).palette : PaletteFile{};
   for (const ColorSet& set : sets) palette.lines.push_back(FormatColorSet(set));
-  ReplaceFile(path, WritePaletteFile(palette));
+  const std::string bytes = WritePaletteFile(palette);
+  // What could not be opened again is not written.
+  RequireReadableSize(path, bytes.size());
+  if (beforeReplacing) beforeReplacing();
+  ReplaceFile(path, bytes);
 }
 
 }  // namespace tintfolio

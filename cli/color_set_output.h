@@ -2,6 +2,7 @@
 
 #include <CLI/CLI.hpp>
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -28,8 +29,11 @@ void AddColorSetOptions(CLI::App& command, ColorSetOptions& options);
 void CheckPaletteOutputName(const std::string& path);
 
 // Replaces the native palette file at `path`, in one step, by one of these colour sets, or with
-// `append` by the palette it holds with these colour sets after its own. Raises what
-// ReadInputPalette and ReplaceFile raise, leaving the file as it was.
-void WriteColorSets(const std::string& path, const std::vector<ColorSet>& sets, bool append);
+// `append` by the palette it holds with these colour sets after its own; `beforeReplacing` runs
+// once the new file is ready and before it takes the old one's place. Raises what
+// ReadInputPalette, RequireReadableSize, `beforeReplacing` and ReplaceFile raise, leaving the
+// file as it was.
+void WriteColorSets(const std::string& path, const std::vector<ColorSet>& sets, bool append,
+                    const std::function<void()>& beforeReplacing = {});
 
 }  // namespace tintfolio

@@ -3,6 +3,7 @@
 #include <memory>
 #include <span>
 
+#include "base/file_io.h"
 #include "base/message_language.h"
 #include "cli/palette_input.h"
 #include "export/save_as_type.h"
@@ -40,7 +41,12 @@ CLI::Validator SaveTypeArgument() {
       "PATH", "SAVE_TYPE");
 }
 
+// Writing the palette again over its own file is what ".tfp" asks for; any other type there
+// would replace the palette with the export.
 void RunExport(const ExportArguments& arguments) {
+  if (SaveTypeOf(arguments.output) != SaveType::kPalette) {
+    RequireOtherFile(arguments.output, arguments.input);
+  }
   const InputPalette input = ReadInputPalette(arguments.input);
   try {
     SaveAsType(arguments.output, input.palette);

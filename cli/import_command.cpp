@@ -2,19 +2,21 @@
 
 #include <unistd.h>
 
-#include <algorithm>
+#include <filesystem>
 #include <iostream>
-#include <iterator>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "base/message_language.h"
+#include "base/file_io.h"
 #include "cli/color_set_output.h"
 #include "cli/progress_line.h"
+#include "cli/run_app.h"
+#include "cli/terminal_text.h"
 #include "import/import_file.h"
-#include "import/import_type.h"
 
 namespace tintfolio {
 namespace {
@@ -24,46 +26,47 @@ struct ImportArguments {
   ColorSetOptions options;
 };
 
-void CheckPaths(const std::vector<std::string>& paths) {
-  CheckPaletteOutputName(paths.back());
-  for (std::size_t i = 0; i + 1 < paths.size(); ++i) {
-    if (ImportTypeOf(paths[i]) == nullptr) {
-      std::string extensions;
-      for (const ImportType& type : ImportTypes()) {
-        extensions += ' ';
-        extensions += type.extension;
-      }
-      const std::string quoted = "'" + paths[i] + "'";
-      throw CLI::ValidationError(
-          "INPUT", Localized(quoted + " は読み込める種類ではありません: 拡張子は" + extensions +
-                                 " のいずれかです",
-                             quoted + " does not name a type to import: use" + extensions));
+// The notes come before the output is replaced: when they cannot be printed, the command fails
+// and leaves the output as it was, so that a failure always means nothing changed.
+void PrintReport(const std::vector<ImportedPalette>& imported,
+                 std::span<const std::filesystem::path> inputs) {
+  for (std::size_t i = 0; i < inputs.size(); ++i) {
+    for (const std::string& line : DescribeImport(imported[i], inputs[i])) {
+      std::cout << EscapeControls(line) << '\n';
     }
   }
+  RequireStandardOutputWritten();
 }
 
 // Every input is read before the output is touched, so that a damaged one leaves it as it was.
 void RunImport(const ImportArguments& arguments) {
-  CheckPaths(arguments.paths);
-  const ToneParams shading = arguments.options.Shading();
-  std::vector<ColorSet> sets;
-  std::vector<std::string> report;
+  CheckPaletteOutputName(arguments.paths.back());
+  const std::filesystem::path output = arguments.paths.back();
+  const std::vector<std::filesystem::path> inputs(arguments.paths.begin(),
+                                                  arguments.paths.end() - 1);
+  for (const std::filesystem::path& input : inputs) RequireOtherFile(output, input);
+  // A line on standard error follows a long import, one input at a time, where a person sees it.
+  std::optional<ProgressLine> progress;
+  std::size_t shownFile = inputs.size();
   const bool atTerminal = isatty(STDERR_FILENO) == 1;
-  for (std::size_t i = 0; i + 1 < arguments.paths.size(); ++i) {
-    std::optional<ProgressLine> progress;
-    if (atTerminal) progress.emplace(std::cerr, arguments.paths[i]);
-    ImportedPalette imported =
-        ImportFile(arguments.paths[i], shading, [&](std::size_t done, std::size_t total) {
-          if (progress) progress->Show(done, total);
-        });
-    progress.reset();
-    for (std::string& line : DescribeImport(imported, arguments.paths[i])) {
-      report.push_back(std::move(line));
-    }
-    std::move(imported.sets.begin(), imported.sets.end(), std::back_inserter(sets));
+  const std::vector<ImportedPalette> imported = ImportFiles(
+      inputs, arguments.options.Shading(),
+      [&](std::size_t file, std::size_t done, std::size_t total) {
+        if (!atTerminal) return;
+        if (file != shownFile) {
+          progress.reset();
+          progress.emplace(std::cerr, inputs[file].string());
+          shownFile = file;
+        }
+        progress->Show(done, total);
+      });
+  progress.reset();
+  std::vector<ColorSet> sets;
+  for (const ImportedPalette& file : imported) {
+    sets.insert(sets.end(), file.sets.begin(), file.sets.end());
   }
-  WriteColorSets(arguments.paths.back(), sets, arguments.options.append);
-  for (const std::string& line : report) std::cout << line << '\n';
+  WriteColorSets(arguments.paths.back(), sets, arguments.options.append,
+                 [&] { PrintReport(imported, inputs); });
 }
 
 }  // namespace

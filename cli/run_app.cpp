@@ -1,9 +1,13 @@
 #include "cli/run_app.h"
 
+#include <stdio_ext.h>
+
+#include <cstdio>
 #include <iostream>
 #include <string>
 #include <vector>
 
+#include "base/errors.h"
 #include "base/message_language.h"
 #include "cli/terminal_text.h"
 
@@ -13,6 +17,10 @@ namespace {
 constexpr int kDone = 0;
 constexpr int kRuntimeError = 1;
 constexpr int kUsageError = 2;
+
+std::string CannotWriteOutput() {
+  return Localized("標準出力に書き込めません", "cannot write to standard output");
+}
 
 void PrintError(const std::string& message) {
   std::cerr << "tintfolio-cli: " << EscapeControls(message) << '\n';
@@ -89,11 +97,22 @@ std::string UsageMessage(CLI::App& app, const CLI::ParseError& error) {
 int AfterFlushingOutput(int status) {
   std::cout.flush();
   if (std::cout) return status;
-  PrintError(Localized("標準出力に書き込めません", "cannot write to standard output"));
+  PrintError(CannotWriteOutput());
   return kRuntimeError;
 }
 
 }  // namespace
+
+// Output that could not be written is dropped (the C library would try it again when the
+// program ends), so that the error is reported once.
+void RequireStandardOutputWritten() {
+  std::cout.flush();
+  if (std::cout) return;
+  __fpurge(stdout);
+  std::clearerr(stdout);
+  std::cout.clear();
+  throw Error(CannotWriteOutput());
+}
 
 int RunApp(CLI::App& app, int argc, char** argv) {
   app.require_subcommand(1);

@@ -9,4 +9,8 @@ namespace tintfolio {
 // output could not be written, 2 the command line is wrong.
 int RunApp(CLI::App& app, int argc, char** argv);
 
+// Writes out what standard output holds so far, or raises Error saying it cannot be written (a
+// full disk, a closed pipe); the failure is reported once.
+void RequireStandardOutputWritten();
+
 }  // namespace tintfolio

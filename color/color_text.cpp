@@ -1,5 +1,6 @@
 #include "color/color_text.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cstdio>
@@ -15,15 +16,21 @@ std::string_view Trimmed(std::string_view text) {
   return text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
 }
 
-bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
-  if (text.size() < prefix.size()) return false;
-  for (std::size_t i = 0; i < prefix.size(); ++i) {
-    if ((text[i] | 0x20) != prefix[i]) return false;
+// Only letters have another case: "(" and other bytes must match as they are.
+bool StartsWithNoCase(std::string_view text, std::string_view lowerCasePrefix) {
+  if (text.size() < lowerCasePrefix.size()) return false;
+  for (std::size_t i = 0; i < lowerCasePrefix.size(); ++i) {
+    const char c = text[i];
+    if ((c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c) != lowerCasePrefix[i]) {
+      return false;
+    }
   }
   return true;
 }
 
+// Digits only: from_chars would take a minus sign, and a level has none.
 std::optional<int> Number(std::string_view text, int base) {
+  if (text.starts_with('-')) return std::nullopt;
   int value = 0;
   const char* end = text.data() + text.size();
   const auto [stop, error] = std::from_chars(text.data(), end, value, base);
@@ -36,8 +43,6 @@ std::optional<TColor> ParseHex(std::string_view digits) {
   std::array<int, 3> levels{};
   for (std::size_t i = 0; i < 3; ++i) {
     const std::string_view pair = digits.substr(i * 2, 2);
-    // from_chars would take a sign; a colour has none.
-    if (pair.find_first_of("+-") != std::string_view::npos) return std::nullopt;
     const std::optional<int> level = Number(pair, 16);
     if (!level) return std::nullopt;
     levels[i] = *level;
@@ -60,6 +65,14 @@ std::optional<TColor> ParseRgbFunction(std::string_view text) {
   return MakeColor(levels[0], levels[1], levels[2]);
 }
 
+std::optional<TColor> ParseOneColor(std::string_view text) {
+  text = Trimmed(text);
+  if (text.empty()) return std::nullopt;
+  if (text.front() == '#') return ParseHex(text.substr(1));
+  if (text.size() == 6) return ParseHex(text);
+  return ParseRgbFunction(text);
+}
+
 }  // namespace
 
 std::string HexColorText(TColor color) {
@@ -69,11 +82,15 @@ std::string HexColorText(TColor color) {
 }
 
 std::optional<TColor> ParseColorText(std::string_view text) {
-  text = Trimmed(text);
-  if (text.empty()) return std::nullopt;
-  if (text.front() == '#') return ParseHex(text.substr(1));
-  if (text.size() == 6) return ParseHex(text);
-  return ParseRgbFunction(text);
+  std::optional<TColor> first;
+  for (std::string_view rest = Trimmed(text); !rest.empty();) {
+    const std::size_t end = std::min(rest.find_first_of("\r\n"), rest.size());
+    const std::optional<TColor> color = ParseOneColor(rest.substr(0, end));
+    if (!color) return std::nullopt;
+    if (!first) first = color;
+    rest = Trimmed(rest.substr(end));
+  }
+  return first;
 }
 
 }  // namespace tintfolio

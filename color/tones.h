@@ -45,11 +45,11 @@ struct DerivedTone {
 enum ToneIndex { kSurface = 0, kShadow = 1, kShade = 2 };
 using DerivedTones = std::array<DerivedTone, 3>;  // surface, shadow, shade
 
-DerivedTones DeriveTones(const ToneParams& params);
-
-// DeriveTones' luminance, hue and saturation of each tone, without searching their colours (each
-// colour is left black).
+// Each tone's luminance, hue and saturation, the shadow's and the shade's after the wrap and the
+// bound, without searching their colours (each colour is left black).
 DerivedTones DeriveToneTargets(const ToneParams& params);
+// DeriveToneTargets with the colour of each found.
+DerivedTones DeriveTones(const ToneParams& params);
 
 void ResetSlots(SchemeSlots& slots);
 

@@ -5,6 +5,8 @@
 #include <QFileInfo>
 #include <array>
 
+#include "editor/dialog_files.h"
+
 namespace tintfolio {
 namespace {
 
@@ -59,6 +61,12 @@ QString HelpText(const QCommandLineParser& parser, const QString& program) {
 }
 
 }  // namespace
+
+QStringList EditorArguments(int argc, char** argv) {
+  QStringList arguments;
+  for (int i = 0; i < argc; ++i) arguments.append(PathText(argv[i]));
+  return arguments;
+}
 
 EditorRequest ParseEditorArguments(const QStringList& arguments) {
   QCommandLineParser parser;

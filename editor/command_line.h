@@ -15,6 +15,9 @@ struct EditorRequest {
   QString paletteFile;
 };
 
+// The program's arguments as text, each byte of a file name kept (see PathText).
+QStringList EditorArguments(int argc, char** argv);
+
 // Reads the arguments, program name first, without needing a display: help and version are
 // answered before any window exists. The options Qt itself reads (-platform, -style, ...) are
 // let through for the application object to take.

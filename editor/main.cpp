@@ -1,28 +1,22 @@
 #include <QApplication>
-#include <QMessageBox>
 #include <cstdio>
 #include <exception>
 #include <memory>
 
 #include "editor/command_line.h"
 #include "editor/main_window.h"
+#include "editor/platform/desktop.h"
 #include "editor/platform/language.h"
 #include "editor/platform/settings_file.h"
 
 namespace {
-
-QStringList ArgumentsOf(int argc, char** argv) {
-  QStringList arguments;
-  for (int i = 0; i < argc; ++i) arguments.append(QString::fromLocal8Bit(argv[i]));
-  return arguments;
-}
 
 // The answers to --help, --version and a mistyped option come in the language the window would
 // have, which only an application object can find and load.
 tintfolio::EditorRequest ReadArguments(int argc, char** argv) {
   QCoreApplication application(argc, argv);
   tintfolio::Language::ApplyChosen();
-  return tintfolio::ParseEditorArguments(ArgumentsOf(argc, argv));
+  return tintfolio::ParseEditorArguments(tintfolio::EditorArguments(argc, argv));
 }
 
 int RunWindow(int argc, char** argv, const QString& paletteFile) {
@@ -34,7 +28,7 @@ int RunWindow(int argc, char** argv, const QString& paletteFile) {
     if (!paletteFile.isEmpty()) window.OpenAtStart(paletteFile);
     return QApplication::exec();
   } catch (const std::exception& error) {
-    QMessageBox::critical(nullptr, QStringLiteral("Tintfolio"), QString::fromUtf8(error.what()));
+    tintfolio::QtDesktop().ShowError(nullptr, QString::fromUtf8(error.what()));
   }
   return 1;
 }

@@ -7,12 +7,14 @@
 #include <string_view>
 
 #include "base/errors.h"
+#include "base/file_io.h"
 #include "editor/dialog_files.h"
 #include "editor/model/palette_document.h"
 #include "editor/model/tone_editor.h"
 #include "editor/platform/desktop.h"
 #include "export/file_types.h"
 #include "export/save_as_type.h"
+#include "import/import_file.h"
 #include "palette/palette_file.h"
 
 namespace tintfolio {
@@ -87,8 +89,10 @@ void PaletteFileCommands::Open() {
   OpenFile(chosen->path);
 }
 
-// The whole file is read and checked before anything changes.
+// The whole file is read and checked before anything changes. Another program's palette is
+// told by its content, as a drop and import tell it, and left to Import.
 void PaletteFileCommands::OpenFile(const QString& path) {
+  RequireNoForeignPalette(LocalPath(path));
   PaletteFile file = OpenPaletteFile(LocalPath(path));
   document_.Load(std::move(file.lines), path);
   editor_.LoadScheme(file.schemeSlots, file.background);
@@ -122,7 +126,15 @@ void PaletteFileCommands::Export() {
   if (SaveTypeOf(target) == SaveType::kNone || SaveTypeOf(target) == SaveType::kPalette) {
     throw UnknownFileType(path);
   }
+  RequireNotOwnFile(target);
   SaveAsType(target, document_.ToFile(editor_.background(), editor_.schemeSlots()));
+}
+
+// An export over the palette's native file, through a link or under another name, would replace
+// the palette with the export.
+void PaletteFileCommands::RequireNotOwnFile(const std::filesystem::path& target) const {
+  const std::filesystem::path own = LocalPath(document_.fileName());
+  if (SaveTypeOf(own) == SaveType::kPalette) RequireOtherFile(target, own);
 }
 
 QString PaletteFileCommands::StartPath(bool withExtension) const {
@@ -137,6 +149,7 @@ QString PaletteFileCommands::StartPath(bool withExtension) const {
 void PaletteFileCommands::SaveTo(const QString& path) {
   const std::filesystem::path target = LocalPath(path);
   if (SaveTypeOf(target) == SaveType::kNone) throw UnknownFileType(path);
+  if (SaveTypeOf(target) != SaveType::kPalette) RequireNotOwnFile(target);
   SaveAsType(target, document_.ToFile(editor_.background(), editor_.schemeSlots()));
   document_.MarkSaved(path);
 }

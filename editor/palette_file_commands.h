@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QString>
+#include <filesystem>
 
 class QWidget;
 
@@ -37,6 +38,7 @@ class PaletteFileCommands {
 
  private:
   void SaveTo(const QString& path);
+  void RequireNotOwnFile(const std::filesystem::path& target) const;
   // Where a dialog starts: the folder last used, with the palette's own name proposed.
   QString StartPath(bool withExtension = true) const;
 

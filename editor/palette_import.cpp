@@ -7,6 +7,8 @@
 #include <utility>
 #include <vector>
 
+#include "base/errors.h"
+#include "base/file_io.h"
 #include "editor/dialog_files.h"
 #include "editor/model/edit_history.h"
 #include "editor/model/tone_editor.h"
@@ -33,11 +35,25 @@ namespace {
 
 QString Text(const std::string& utf8) { return QString::fromStdString(utf8); }
 
-bool IsNativePalette(const QString& path) {
-  return SaveTypeOf(LocalPath(path)) == SaveType::kPalette;
+// The type the file's first bytes show; none also for a file that cannot be read, which the
+// extension then decides (and reading it again reports).
+const ImportType* ImportTypeByContent(const QString& path) {
+  try {
+    return ImportTypeOfContent(ReadFileStart(LocalPath(path), kContentSignatureBytes));
+  } catch (const Error&) {
+    return nullptr;
+  }
 }
 
-bool IsImportable(const QString& path) { return ImportTypeOf(LocalPath(path)) != nullptr; }
+// A native file is told by its extension, unless its content is another program's palette.
+bool IsNativePalette(const QString& path) {
+  return SaveTypeOf(LocalPath(path)) == SaveType::kPalette && ImportTypeByContent(path) == nullptr;
+}
+
+// As import reads it: by content, else by extension.
+bool IsImportable(const QString& path) {
+  return ImportTypeByContent(path) != nullptr || ImportTypeOf(LocalPath(path)) != nullptr;
+}
 
 }  // namespace
 
@@ -65,13 +81,14 @@ void PaletteImport::Import(int selectedRow) {
 }
 
 void PaletteImport::ImportFiles(const QStringList& paths, int selectedRow) {
+  std::vector<std::filesystem::path> files;
+  for (const QString& path : paths) files.push_back(LocalPath(path));
+  const std::vector<ImportedPalette> imported = tintfolio::ImportFiles(files, editor_.params());
   std::vector<std::string> lines;
   QStringList notes;
-  for (const QString& path : paths) {
-    const std::filesystem::path file = LocalPath(path);
-    const ImportedPalette imported = ImportFile(file, editor_.params());
-    for (const ColorSet& set : imported.sets) lines.push_back(FormatColorSet(set));
-    for (const std::string& note : DescribeImport(imported, file)) notes << Text(note);
+  for (std::size_t i = 0; i < files.size(); ++i) {
+    for (const ColorSet& set : imported[i].sets) lines.push_back(FormatColorSet(set));
+    for (const std::string& note : DescribeImport(imported[i], files[i])) notes << Text(note);
   }
   if (lines.empty()) notes << tr("読み込んだファイルに色がありませんでした。");
   history_.ImportColorSets(std::move(lines), selectedRow);

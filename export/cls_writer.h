@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstddef>
-#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -9,17 +8,21 @@
 
 namespace tintfolio {
 
-// The most swatches a colour-set file describes: its colour section's length, 12 bytes a
-// swatch, is a 32-bit field.
-inline constexpr std::size_t kMaxClsSwatches = UINT32_MAX / 12;
+// The most swatches CLIP STUDIO PAINT reads from a colour set: 1,365 colour sets.
+inline constexpr std::size_t kMaxClsSwatches = 4096;
 
-// The most bytes of the set name in UTF-8, whose length is a 16-bit field.
-inline constexpr std::size_t kMaxClsNameBytes = 65535;
+// The most of the set name a colour set keeps: characters, and bytes of UTF-8.
+inline constexpr std::size_t kMaxClsNameCharacters = 64;
+inline constexpr std::size_t kMaxClsNameBytes = 192;
+
+// The most bytes of a swatch's name, in UTF-16.
+inline constexpr std::size_t kMaxClsSwatchNameBytes = 128;
 
 // The bytes of a CLIP STUDIO PAINT colour set (".cls"), little-endian: the signature, the set
-// name once in ASCII (other characters as "?") and once in UTF-8, then every swatch as opaque
-// R, G, B. The format keeps no names of single colours. Raises FormatLimitError for more than
-// kMaxClsSwatches swatches or a name of more than kMaxClsNameBytes bytes.
+// name (cut to kMaxClsNameCharacters and kMaxClsNameBytes) once in code page 932 (characters it
+// lacks as "?") and once in UTF-8, then every swatch as opaque R, G, B with its name in UTF-16
+// (cut to kMaxClsSwatchNameBytes before its tone ending). Raises FormatLimitError for an empty
+// palette and for more than kMaxClsSwatches swatches, which CLIP STUDIO PAINT refuses.
 std::string WriteClsFile(const SwatchSequence& swatches, std::string_view setName);
 
 }  // namespace tintfolio

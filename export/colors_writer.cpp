@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "base/cp932.h"
+#include "export/swatch_limits.h"
 
 namespace tintfolio {
 namespace {
@@ -25,18 +26,32 @@ std::string HeaderLines(std::size_t count) {
   return lines;
 }
 
-// The longest start of the name within the limit that does not end inside a two-byte character.
-std::string_view CutName(std::string_view name) {
-  if (name.size() <= kMaxNameBytes) return name;
+// The longest start of the name within `most` bytes that does not end inside a two-byte
+// character.
+std::string_view NameStart(std::string_view name, std::size_t most) {
   std::size_t kept = 0;
   while (kept < name.size()) {
     const std::size_t next =
         kept + (IsCp932LeadByte(static_cast<unsigned char>(name[kept])) ? 2 : 1);
-    if (next > kMaxNameBytes) break;
+    if (next > most) break;
     kept = next;
   }
   return name.substr(0, kept);
 }
+
+// The name within the limit, in two parts: a long one is cut before its tone ending, which
+// stays.
+struct CutName {
+  explicit CutName(std::string_view name) : start(name) {
+    if (name.size() <= kMaxNameBytes) return;
+    ending = ToneEnding(name);
+    start = NameStart(name.substr(0, name.size() - ending.size()), kMaxNameBytes - ending.size());
+  }
+  std::size_t size() const { return start.size() + ending.size(); }
+
+  std::string_view start;
+  std::string_view ending;
+};
 
 // Three decimal digits, zeros in front.
 void AppendLevel(std::string& bytes, std::uint8_t level) {
@@ -55,7 +70,9 @@ void AppendSwatchLine(std::string& bytes, const Swatch& swatch) {
   bytes += ", B:";
   AppendLevel(bytes, swatch.b);
   bytes += " HV:0.00, SV:0.00, VV:0.00 ";
-  bytes += CutName(swatch.name);
+  const CutName name(swatch.name);
+  bytes += name.start;
+  bytes += name.ending;
   bytes += kLineEnd;
 }
 

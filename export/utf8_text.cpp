@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
+
+#include "base/cp932.h"
 
 namespace tintfolio {
 namespace {
@@ -28,8 +31,9 @@ constexpr std::array<SequenceForm, 8> kSequenceForms = {{
 
 bool IsContinuation(unsigned char byte) { return byte >= 0x80 && byte <= 0xBF; }
 
-// The length of the well-formed sequence that starts the bytes, or 0 when none does.
-std::size_t SequenceLength(std::string_view bytes) {
+}  // namespace
+
+std::size_t Utf8SequenceLength(std::string_view bytes) {
   const auto first = static_cast<unsigned char>(bytes[0]);
   if (first < 0x80) return 1;
   const auto form = std::ranges::find_if(kSequenceForms, [first](const SequenceForm& f) {
@@ -44,13 +48,27 @@ std::size_t SequenceLength(std::string_view bytes) {
   return form->length;
 }
 
+namespace {
+
+// One well-formed character in UTF-16.
+std::u16string Utf16Of(std::string_view character) {
+  const auto first = static_cast<unsigned char>(character[0]);
+  if (character.size() == 1) return std::u16string(1, first);
+  char32_t code = first & (0x7F >> character.size());
+  for (const char byte : character.substr(1)) code = code << 6 | (byte & 0x3F);
+  if (code < 0x10000) return std::u16string(1, static_cast<char16_t>(code));
+  code -= 0x10000;
+  return {static_cast<char16_t>(0xD800 | code >> 10),
+          static_cast<char16_t>(0xDC00 | (code & 0x3FF))};
+}
+
 }  // namespace
 
 std::string WellFormedUtf8(std::string_view bytes) {
   std::string text;
   text.reserve(bytes.size());
   while (!bytes.empty()) {
-    const std::size_t length = SequenceLength(bytes);
+    const std::size_t length = Utf8SequenceLength(bytes);
     if (length == 0) {
       text += kReplacementCharacter;
       bytes.remove_prefix(1);
@@ -62,18 +80,27 @@ std::string WellFormedUtf8(std::string_view bytes) {
   return text;
 }
 
-std::string AsciiWithQuestionMarks(std::string_view utf8) {
+std::string Cp932WithQuestionMarks(std::string_view utf8) {
   std::string text;
   text.reserve(utf8.size());
-  for (const char byte : utf8) {
-    const auto value = static_cast<unsigned char>(byte);
-    if (value < 0x80) {
-      text += byte;
-    } else if (!IsContinuation(value)) {
-      text += '?';
-    }
+  while (!utf8.empty()) {
+    const std::size_t length = Utf8SequenceLength(utf8);
+    const std::optional<std::string> converted =
+        length == 0 ? std::nullopt : Utf16ToCp932(Utf16Of(utf8.substr(0, length)));
+    text += converted.value_or("?");
+    utf8.remove_prefix(std::max<std::size_t>(length, 1));
   }
   return text;
+}
+
+std::string Utf8Start(std::string_view utf8, std::size_t characters, std::size_t bytes) {
+  std::size_t kept = 0;
+  for (std::size_t i = 0; i < characters && kept < utf8.size(); ++i) {
+    const std::size_t next = kept + std::max<std::size_t>(Utf8SequenceLength(utf8.substr(kept)), 1);
+    if (next > bytes) break;
+    kept = next;
+  }
+  return std::string(utf8.substr(0, kept));
 }
 
 }  // namespace tintfolio

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -10,7 +11,14 @@ namespace tintfolio {
 // must not receive a broken sequence.
 std::string WellFormedUtf8(std::string_view bytes);
 
-// Well-formed UTF-8 text with each character outside ASCII replaced by one "?".
-std::string AsciiWithQuestionMarks(std::string_view utf8);
+// The length of the well-formed UTF-8 sequence that starts the bytes, or 0 when none does.
+std::size_t Utf8SequenceLength(std::string_view bytes);
+
+// Well-formed UTF-8 text in code page 932, each character it cannot hold as one "?".
+std::string Cp932WithQuestionMarks(std::string_view utf8);
+
+// The longest start of well-formed UTF-8 text of at most `characters` characters and `bytes`
+// bytes that ends between characters.
+std::string Utf8Start(std::string_view utf8, std::size_t characters, std::size_t bytes);
 
 }  // namespace tintfolio

@@ -21,6 +21,11 @@ Error ArchiveFailure(zip_error_t* error) {
                zip_error_strerror(error));
 }
 
+// 1980-01-01 00:00, the earliest time the format holds: the same palette gives the same bytes
+// whenever it is written.
+constexpr zip_uint16_t kEntryDosTime = 0;
+constexpr zip_uint16_t kEntryDosDate = (0 << 9) | (1 << 5) | 1;
+
 void AddEntry(zip_t* archive, const ZipEntry& entry) {
   Source source(zip_source_buffer(archive, entry.bytes.data(), entry.bytes.size(), 0));
   if (!source) throw ArchiveFailure(zip_get_error(archive));
@@ -29,7 +34,9 @@ void AddEntry(zip_t* archive, const ZipEntry& entry) {
   if (index < 0) throw ArchiveFailure(zip_get_error(archive));
   source.release();  // the archive owns it now
   if (zip_set_file_compression(archive, static_cast<zip_uint64_t>(index),
-                               entry.compressed ? ZIP_CM_DEFLATE : ZIP_CM_STORE, 0) != 0) {
+                               entry.compressed ? ZIP_CM_DEFLATE : ZIP_CM_STORE, 0) != 0 ||
+      zip_file_set_dostime(archive, static_cast<zip_uint64_t>(index), kEntryDosTime, kEntryDosDate,
+                           0) != 0) {
     throw ArchiveFailure(zip_get_error(archive));
   }
 }

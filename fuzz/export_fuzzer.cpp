@@ -10,6 +10,7 @@
 #include <string>
 
 #include "base/errors.h"
+#include "color/tone_parameters.h"
 #include "export/file_types.h"
 #include "palette/color_set_line.h"
 #include "palette/palette_file.h"
@@ -31,11 +32,7 @@ float FiniteParameter(FuzzedDataProvider& data) {
 
 ToneParams Parameters(FuzzedDataProvider& data) {
   ToneParams p;
-  for (float* field :
-       {&p.surfaceY, &p.shadowYRatio, &p.shadeYRatio, &p.surfaceHue, &p.shadowHueOffset,
-        &p.shadeHueOffset, &p.surfaceSat, &p.shadowSatOffset, &p.shadeSatOffset}) {
-    *field = FiniteParameter(data);
-  }
+  for (const ToneParameterSpec& spec : kToneParameters) p.*spec.field = FiniteParameter(data);
   return p;
 }
 

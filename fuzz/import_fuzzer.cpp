@@ -1,6 +1,6 @@
-// Feeds arbitrary bytes to every palette reader. Besides not crashing, a reader either refuses
-// the bytes with DamagedFileError or gives names in valid UTF-8, and every name, made a
-// colour-set name, comes back whole through the colour-set line.
+// Feeds arbitrary bytes to every palette reader and to the test of the type by content. Besides
+// not crashing, a reader either refuses the bytes with DamagedFileError or gives names in valid
+// UTF-8, and every name, made a colour-set name, comes back whole through the colour-set line.
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -42,6 +42,10 @@ void CheckReader(const ImportType& type, std::string_view bytes) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+  const tintfolio::ImportType* shown = tintfolio::ImportTypeOfContent(bytes);
+  tintfolio::Require(shown == nullptr ||
+                     (shown >= tintfolio::ImportTypes().data() &&
+                      shown < tintfolio::ImportTypes().data() + tintfolio::ImportTypes().size()));
   for (const tintfolio::ImportType& type : tintfolio::ImportTypes()) {
     tintfolio::CheckReader(type, bytes);
   }

@@ -72,7 +72,7 @@ SwatchList ReadSection(ByteReader& reader, bool named) {
     std::string name;
     if (named) name = reader.Utf16Name(reader.U32());
     if (const std::optional<Rgb8> color = ConvertedColor(space, values, list)) {
-      list.swatches.push_back({std::move(name), color->r, color->g, color->b});
+      AddSwatch(list, {std::move(name), color->r, color->g, color->b}, reader.fileName());
     }
   }
   return list;

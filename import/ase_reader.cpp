@@ -63,7 +63,7 @@ void ReadColorEntry(ByteReader& reader, SwatchList& list) {
         Localized("色モデル '" + ValidUtf8(model) + "'", "color model '" + ValidUtf8(model) + "'"));
     return;
   }
-  list.swatches.push_back({std::move(name), color->r, color->g, color->b});
+  AddSwatch(list, {std::move(name), color->r, color->g, color->b}, reader.fileName());
 }
 
 }  // namespace

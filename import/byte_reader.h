@@ -26,6 +26,7 @@ class ByteReader {
   std::size_t offset() const { return offset_; }
   std::size_t remaining() const { return bytes_.size() - offset_; }
   bool AtEnd() const { return offset_ == bytes_.size(); }
+  const std::string& fileName() const { return fileName_; }
 
   DamagedFileError Damaged(std::size_t offset, std::string_view reason) const;
 

@@ -10,9 +10,22 @@
 namespace tintfolio {
 namespace {
 
-bool LineCannotKeep(char16_t unit) { return unit < 0x20 || unit == 0x7F || unit == u','; }
+// The comma ends the name in a colour-set line; the full-width comma, which code page 932
+// holds, reads the same.
+constexpr char16_t kFullWidthComma = u'\uFF0C';
+
+bool LineCannotKeep(char16_t unit) { return unit < 0x20 || unit == 0x7F; }
 
 bool IsHighSurrogate(char16_t unit) { return unit >= 0xD800 && unit <= 0xDBFF; }
+
+// The units of the first `characters` characters, a surrogate pair counting as one.
+std::size_t UnitsOfCharacters(std::u16string_view text, std::size_t characters) {
+  std::size_t units = 0;
+  for (std::size_t i = 0; i < characters && units < text.size(); ++i) {
+    units += IsHighSurrogate(text[units]) && units + 1 < text.size() ? 2 : 1;
+  }
+  return units;
+}
 
 // Character by character, for the names that cannot be converted whole.
 std::string ConvertedEachCharacter(std::u16string_view text) {
@@ -32,13 +45,17 @@ std::string ConvertedEachCharacter(std::u16string_view text) {
 }  // namespace
 
 ColorSetName ColorSetNameOf(std::string_view utf8) {
-  const std::u16string text = Utf8ToUtf16(utf8);
+  std::u16string text = Utf8ToUtf16(utf8);
+  const std::size_t kept = UnitsOfCharacters(text, kMaxNameCharacters);
+  const bool shortened = kept < text.size();
+  text.resize(kept);
+  std::ranges::replace(text, u',', kFullWidthComma);
   std::optional<std::string> bytes;
   if (std::ranges::none_of(text, LineCannotKeep)) bytes = Utf16ToCp932(text);
   if (!bytes) bytes = ConvertedEachCharacter(text);
   while (!bytes->empty() && bytes->back() == ' ') bytes->pop_back();
-  const bool changed = Cp932ToUtf8(*bytes) != utf8;
-  return {std::move(*bytes), changed};
+  const bool changed = Cp932ToUtf8(*bytes) != Utf16ToUtf8(text);
+  return {std::move(*bytes), changed, shortened};
 }
 
 }  // namespace tintfolio

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "base/parallel_for.h"
+#include "color/color_text.h"
 #include "color/nearest_tone.h"
 #include "import/color_set_name.h"
 
@@ -67,8 +68,9 @@ ColorSet TonesOfBaseColor(const ImportedSwatch& swatch, const ToneParams& shadin
 
 class ColorSetBuilder {
  public:
+  // A colour without a name is named by its colour.
   void Add(ColorSet set, std::string_view utf8Name) {
-    set.name = Name(utf8Name);
+    set.name = utf8Name.empty() ? HexColorText(set.surfaceColor) : Name(utf8Name);
     result_.sets.push_back(std::move(set));
   }
 
@@ -78,6 +80,7 @@ class ColorSetBuilder {
   std::string Name(std::string_view utf8) {
     ColorSetName name = ColorSetNameOf(utf8);
     if (name.changed) ++result_.renamedCount;
+    if (name.shortened) ++result_.shortenedCount;
     return std::move(name.bytes);
   }
 

@@ -102,18 +102,17 @@ class SwatchLineReader {
 }  // namespace
 
 SwatchList ReadColorsFile(std::string_view bytes, const std::string& fileName) {
-  const std::vector<std::string_view> lines = SplitLines(bytes);
+  TextLines lines(bytes, fileName);
   SwatchList list;
-  for (std::size_t i = 0; i < lines.size(); ++i) {
-    const std::string_view line = lines[i];
-    if (TrimBlanks(line).empty() || IsHeaderLine(line)) continue;
-    if (!line.starts_with("R:")) {
-      throw DamagedFile(fileName, LinePlace(i + 1),
+  while (const std::optional<std::string_view> line = lines.Next()) {
+    if (TrimBlanks(*line).empty() || IsHeaderLine(*line)) continue;
+    if (!line->starts_with("R:")) {
+      throw DamagedFile(fileName, LinePlace(lines.number()),
                         Localized("Painter カラー設定の行ではありません: ",
                                   "not a line of a Painter color set: ") +
-                            Excerpt(Cp932ToUtf8(line)));
+                            Excerpt(Cp932ToUtf8(*line)));
     }
-    list.swatches.push_back(SwatchLineReader(line, fileName, i + 1).Read());
+    AddSwatch(list, SwatchLineReader(*line, fileName, lines.number()).Read(), fileName);
   }
   return list;
 }

@@ -12,7 +12,6 @@ namespace tintfolio {
 namespace {
 
 constexpr std::string_view kSignature = "GIMP Palette";
-constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 bool StartsWithIgnoringCase(std::string_view text, std::string_view prefix) {
   return text.size() >= prefix.size() &&
@@ -47,16 +46,18 @@ class GplReader {
   explicit GplReader(const std::string& fileName) : fileName_(fileName) {}
 
   SwatchList Read(std::string_view bytes) {
-    if (bytes.starts_with(kByteOrderMark)) bytes.remove_prefix(kByteOrderMark.size());
-    const std::vector<std::string_view> lines = SplitLines(bytes);
-    if (lines.empty() || TrimBlanks(lines[0]) != kSignature) {
+    TextLines lines(WithoutByteOrderMark(bytes), fileName_);
+    const std::optional<std::string_view> first = lines.Next();
+    if (!first || TrimBlanks(*first) != kSignature) {
       throw DamagedFile(
           fileName_, LinePlace(1),
           Localized("GIMP パレットではありません (1 行目が \"GIMP Palette\" ではありません)",
                     "not a GIMP palette (line 1 is not \"GIMP Palette\")"));
     }
     SwatchList list;
-    for (std::size_t i = 1; i < lines.size(); ++i) ReadLine(TrimBlanks(lines[i]), i + 1, list);
+    while (const std::optional<std::string_view> line = lines.Next()) {
+      ReadLine(TrimBlanks(*line), lines.number(), list);
+    }
     return list;
   }
 
@@ -65,7 +66,7 @@ class GplReader {
     if (line.empty() || line.starts_with('#')) return;
     if (StartsWithIgnoringCase(line, "Name:") || StartsWithIgnoringCase(line, "Columns:")) return;
     if (StartsWithIgnoringCase(line, "Channels:")) return ReadChannels(line, lineNumber);
-    list.swatches.push_back(ReadColor(line, lineNumber));
+    AddSwatch(list, ReadColor(line, lineNumber), fileName_);
   }
 
   void ReadChannels(std::string_view line, std::size_t lineNumber) {

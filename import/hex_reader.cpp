@@ -25,19 +25,19 @@ std::optional<ImportedSwatch> HexColor(std::string_view word) {
 }  // namespace
 
 SwatchList ReadHexFile(std::string_view bytes, const std::string& fileName) {
-  const std::vector<std::string_view> lines = SplitLines(bytes);
+  TextLines lines(WithoutByteOrderMark(bytes), fileName);
   SwatchList list;
-  for (std::size_t i = 0; i < lines.size(); ++i) {
-    const std::string_view word = TrimBlanks(lines[i]);
+  while (const std::optional<std::string_view> line = lines.Next()) {
+    const std::string_view word = TrimBlanks(*line);
     if (word.empty()) continue;
-    const std::optional<ImportedSwatch> swatch = HexColor(word);
+    std::optional<ImportedSwatch> swatch = HexColor(word);
     if (!swatch) {
-      throw DamagedFile(fileName, LinePlace(i + 1),
+      throw DamagedFile(fileName, LinePlace(lines.number()),
                         Localized("RRGGBB の形の 16 進数ではありません: ",
                                   "not a hexadecimal number of the form RRGGBB: ") +
                             Excerpt(ValidUtf8(word)));
     }
-    list.swatches.push_back(*swatch);
+    AddSwatch(list, std::move(*swatch), fileName);
   }
   return list;
 }

@@ -3,6 +3,8 @@
 #include "base/errors.h"
 #include "base/file_io.h"
 #include "base/message_language.h"
+#include "import/color_set_name.h"
+#include "import/damaged_file.h"
 #include "import/import_type.h"
 
 namespace tintfolio {
@@ -25,31 +27,73 @@ std::string Counted(std::size_t count, const std::string& noun) {
 std::string NoteText(const ImportNote& note, const std::string& fileName) {
   const std::string count = std::to_string(note.count);
   const std::string colors = Counted(note.count, "color");
-  if (note.kind == ImportNote::Kind::kConverted) {
-    return fileName + ": " +
-           Localized(note.what + " の色 " + count + " 個を RGB に変換しました。",
-                     "converted " + colors + " in " + note.what + " to RGB.");
+  switch (note.kind) {
+    case ImportNote::Kind::kConverted:
+      return fileName + ": " +
+             Localized(note.what + " の色 " + count + " 個を RGB に変換しました。",
+                       "converted " + colors + " in " + note.what + " to RGB.");
+    case ImportNote::Kind::kSkipped:
+      break;
+    case ImportNote::Kind::kLeftOutLines:
+      return fileName + ": " +
+             Localized(note.what + "の " + count + " 行は読み込みませんでした。",
+                       "left out " + Counted(note.count, "line") + " " + note.what + ".");
   }
   return fileName + ": " +
          Localized(note.what + " の色 " + count + " 個は RGB にできないため読み込みませんでした。",
                    "left out " + colors + " in " + note.what + ", which cannot be made RGB.");
 }
 
+Error NoReadableType(const std::filesystem::path& path) {
+  return Error(Localized("ファイル " + path.string() +
+                             " を読み込めません: 中身も拡張子も読み込める種類 (" +
+                             ReadableExtensions() + ") のものではありません。",
+                         "Cannot read the file " + path.string() +
+                             ": neither its content nor its extension is of a type that can be "
+                             "imported (" +
+                             ReadableExtensions() + ")."));
+}
+
 }  // namespace
 
 ImportedPalette ImportFile(const std::filesystem::path& path, const ToneParams& shading,
                            const ImportProgress& progress) {
-  const ImportType* type = ImportTypeOf(path);
-  if (type == nullptr) {
-    throw Error(Localized("ファイル " + path.string() + " を読み込めません: 読み込める種類 (" +
-                              ReadableExtensions() + ") ではありません。",
-                          "Cannot read the file " + path.string() +
-                              ": it is not of a type that can be imported (" +
-                              ReadableExtensions() + ")."));
-  }
-  const SwatchList swatches = type->reader(ReadWholeFile(path), path.string());
+  const std::string bytes = ReadWholeFile(path);
+  const ImportType* type = ImportTypeToRead(path, bytes);
+  if (type == nullptr) throw NoReadableType(path);
+  const SwatchList swatches = type->reader(bytes, path.string());
   ImportedColorSets imported = ColorSetsFromSwatches(swatches.swatches, shading, progress);
-  return {std::move(imported.sets), swatches.notes, imported.renamedCount};
+  return {std::move(imported.sets), swatches.notes, imported.renamedCount, imported.shortenedCount};
+}
+
+std::vector<ImportedPalette> ImportFiles(std::span<const std::filesystem::path> paths,
+                                         const ToneParams& shading,
+                                         const ImportFilesProgress& progress) {
+  std::vector<ImportedPalette> palettes;
+  std::size_t colors = 0;
+  for (const std::filesystem::path& path : paths) {
+    const std::size_t file = palettes.size();
+    const ImportProgress fileProgress = [&progress, file](std::size_t done, std::size_t total) {
+      if (progress) progress(file, done, total);
+    };
+    palettes.push_back(ImportFile(path, shading, fileProgress));
+    colors += palettes.back().sets.size();
+    if (colors > kMaxImportColors) throw DamagedFile(path.string(), "", TooManyColors());
+  }
+  return palettes;
+}
+
+void RequireNoForeignPalette(const std::filesystem::path& path) {
+  const ImportType* type = ImportTypeOfContent(ReadFileStart(path, kContentSignatureBytes));
+  if (type == nullptr) return;
+  const std::string name = FullPath(path);
+  const std::string extension(type->extension);
+  throw Error(
+      Localized("ファイル \"" + name + "\" は " + extension +
+                    " のパレットで、Tintfolio パレットではありません。インポートで読み込んで"
+                    "ください。",
+                "The file \"" + name + "\" is a " + extension +
+                    " palette, not a Tintfolio palette: bring it in with Import."));
 }
 
 std::vector<std::string> DescribeImport(const ImportedPalette& palette,
@@ -63,6 +107,14 @@ std::vector<std::string> DescribeImport(const ImportedPalette& palette,
         Localized("名前 " + count + " 個の、カラーセット名に使えない文字を \"?\" にしました。",
                   "replaced the characters that color-set names cannot hold with \"?\" in " +
                       Counted(palette.renamedCount, "name") + "."));
+  }
+  if (palette.shortenedCount > 0) {
+    const std::string count = std::to_string(palette.shortenedCount);
+    const std::string most = std::to_string(kMaxNameCharacters);
+    lines.push_back(path.string() + ": " +
+                    Localized("名前 " + count + " 個を " + most + " 文字に縮めました。",
+                              "shortened " + Counted(palette.shortenedCount, "name") + " to " +
+                                  most + " characters."));
   }
   return lines;
 }

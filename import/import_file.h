@@ -1,6 +1,8 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -15,14 +17,29 @@ struct ImportedPalette {
   std::vector<ColorSet> sets;
   std::vector<ImportNote> notes;
   int renamedCount = 0;
+  int shortenedCount = 0;
 };
 
-// The colour sets of the palette file at `path`, read by the reader its extension names (see
-// ColorSetsFromSwatches for `shading` and `progress`). Raises Error when the extension names no
-// readable type, CannotOpenError when the file cannot be read and DamagedFileError when it is
-// damaged.
+// The colour sets of the palette file at `path`, read by the reader of the type its content
+// shows, else of the type its extension names (see ImportTypeToRead; ColorSetsFromSwatches for
+// `shading` and `progress`). Raises Error when neither names a readable type, CannotOpenError when
+// the file cannot be read and DamagedFileError when it is damaged.
 ImportedPalette ImportFile(const std::filesystem::path& path, const ToneParams& shading,
                            const ImportProgress& progress = {});
+
+// How far the import of the file at this index of the paths has come.
+using ImportFilesProgress = std::function<void(std::size_t file, std::size_t done, std::size_t total)>;
+
+// ImportFile of each path in order. Raises DamagedFileError naming the file at which the colours
+// together pass kMaxImportColors.
+std::vector<ImportedPalette> ImportFiles(std::span<const std::filesystem::path> paths,
+                                         const ToneParams& shading,
+                                         const ImportFilesProgress& progress = {});
+
+// Raises Error naming the file and its type when its content shows a palette of another
+// program (ImportTypeOfContent), which is imported rather than opened as a native file. Raises
+// CannotOpenError when the file cannot be read.
+void RequireNoForeignPalette(const std::filesystem::path& path);
 
 // One sentence per note and for the renamed names, each naming the file; none when the file was
 // taken as it was.

@@ -11,7 +11,6 @@
 namespace tintfolio {
 namespace {
 
-constexpr std::size_t kHeaderLines = 3;
 // More colours than any palette of this format holds; a bigger count is a damaged file.
 constexpr std::size_t kMaxColors = 65536;
 
@@ -32,27 +31,23 @@ class JascPalReader {
   explicit JascPalReader(const std::string& fileName) : fileName_(fileName) {}
 
   SwatchList Read(std::string_view bytes) {
-    const std::vector<std::string_view> lines = SplitLines(bytes);
-    if (lines.empty() || TrimBlanks(lines[0]) != "JASC-PAL") {
+    TextLines lines(WithoutByteOrderMark(bytes), fileName_);
+    if (TrimBlanks(lines.Next().value_or("")) != "JASC-PAL") {
       Fail(1, Localized("JASC パレットではありません (1 行目が \"JASC-PAL\" ではありません)",
                         "not a JASC palette (line 1 is not \"JASC-PAL\")"));
     }
-    if (lines.size() < 2 || TrimBlanks(lines[1]) != "0100") {
+    if (TrimBlanks(lines.Next().value_or("")) != "0100") {
       Fail(2, Localized("JASC パレットの版数 \"0100\" がありません",
                         "the JASC palette version \"0100\" is missing"));
     }
-    const std::size_t count = Count(lines.size() < 3 ? "" : TrimBlanks(lines[2]));
-    if (lines.size() - kHeaderLines < count) {
-      const std::string expected = std::to_string(count);
-      const std::string found = std::to_string(lines.size() - kHeaderLines);
-      Fail(lines.size() + 1,
-           Localized("色が " + expected + " 個あるはずですが " + found + " 個しかありません",
-                     "there should be " + expected + " colors but there are only " + found));
-    }
+    const std::size_t count = Count(TrimBlanks(lines.Next().value_or("")));
     SwatchList list;
-    for (std::size_t i = kHeaderLines; i < kHeaderLines + count; ++i) {
-      list.swatches.push_back(Color(lines[i], i + 1));
+    for (std::size_t i = 0; i < count; ++i) {
+      const std::optional<std::string_view> line = lines.Next();
+      if (!line) MissingColors(count, i, lines.number() + 1);
+      AddSwatch(list, Color(*line, lines.number()), fileName_);
     }
+    NoteLinesAfterColors(lines, list);
     return list;
   }
 
@@ -86,6 +81,24 @@ class JascPalReader {
       if (i < 3) levels[i] = static_cast<std::uint8_t>(*level);
     }
     return {"", levels[0], levels[1], levels[2]};
+  }
+
+  [[noreturn]] void MissingColors(std::size_t expected, std::size_t found,
+                                  std::size_t lineNumber) const {
+    const std::string should = std::to_string(expected);
+    const std::string are = std::to_string(found);
+    Fail(lineNumber, Localized("色が " + should + " 個あるはずですが " + are + " 個しかありません",
+                               "there should be " + should + " colors but there are only " + are));
+  }
+
+  // Readers stop at the count; what follows it is told rather than passed over in silence.
+  static void NoteLinesAfterColors(TextLines& lines, SwatchList& list) {
+    while (const std::optional<std::string_view> line = lines.Next()) {
+      if (!TrimBlanks(*line).empty()) {
+        AddNote(list, ImportNote::Kind::kLeftOutLines,
+                Localized("最後の色のあと", "after the last color"));
+      }
+    }
   }
 
   [[noreturn]] void Fail(std::size_t lineNumber, const std::string& reason) const {

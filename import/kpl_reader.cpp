@@ -54,11 +54,21 @@ class ColorSetParser {
     if (!parser_) throw std::bad_alloc();
     XML_SetUserData(parser_.get(), this);
     XML_SetElementHandler(parser_.get(), &ColorSetParser::OnStart, &ColorSetParser::OnEnd);
+    XML_SetEntityDeclHandler(parser_.get(), &ColorSetParser::OnEntityDeclaration);
   }
 
-  SwatchList Parse(std::string_view xml) {
+  // One piece of the text after the other; raises the first problem as soon as it is met.
+  void Parse(std::string_view xml) { ParsePiece(xml, XML_FALSE); }
+
+  SwatchList Finish() {
+    ParsePiece({}, XML_TRUE);
+    return Flattened();
+  }
+
+ private:
+  void ParsePiece(std::string_view xml, XML_Bool isFinal) {
     const bool parsed = XML_Parse(parser_.get(), xml.data(), static_cast<int>(xml.size()),
-                                  XML_TRUE) == XML_STATUS_OK;
+                                  isFinal) == XML_STATUS_OK;
     if (problem_) throw *problem_;
     if (!parsed) {
       Fail(XML_GetCurrentLineNumber(parser_.get()),
@@ -66,15 +76,22 @@ class ColorSetParser {
                XML_ErrorString(XML_GetErrorCode(parser_.get())) + ")");
       throw *problem_;
     }
-    return Flattened();
   }
 
- private:
   static void XMLCALL OnStart(void* self, const XML_Char* name, const XML_Char** attributes) {
     static_cast<ColorSetParser*>(self)->Start(name, attributes);
   }
   static void XMLCALL OnEnd(void* self, const XML_Char*) {
     static_cast<ColorSetParser*>(self)->End();
+  }
+  // No palette declares entities; refusing them refuses every text that expands to far more
+  // than the file holds.
+  static void XMLCALL OnEntityDeclaration(void* self, const XML_Char*, int, const XML_Char*, int,
+                                          const XML_Char*, const XML_Char*, const XML_Char*,
+                                          const XML_Char*) {
+    auto* parser = static_cast<ColorSetParser*>(self);
+    parser->Fail(parser->Line(),
+                 Localized("XML のエンティティを宣言しています", "it declares XML entities"));
   }
 
   void Start(std::string_view name, const XML_Char** attributes) {
@@ -101,6 +118,7 @@ class ColorSetParser {
       groups_.emplace_back();
       groupDepth_ = depth_;
     } else if ((inRoot || inGroup) && name == "ColorSetEntry") {
+      if (++entryCount_ > kMaxImportColors) return Fail(Line(), TooManyColors());
       entryDepth_ = depth_;
       entryLine_ = Line();
       Entry entry;
@@ -171,7 +189,8 @@ class ColorSetParser {
     return std::nullopt;
   }
 
-  // A finite decimal number; a missing or bad one is a problem, and reads as 0.
+  // A decimal number a 32-bit float holds, as Krita keeps channels; a missing or bad one is a
+  // problem, and reads as 0.
   double Number(const XML_Char** attributes, std::string_view name) {
     const std::optional<std::string_view> text = Attribute(attributes, name);
     if (!text) {
@@ -183,7 +202,7 @@ class ColorSetParser {
     double number = 0;
     const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), number);
     if (word.empty() || error != std::errc() || end != word.data() + word.size() ||
-        !std::isfinite(number)) {
+        !(std::abs(number) <= std::numeric_limits<float>::max())) {
       Fail(Line(), Localized("属性 " + std::string(name) + " が数ではありません: ",
                              "the attribute " + std::string(name) + " is not a number: ") +
                        Excerpt(ValidUtf8(*text)));
@@ -228,13 +247,16 @@ class ColorSetParser {
   int groupDepth_ = 0;
   int entryDepth_ = 0;
   std::size_t entryLine_ = 0;
+  std::size_t entryCount_ = 0;
 };
 
 }  // namespace
 
 SwatchList ReadKplFile(std::string_view bytes, const std::string& fileName) {
-  const std::string xml = ReadZipEntry(bytes, kColorSetXml, fileName);
-  return ColorSetParser(fileName).Parse(xml);
+  ColorSetParser parser(fileName);
+  ReadZipEntry(bytes, kColorSetXml, fileName,
+               [&parser](std::string_view xml) { parser.Parse(xml); });
+  return parser.Finish();
 }
 
 }  // namespace tintfolio

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -16,12 +17,12 @@ struct ImportedSwatch {
   friend bool operator==(const ImportedSwatch&, const ImportedSwatch&) = default;
 };
 
-// Entries a reader did not copy as they were: converted from another colour model, or left out
-// because no RGB colour can be made of them.
+// Entries a reader did not copy as they were: converted from another colour model, left out
+// because no RGB colour can be made of them, or lines it does not read.
 struct ImportNote {
-  enum class Kind { kConverted, kSkipped };
+  enum class Kind { kConverted, kSkipped, kLeftOutLines };
   Kind kind = Kind::kConverted;
-  std::string what;  // the colour model or kind of entry, as a person reads it
+  std::string what;  // the colour model, kind of entry or place of the lines, as a person reads it
   int count = 0;
   friend bool operator==(const ImportNote&, const ImportNote&) = default;
 };
@@ -30,6 +31,17 @@ struct SwatchList {
   std::vector<ImportedSwatch> swatches;
   std::vector<ImportNote> notes;  // one per kind and model, in the order first met
 };
+
+// The most colours one import takes, from one file or several: far beyond any palette a person
+// makes, and few enough that a small file declaring millions cannot hold the program up.
+inline constexpr std::size_t kMaxImportColors = 100000;
+
+// Adds the swatch, or raises DamagedFileError naming the file when the list holds
+// kMaxImportColors already, so that a reader stops as soon as a file passes the limit.
+void AddSwatch(SwatchList& list, ImportedSwatch swatch, const std::string& fileName);
+
+// That a file, or files together, hold more than kMaxImportColors colours.
+std::string TooManyColors();
 
 // Counts one more entry of this kind and model.
 void AddNote(SwatchList& list, ImportNote::Kind kind, std::string_view what);

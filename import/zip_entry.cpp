@@ -41,8 +41,8 @@ ZipArchiveHandle OpenArchive(std::string_view bytes, const std::string& fileName
 
 }  // namespace
 
-std::string ReadZipEntry(std::string_view bytes, std::string_view entryName,
-                         const std::string& fileName) {
+void ReadZipEntry(std::string_view bytes, std::string_view entryName, const std::string& fileName,
+                  const std::function<void(std::string_view)>& consume) {
   const ZipArchiveHandle archive = OpenArchive(bytes, fileName);
   const std::string name(entryName);
   const zip_int64_t index = zip_name_locate(archive.get(), name.c_str(), 0);
@@ -55,21 +55,22 @@ std::string ReadZipEntry(std::string_view bytes, std::string_view entryName,
   if (!member) {
     throw DamagedFile(fileName, name, CannotExtract(zip_strerror(archive.get())));
   }
-  std::string content;
   std::array<char, 65536> buffer;
+  zip_uint64_t unpacked = 0;
   while (true) {
     const zip_int64_t read = zip_fread(member.get(), buffer.data(), buffer.size());
     if (read < 0) {
       throw DamagedFile(fileName, name, CannotExtract(zip_file_strerror(member.get())));
     }
-    if (read == 0) return content;
-    content.append(buffer.data(), static_cast<std::size_t>(read));
-    if (content.size() > kMaxEntryBytes) {
+    if (read == 0) return;
+    unpacked += static_cast<zip_uint64_t>(read);
+    if (unpacked > kMaxEntryBytes) {
       const std::string most = std::to_string(kMaxEntryBytes / 1024 / 1024);
       throw DamagedFile(fileName, name,
                         Localized("展開すると " + most + " MiB を超えます",
                                   "it extracts to more than " + most + " MiB"));
     }
+    consume(std::string_view(buffer.data(), static_cast<std::size_t>(read)));
   }
 }
 

@@ -9,15 +9,23 @@
 #include "base/cp932.h"
 #include "base/errors.h"
 #include "base/message_language.h"
+#include "color/tone_parameters.h"
 
 namespace tintfolio {
 namespace {
 
-// The line keeps the parameters tone by tone, not in the order ToneParams declares them.
-constexpr std::array<float ToneParams::*, 9> kParameterFields = {
-    &ToneParams::surfaceY,     &ToneParams::surfaceHue,      &ToneParams::surfaceSat,
-    &ToneParams::shadowYRatio, &ToneParams::shadowHueOffset, &ToneParams::shadowSatOffset,
-    &ToneParams::shadeYRatio,  &ToneParams::shadeHueOffset,  &ToneParams::shadeSatOffset};
+// The three colours come first; each parameter's place after them is the one its table entry
+// gives.
+constexpr int kFirstParameterField = 4;
+constexpr std::array<float ToneParams::*, kToneParameterCount> kParameterFields = [] {
+  std::array<float ToneParams::*, kToneParameterCount> fields{};
+  for (const ToneParameterSpec& spec : kToneParameters) {
+    fields.at(static_cast<std::size_t>(spec.lineField - kFirstParameterField)) = spec.field;
+  }
+  return fields;
+}();
+static_assert(std::ranges::none_of(kParameterFields, [](auto field) { return field == nullptr; }),
+              "every field of the line holds a parameter");
 
 constexpr std::uint64_t kLargestHex = 0xFFFFFFFF;
 constexpr std::uint64_t kLargestPositiveDecimal = 2147483647;

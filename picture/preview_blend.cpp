@@ -1,9 +1,8 @@
 #include "picture/preview_blend.h"
 
+#include <algorithm>
 #include <array>
-#include <cstdint>
 #include <cstring>
-#include <vector>
 
 namespace tintfolio {
 namespace {
@@ -24,55 +23,14 @@ Row RepeatedColor(TColor color, std::size_t bytes) {
   return row;
 }
 
-// 0xFF where a byte and the next one belong to the same pixel, 0 at a pixel's last byte.
-Row SamePixelPattern(std::size_t bytes) {
-  Row row(bytes);
-  for (std::size_t i = 0; i < bytes; ++i) row[i] = i % kBytesPerPixel == kWeightByte ? 0 : 0xFF;
-  return row;
-}
-
-// What a blend needs besides the masks, laid out so that every loop runs over contiguous bytes
-// with the same arithmetic for each and the compiler can vectorise it.
-struct BlendRows {
-  BlendRows(TColor background, const std::array<TColor, 3>& tones, std::size_t bytes)
-      : below(RepeatedColor(background, bytes)),
-        samePixel(SamePixelPattern(bytes)),
-        spreadWeights(bytes) {
-    for (std::size_t layer = 0; layer < tones.size(); ++layer) {
-      toneRows[layer] = RepeatedColor(tones[layer], bytes);
-    }
-  }
-  Row below;
-  std::array<Row, 3> toneRows;  // per layer, bottom to top
-  Row samePixel;
-  Row spreadWeights;  // the weights of a mask row that is not grey, one per byte
-};
-
-// A grey mask row (every pixel's three bytes equal, as the window's masks are) already holds each
-// pixel's weight in each of its bytes.
-bool IsGreyRow(const uchar* maskRow, const Row& samePixel) {
-  std::uint8_t differences = 0;
-  for (std::size_t i = 0; i + 1 < samePixel.size(); ++i) {
-    differences |= (maskRow[i] ^ maskRow[i + 1]) & samePixel[i];
-  }
-  return differences == 0;
-}
-
-// The mask row's weights, one per byte of the picture row.
-const std::uint8_t* WeightsOf(const uchar* maskRow, BlendRows& rows) {
-  if (IsGreyRow(maskRow, rows.samePixel)) return maskRow;
-  std::uint8_t* weights = rows.spreadWeights.data();
-  for (std::size_t i = 0; i < rows.spreadWeights.size(); i += kBytesPerPixel) {
-    const std::uint8_t weight = maskRow[i + kWeightByte];
-    weights[i] = weight;
-    weights[i + 1] = weight;
-    weights[i + 2] = weight;
-  }
-  return weights;
+WeightRun::Kind KindOf(std::uint8_t weight) {
+  if (weight == 0) return WeightRun::Kind::kClear;
+  return weight == 255 ? WeightRun::Kind::kFull : WeightRun::Kind::kBlend;
 }
 
 // c := ((tone - c) * w + c * 255) / 255, written as tone * w + c * (255 - w): the same value,
-// never negative and below 65536, so the division rounds down in 16-bit lanes.
+// never negative and below 65536, so the division rounds down in 16-bit lanes and the compiler
+// can vectorise the loop.
 void BlendBytes(std::uint8_t* channels, const std::uint8_t* tone, const std::uint8_t* weights,
                 std::size_t bytes) {
   for (std::size_t i = 0; i < bytes; ++i) {
@@ -82,27 +40,78 @@ void BlendBytes(std::uint8_t* channels, const std::uint8_t* tone, const std::uin
   }
 }
 
+// Lays one layer over a picture row of `bytes` bytes. A clear run keeps the row and a full one
+// takes the tone, as the blend would with those weights.
+void LayRow(std::uint8_t* out, const Row& tone, const PreviewMask& mask, int y, std::size_t bytes) {
+  const std::uint8_t* weights = mask.Weights(y);
+  for (const WeightRun& run : mask.Runs(y)) {
+    const std::size_t end = std::min(run.end, bytes);
+    if (run.begin >= end) break;
+    switch (run.kind) {
+      case WeightRun::Kind::kClear:
+        break;
+      case WeightRun::Kind::kFull:
+        std::memcpy(out + run.begin, tone.data() + run.begin, end - run.begin);
+        break;
+      case WeightRun::Kind::kBlend:
+        BlendBytes(out + run.begin, tone.data() + run.begin, weights + run.begin, end - run.begin);
+        break;
+    }
+  }
+}
+
 }  // namespace
+
+PreviewMask::PreviewMask(const QImage& mask) : size_(mask.size()) {
+  const QImage bytes = mask.convertToFormat(QImage::Format_RGB888);
+  const std::size_t rowBytes = static_cast<std::size_t>(size_.width()) * kBytesPerPixel;
+  weights_.resize(rowBytes * static_cast<std::size_t>(size_.height()));
+  for (int y = 0; y < size_.height(); ++y) {
+    const uchar* pixels = bytes.constScanLine(y);
+    std::uint8_t* weights = weights_.data() + rowBytes * static_cast<std::size_t>(y);
+    rowRuns_.push_back(runs_.size());
+    for (std::size_t i = 0; i < rowBytes; i += kBytesPerPixel) {
+      const std::uint8_t weight = pixels[i + kWeightByte];
+      std::fill_n(weights + i, kBytesPerPixel, weight);
+      const WeightRun::Kind kind = KindOf(weight);
+      if (runs_.size() > rowRuns_.back() && runs_.back().kind == kind) {
+        runs_.back().end = i + kBytesPerPixel;
+      } else {
+        runs_.push_back({i, i + kBytesPerPixel, kind});
+      }
+    }
+  }
+  rowRuns_.push_back(runs_.size());
+}
+
+const std::uint8_t* PreviewMask::Weights(int y) const {
+  return weights_.data() +
+         static_cast<std::size_t>(y) * static_cast<std::size_t>(size_.width()) * kBytesPerPixel;
+}
+
+std::span<const WeightRun> PreviewMask::Runs(int y) const {
+  const auto row = static_cast<std::size_t>(y);
+  return std::span<const WeightRun>(runs_).subspan(rowRuns_[row],
+                                                   rowRuns_[row + 1] - rowRuns_[row]);
+}
 
 void BlendPreview(TColor background, const PreviewLayer& shade, const PreviewLayer& shadow,
                   const PreviewLayer& surface, QImage& picture) {
-  const std::array<QImage, 3> masks{shade.mask.convertToFormat(QImage::Format_RGB888),
-                                    shadow.mask.convertToFormat(QImage::Format_RGB888),
-                                    surface.mask.convertToFormat(QImage::Format_RGB888)};
-  QSize size = masks[0].size();
-  for (const QImage& mask : masks) size = size.boundedTo(mask.size());
+  const std::array<const PreviewLayer*, 3> layers{&shade, &shadow, &surface};
+  QSize size = shade.mask.size();
+  for (const PreviewLayer* layer : layers) size = size.boundedTo(layer->mask.size());
   if (picture.size() != size || picture.format() != QImage::Format_RGB888) {
     picture = QImage(size, QImage::Format_RGB888);
   }
   const std::size_t bytes = static_cast<std::size_t>(size.width()) * kBytesPerPixel;
-  BlendRows rows(background, {shade.tone, shadow.tone, surface.tone}, bytes);
+  const Row below = RepeatedColor(background, bytes);
+  std::array<Row, 3> tones;
+  for (std::size_t i = 0; i < layers.size(); ++i) tones[i] = RepeatedColor(layers[i]->tone, bytes);
   for (int y = 0; y < size.height(); ++y) {
     uchar* out = picture.scanLine(y);
-    std::memcpy(out, rows.below.data(), bytes);
-    for (std::size_t layer = 0; layer < masks.size(); ++layer) {
-      const std::uint8_t* weights = WeightsOf(masks[layer].constScanLine(y), rows);
-      BlendBytes(out, rows.toneRows[layer].data(), weights, bytes);
-    }
+    std::memcpy(out, below.data(), bytes);
+    for (std::size_t i = 0; i < layers.size(); ++i)
+      LayRow(out, tones[i], layers[i]->mask, y, bytes);
   }
 }
 

@@ -1,16 +1,47 @@
 #pragma once
 
 #include <QImage>
+#include <cstdint>
+#include <span>
+#include <vector>
 
 #include "color/color_math.h"
 
 namespace tintfolio {
 
-// One tone of the preview and the grey mask that lays it over what lies below: the mask's blue
-// channel is the weight, 0 keeping what lies below and 255 putting the tone.
+// A stretch of a mask row, in bytes of a picture row, where one kind of work does.
+struct WeightRun {
+  enum class Kind { kClear, kFull, kBlend };  // weight 0 throughout, 255 throughout, anything
+  std::size_t begin;
+  std::size_t end;
+  Kind kind;
+};
+
+// A grey mask made ready for blending, once for every blend through it: its weight (the blue
+// channel, 0 keeping what lies below and 255 putting the tone) for each byte of a picture row,
+// and each row cut into runs, so that a blend does arithmetic only where the mask is neither
+// clear nor full.
+class PreviewMask {
+ public:
+  PreviewMask() = default;
+  explicit PreviewMask(const QImage& mask);
+
+  QSize size() const { return size_; }
+  const std::uint8_t* Weights(int y) const;
+  // Row y's runs, left to right, together covering the row.
+  std::span<const WeightRun> Runs(int y) const;
+
+ private:
+  QSize size_;
+  std::vector<std::uint8_t> weights_;
+  std::vector<WeightRun> runs_;
+  std::vector<std::size_t> rowRuns_;  // where each row's runs start in runs_, and the end
+};
+
+// One tone of the preview and the mask that lays it over what lies below.
 struct PreviewLayer {
   TColor tone;
-  const QImage& mask;
+  const PreviewMask& mask;
 };
 
 // Lays the shade, the shadow and the surface, in this order, over a plain background, into

@@ -24,6 +24,9 @@ ToneClipboardCommands::ToneClipboardCommands(ToneEditor& editor, EditHistory& hi
       colorSets_(colorSets),
       hexField_(Named(new QLineEdit(&statusBar), "toneHexField")) {
   hexField_->setReadOnly(true);
+  // A plain field: the style's rounded, anti-aliased frame costs more to repaint on every step
+  // of a drag than the text itself.
+  hexField_->setFrame(false);
   hexField_->setFocusPolicy(Qt::ClickFocus);
   hexField_->setFixedWidth(
       hexField_->fontMetrics().horizontalAdvance(QStringLiteral("#DDDDDD  #DDDDDD  #DDDDDD")) + 12);

@@ -5,18 +5,23 @@
 
 namespace tintfolio {
 
-ToneEditCommand::ToneEditCommand(ToneEditor& editor, const QString& text, ToneEditorState before,
-                                 ToneEditorState after, int drag)
-    : QUndoCommand(text),
-      editor_(editor),
-      before_(std::move(before)),
-      after_(std::move(after)),
-      drag_(drag) {}
+ToneEditCommand::ToneEditCommand(ToneEditor& editor, const QString& text,
+                                 std::function<void()> edit, int drag)
+    : QUndoCommand(text), editor_(editor), edit_(std::move(edit)), drag_(drag) {}
+
+void ToneEditCommand::redo() {
+  if (!edit_) return editor_.Restore(after_);
+  before_ = editor_.state();
+  std::exchange(edit_, nullptr)();
+  after_ = editor_.state();
+  setObsolete(SameState(before_, after_));
+}
 
 bool ToneEditCommand::mergeWith(const QUndoCommand* other) {
   const auto* next = static_cast<const ToneEditCommand*>(other);
   if (drag_ == 0 || next->drag_ != drag_) return false;
   after_ = next->after_;
+  setObsolete(SameState(before_, after_));
   return true;
 }
 

@@ -8,27 +8,31 @@
 #include "editor/model/palette_document.h"
 #include "editor/model/tone_editor.h"
 
-// The steps that undo and redo take back and do again, one class per kind of edit. Each is
-// pushed after its edit was made, so its first redo finds the state it would set.
+// The steps that undo and redo take back and do again, one class per kind of edit. Each makes
+// its edit in redo, as Qt's undo framework expects: the stack runs the first redo as the command
+// is pushed, and a command whose first redo changed nothing marks itself obsolete, so that the
+// stack drops it instead of keeping a step that undoes nothing.
 namespace tintfolio {
 
 // Shows a row of the palette list as the selected one; -1 selects none.
 using SelectRow = std::function<void(int row)>;
 
 // A change of the tone editor: the parameters, the slots, the current slot or the background.
-// Changes made during one drag merge into one step.
+// The first redo runs `edit` on the editor and keeps the states before and after it; later ones
+// put back the state after. Changes made during one drag merge into one step, which is dropped
+// when the drag ends where it began.
 class ToneEditCommand : public QUndoCommand {
  public:
-  ToneEditCommand(ToneEditor& editor, const QString& text, ToneEditorState before,
-                  ToneEditorState after, int drag);
+  ToneEditCommand(ToneEditor& editor, const QString& text, std::function<void()> edit, int drag);
 
   void undo() override { editor_.Restore(before_); }
-  void redo() override { editor_.Restore(after_); }
+  void redo() override;
   int id() const override { return 1; }
   bool mergeWith(const QUndoCommand* other) override;
 
  private:
   ToneEditor& editor_;
+  std::function<void()> edit_;  // empty once the first redo ran it
   ToneEditorState before_;
   ToneEditorState after_;
   int drag_;  // the drag the change belongs to; 0 for none

@@ -1,5 +1,6 @@
 #include "editor/model/edit_history.h"
 
+#include <memory>
 #include <utility>
 
 #include "editor/model/edit_commands.h"
@@ -33,12 +34,11 @@ EditHistory::EditHistory(ToneEditor& editor, PaletteDocument& document, QObject*
 
 QString EditHistory::StepName(const QString& text) { return tr(text.toUtf8().constData()); }
 
+// The stack owns the command once push returns; an edit that throws leaves it with the caller.
 void EditHistory::EditTones(const QString& text, const std::function<void()>& edit) {
-  const ToneEditorState before = editor_.state();
-  edit();
-  const ToneEditorState after = editor_.state();
-  if (SameState(before, after)) return;
-  stack_.push(new ToneEditCommand(editor_, text, before, after, drag_));
+  auto command = std::make_unique<ToneEditCommand>(editor_, text, edit, drag_);
+  stack_.push(command.get());
+  command.release();
 }
 
 void EditHistory::EditTonesApart(const QString& text, const std::function<void()>& edit) {

@@ -28,7 +28,8 @@ class EditHistory : public QObject {
   // language too.
   static QString StepName(const QString& text);
 
-  // Runs `edit` on the tone editor and keeps it as a step named `text`, unless it changed nothing.
+  // Runs `edit` on the tone editor as a step named `text`, kept unless it changed nothing. Like
+  // any push, it ends the steps that could have been redone, even when it changed nothing.
   void EditTones(const QString& text, const std::function<void()>& edit);
   // As EditTones, but never merged into a drag under way: for an edit that arrives on its own.
   void EditTonesApart(const QString& text, const std::function<void()>& edit);

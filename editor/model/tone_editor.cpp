@@ -1,17 +1,12 @@
 #include "editor/model/tone_editor.h"
 
 #include <cstring>
+#include <utility>
 
 #include "color/tone_pickup.h"
 
 namespace tintfolio {
 namespace {
-
-constexpr std::array<float ToneParams::*, kToneParameterCount> kParameterFields = {
-    &ToneParams::surfaceY,     &ToneParams::surfaceHue,      &ToneParams::surfaceSat,
-    &ToneParams::shadowYRatio, &ToneParams::shadowHueOffset, &ToneParams::shadowSatOffset,
-    &ToneParams::shadeYRatio,  &ToneParams::shadeHueOffset,  &ToneParams::shadeSatOffset,
-};
 
 // Bit for bit, so that a NaN read from a file counts as unchanged and -0 as a change.
 bool SameParams(const ToneParams& a, const ToneParams& b) {
@@ -33,28 +28,34 @@ ToneColors ColorsOf(const DerivedTones& tones) {
   for (int tone = kSurface; tone <= kShade; ++tone) {
     colors.colors[tone] = ColorFromRgb(tones[tone].color);
     colors.greys[tone] = GreyColor(UnitToLevel(tones[tone].y));
+    colors.hues[tone] = tones[tone].h;
+    colors.saturations[tone] = tones[tone].s;
   }
   return colors;
 }
 
+bool SameFloats(const std::array<float, 3>& a, const std::array<float, 3>& b) {
+  return std::memcmp(a.data(), b.data(), sizeof a) == 0;
+}
+
 }  // namespace
+
+bool operator==(const ToneColors& a, const ToneColors& b) {
+  return a.colors == b.colors && a.greys == b.greys && SameFloats(a.hues, b.hues) &&
+         SameFloats(a.saturations, b.saturations);
+}
 
 bool SameState(const ToneEditorState& a, const ToneEditorState& b) {
   return SameParams(a.params, b.params) && SameSlots(a.scheme, b.scheme) &&
          a.currentSlot == b.currentSlot && a.background == b.background;
 }
 
-float& ParameterOf(ToneParams& params, ToneParameter parameter) {
-  return params.*kParameterFields[static_cast<std::size_t>(parameter)];
-}
+ToneEditor::ToneEditor(QObject* parent) : ToneEditor(DeriveTones, parent) {}
 
-float ParameterOf(const ToneParams& params, ToneParameter parameter) {
-  return params.*kParameterFields[static_cast<std::size_t>(parameter)];
-}
-
-ToneEditor::ToneEditor(QObject* parent) : QObject(parent) {
+ToneEditor::ToneEditor(ToneDerivation derive, QObject* parent)
+    : QObject(parent), derive_(std::move(derive)) {
   ResetSlots(slots_);
-  tones_ = ColorsOf(DeriveTones(params_));
+  tones_ = ColorsOf(derive_(params_));
   SchemeSlot& slot = slots_[0];
   slot.surfaceColor = tones_.colors[kSurface];
   slot.shadowColor = tones_.colors[kShadow];
@@ -134,9 +135,7 @@ void ToneEditor::ResetScheme() {
   Q_EMIT slotsChanged();
 }
 
-void ToneEditor::Restore(const ToneEditorState& state) {
-  Set(state, ColorsOf(DeriveTones(state.params)));
-}
+void ToneEditor::Restore(const ToneEditorState& state) { Set(state, TonesOf(state.params)); }
 
 void ToneEditor::Apply(const ToneParams& params, int currentSlot) {
   Commit(params, currentSlot, slots_, background_);
@@ -144,10 +143,14 @@ void ToneEditor::Apply(const ToneParams& params, int currentSlot) {
 
 void ToneEditor::Commit(const ToneParams& params, int currentSlot, SchemeSlots scheme,
                         TColor background) {
-  const ToneColors tones = ColorsOf(DeriveTones(params));
+  const ToneColors tones = TonesOf(params);
   scheme[static_cast<std::size_t>(currentSlot)] = {tones.colors[kSurface], tones.colors[kShadow],
                                                    tones.colors[kShade], params};
   Set({params, scheme, currentSlot, background}, tones);
+}
+
+ToneColors ToneEditor::TonesOf(const ToneParams& params) const {
+  return SameParams(params, params_) ? tones_ : ColorsOf(derive_(params));
 }
 
 void ToneEditor::Set(const ToneEditorState& state, const ToneColors& tones) {

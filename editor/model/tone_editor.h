@@ -2,36 +2,27 @@
 
 #include <QObject>
 #include <array>
+#include <functional>
 
+#include "color/tone_parameters.h"
 #include "color/tones.h"
 
 namespace tintfolio {
 
-// The nine tone parameters, in the order of the strips: each tone's luminance, hue and
-// saturation, surface first.
-enum class ToneParameter {
-  kSurfaceY,
-  kSurfaceHue,
-  kSurfaceSat,
-  kShadowYRatio,
-  kShadowHueOffset,
-  kShadowSatOffset,
-  kShadeYRatio,
-  kShadeHueOffset,
-  kShadeSatOffset,
-};
-inline constexpr int kToneParameterCount = 9;
-
-float& ParameterOf(ToneParams& params, ToneParameter parameter);
-float ParameterOf(const ToneParams& params, ToneParameter parameter);
-
-// What the editor shows of the three derived tones: each tone's colour and the grey of its
-// luminance.
+// What the editor shows of the three derived tones: each tone's colour, the grey of its
+// luminance, and the hue and saturation it was found at (after their wrap and bound), where the
+// wheel shows it.
 struct ToneColors {
   std::array<TColor, 3> colors{};  // surface, shadow, shade
   std::array<TColor, 3> greys{};
-  friend bool operator==(const ToneColors&, const ToneColors&) = default;
+  std::array<float, 3> hues{};
+  std::array<float, 3> saturations{};
+  // Hues and saturations bit for bit, so that tones derived from a NaN count as unchanged.
+  friend bool operator==(const ToneColors& a, const ToneColors& b);
 };
+
+// The derivation the editor runs on each change of the parameters.
+using ToneDerivation = std::function<DerivedTones(const ToneParams&)>;
 
 // Everything the tone editor holds apart from what it derives, to be put back exactly.
 struct ToneEditorState {
@@ -53,6 +44,8 @@ class ToneEditor : public QObject {
 
  public:
   explicit ToneEditor(QObject* parent = nullptr);
+  // An editor that derives with `derive` rather than DeriveTones, for counting derivations.
+  explicit ToneEditor(ToneDerivation derive, QObject* parent = nullptr);
 
   const ToneParams& params() const { return params_; }
   const ToneColors& tones() const { return tones_; }
@@ -96,6 +89,10 @@ class ToneEditor : public QObject {
   // Takes a whole state with its derived tones and emits what changed.
   void Set(const ToneEditorState& state, const ToneColors& tones);
 
+  // The tones of `params`: derived, unless they are the parameters held, bit for bit.
+  ToneColors TonesOf(const ToneParams& params) const;
+
+  ToneDerivation derive_;
   ToneParams params_;
   ToneColors tones_;
   SchemeSlots slots_;

@@ -17,6 +17,7 @@
 #include "editor/widgets/color_swatch.h"
 #include "editor/widgets/hue_saturation_wheel.h"
 #include "editor/widgets/tone_slider.h"
+#include "editor/widgets/tone_strips.h"
 #include "editor/widgets/weight_preset_box.h"
 #include "editor/window_captions.h"
 #include "resources/pictures.h"
@@ -27,79 +28,6 @@ namespace {
 constexpr TColor kSwatchDesignColor = 0x8080FF;
 constexpr QSize kStripSize(135, 24);
 constexpr QSize kWheelSize(169, 169);
-
-// What each tone parameter's strip shows: its range, its bar picture (-1: the saturations of
-// the surface hue, drawn anew as the hue changes), how its label reads, and the step of the
-// history that moving it makes, in the source language.
-struct SliderSpec {
-  const char* name;
-  StripRange range;
-  int bar;
-  LabelForm form;
-  const char* step;
-  const char* tip;
-};
-
-constexpr std::array<SliderSpec, kToneParameterCount> kSliderSpecs = {{
-    {"surfaceLuminanceSlider",
-     {0, 1},
-     0,
-     LabelForm::kPercent,
-     QT_TRANSLATE_NOOP("tintfolio::EditHistory", "表面の輝度の変更"),
-     QT_TRANSLATE_NOOP("tintfolio::MainWindow", "表面の輝度")},
-    {"surfaceHueSlider",
-     {0, 360},
-     1,
-     LabelForm::kDegrees,
-     QT_TRANSLATE_NOOP("tintfolio::EditHistory", "表面の色相の変更"),
-     QT_TRANSLATE_NOOP("tintfolio::MainWindow", "表面の色相")},
-    {"surfaceSaturationSlider",
-     {0, 1},
-     -1,
-     LabelForm::kPercent,
-     QT_TRANSLATE_NOOP("tintfolio::EditHistory", "表面の彩度の変更"),
-     QT_TRANSLATE_NOOP("tintfolio::MainWindow", "表面の彩度")},
-    {"shadowLuminanceSlider",
-     {0, 1},
-     3,
-     LabelForm::kDarkening,
-     QT_TRANSLATE_NOOP("tintfolio::EditHistory", "影の輝度の変更"),
-     QT_TRANSLATE_NOOP("tintfolio::MainWindow", "影の輝度の比")},
-    {"shadowHueSlider",
-     {-180, 180},
-     2,
-     LabelForm::kSignedDegrees,
-     QT_TRANSLATE_NOOP("tintfolio::EditHistory", "影の色相の変更"),
-     QT_TRANSLATE_NOOP("tintfolio::MainWindow", "影の色相差")},
-    {"shadowSaturationSlider",
-     {-1, 1},
-     2,
-     LabelForm::kSignedPercent,
-     QT_TRANSLATE_NOOP("tintfolio::EditHistory", "影の彩度の変更"),
-     QT_TRANSLATE_NOOP("tintfolio::MainWindow", "影の彩度差")},
-    {"shadeLuminanceSlider",
-     {0, 1},
-     3,
-     LabelForm::kDarkening,
-     QT_TRANSLATE_NOOP("tintfolio::EditHistory", "陰の輝度の変更"),
-     QT_TRANSLATE_NOOP("tintfolio::MainWindow", "陰の輝度の比")},
-    {"shadeHueSlider",
-     {-180, 180},
-     2,
-     LabelForm::kSignedDegrees,
-     QT_TRANSLATE_NOOP("tintfolio::EditHistory", "陰の色相の変更"),
-     QT_TRANSLATE_NOOP("tintfolio::MainWindow", "陰の色相差")},
-    {"shadeSaturationSlider",
-     {-1, 1},
-     2,
-     LabelForm::kSignedPercent,
-     QT_TRANSLATE_NOOP("tintfolio::EditHistory", "陰の彩度の変更"),
-     QT_TRANSLATE_NOOP("tintfolio::MainWindow", "陰の彩度差")},
-}};
-
-const SliderSpec& SpecOf(ToneParameter parameter) {
-  return kSliderSpecs[static_cast<std::size_t>(parameter)];
-}
 
 QString Text(const char* utf8) { return QString::fromUtf8(utf8); }
 
@@ -279,9 +207,7 @@ QWidget* ToneControls::BuildWheelPage() {
 }
 
 ToneSlider* ToneControls::AddSlider(QWidget* parent, ToneParameter parameter, QLabel* valueLabel) {
-  const SliderSpec& spec = SpecOf(parameter);
-  const QImage bar = spec.bar < 0 ? SatBarPicture(0) : BarPicture(spec.bar);
-  auto* strip = Named(new ToneSlider(parent, spec.range, spec.form, bar, valueLabel), spec.name);
+  auto* strip = new ToneSlider(parent, parameter, valueLabel);
   strip->setFixedSize(kStripSize);
   sliders_[static_cast<std::size_t>(parameter)] = strip;
   return strip;
@@ -291,7 +217,7 @@ void ToneControls::ConnectSliders() {
   for (int i = 0; i < kToneParameterCount; ++i) {
     const auto parameter = static_cast<ToneParameter>(i);
     ToneSlider* strip = slider(parameter);
-    const QString step = Text(SpecOf(parameter).step);
+    const QString step = Text(ToneStripOf(parameter).stepName);
     connect(strip, &ToneSlider::pressed, &history_, &EditHistory::BeginDrag);
     connect(strip, &ToneSlider::released, &history_, &EditHistory::EndDrag);
     connect(strip, &ToneSlider::valueChosen, this, [this, parameter, step](float value) {
@@ -331,8 +257,11 @@ void ToneControls::ShowParams() {
     const auto parameter = static_cast<ToneParameter>(i);
     slider(parameter)->SetValue(ParameterOf(params, parameter));
   }
-  slider(ToneParameter::kSurfaceSat)->SetBar(SatBarPicture(params.surfaceHue));
-  wheel_->ShowTones(params, editor_.tones().colors);
+  // The saturation bar is drawn anew only when the hue it shows changed.
+  if (params.surfaceHue != barHue_) {
+    barHue_ = params.surfaceHue;
+    slider(ToneParameter::kSurfaceSat)->SetBar(SatBarPicture(barHue_));
+  }
 }
 
 void ToneControls::ShowTones() {
@@ -341,7 +270,7 @@ void ToneControls::ShowTones() {
     greySwatches_[tone]->SetColor(tones.greys[tone]);
     colorSwatches_[tone]->SetColor(tones.colors[tone]);
   }
-  wheel_->ShowTones(editor_.params(), tones.colors);
+  wheel_->ShowTones(tones);
 }
 
 void ToneControls::ShowSlidersPage(bool sliders) {
@@ -369,7 +298,7 @@ void ToneControls::ShowTips() {
   for (int i = 0; i < kToneParameterCount; ++i) {
     const auto parameter = static_cast<ToneParameter>(i);
     slider(parameter)->setToolTip(
-        QStringLiteral("%1 (%2)").arg(WindowText(SpecOf(parameter).tip), stripKeys));
+        QStringLiteral("%1 (%2)").arg(WindowText(ToneStripOf(parameter).tipName), stripKeys));
   }
   presetBox_->setToolTip(tr("重みプリセット: 影と陰の輝度の比を選ぶ"));
   wheelViewButton_->setToolTip(tr("カラーホイール表示"));

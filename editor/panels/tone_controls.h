@@ -64,6 +64,7 @@ class ToneControls : public QWidget {
   QToolButton* wheelViewButton_ = nullptr;
   QToolButton* sliderViewButton_ = nullptr;
   HueSaturationWheel* wheel_ = nullptr;
+  float barHue_ = 0;  // the surface hue the saturation strip's bar shows
 };
 
 }  // namespace tintfolio

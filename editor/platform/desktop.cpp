@@ -47,6 +47,18 @@ QString ExtensionOf(const QString& fileType) {
   return pattern.match(fileType).captured(1);
 }
 
+// Messages quote file names and file content: shown as rich text, a line of markup from a file
+// would become a heading or a picture, so every box shows its text as it is.
+QMessageBox::StandardButton ShowMessageBox(QWidget* owner, QMessageBox::Icon icon,
+                                           const QString& caption, const QString& text,
+                                           QMessageBox::StandardButtons buttons,
+                                           QMessageBox::StandardButton defaultButton) {
+  QMessageBox box(icon, caption, text, buttons, owner);
+  box.setTextFormat(Qt::PlainText);
+  box.setDefaultButton(defaultButton);
+  return static_cast<QMessageBox::StandardButton>(box.exec());
+}
+
 }  // namespace
 
 std::optional<Desktop::ChosenPath> QtDesktop::AskOpenFileName(QWidget* owner, const QString& title,
@@ -85,9 +97,9 @@ std::optional<Desktop::ChosenPath> QtDesktop::AskSaveFileName(QWidget* owner, co
 
 Desktop::Answer QtDesktop::AskYesNoCancel(QWidget* owner, const QString& text,
                                           const QString& caption) {
-  switch (QMessageBox::warning(owner, caption, text,
-                               QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
-                               QMessageBox::Yes)) {
+  switch (ShowMessageBox(owner, QMessageBox::Warning, caption, text,
+                         QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
+                         QMessageBox::Yes)) {
     case QMessageBox::Yes:
       return Answer::kYes;
     case QMessageBox::No:
@@ -98,11 +110,13 @@ Desktop::Answer QtDesktop::AskYesNoCancel(QWidget* owner, const QString& text,
 }
 
 void QtDesktop::ShowError(QWidget* owner, const QString& message) {
-  QMessageBox::critical(owner, QStringLiteral("Tintfolio"), message, QMessageBox::Ok);
+  ShowMessageBox(owner, QMessageBox::Critical, QStringLiteral("Tintfolio"), message,
+                 QMessageBox::Ok, QMessageBox::Ok);
 }
 
 void QtDesktop::ShowNote(QWidget* owner, const QString& message) {
-  QMessageBox::information(owner, QStringLiteral("Tintfolio"), message, QMessageBox::Ok);
+  ShowMessageBox(owner, QMessageBox::Information, QStringLiteral("Tintfolio"), message,
+                 QMessageBox::Ok, QMessageBox::Ok);
 }
 
 QtDesktop::QtDesktop() = default;

@@ -2,7 +2,6 @@
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
-#include <QLocale>
 #include <QSettings>
 #include <QTranslator>
 
@@ -68,17 +67,11 @@ void Language::Choose(Choice choice) {
   ApplyChosen();
 }
 
-void Language::ApplyChosen() { Apply(Resolve(Chosen(), QLocale::system().uiLanguages())); }
+void Language::ApplyChosen() { Apply(Resolve(Chosen(), LanguageOfEnvironment())); }
 
-QString Language::Resolve(Choice choice, const QStringList& uiLanguages) {
+QString Language::Resolve(Choice choice, MessageLanguage environment) {
   if (choice != Choice::kAutomatic) return SettingOf(choice);
-  for (const QString& name : uiLanguages) {
-    const QString language = QLocale(name).name().section(u'_', 0, 0);
-    if (language == QLatin1String(kJapanese) || language == QLatin1String(kEnglish)) {
-      return language;
-    }
-  }
-  return QLatin1String(kJapanese);
+  return QLatin1String(environment == MessageLanguage::kEnglish ? kEnglish : kJapanese);
 }
 
 void Language::Apply(const QString& language) {

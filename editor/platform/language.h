@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "base/message_language.h"
+
 namespace tintfolio {
 
 // The language of the interface: the user's choice, kept in the settings, or else the system's.
@@ -18,9 +20,9 @@ class Language {
   static void Choose(Choice choice);
   // Puts the kept choice into effect; the program does this before it builds its window.
   static void ApplyChosen();
-  // "ja" or "en". kAutomatic takes the first of the system's UI languages (as
-  // QLocale::uiLanguages() lists them) that we have; none, or only others, gives Japanese.
-  static QString Resolve(Choice choice, const QStringList& uiLanguages);
+  // "ja" or "en". kAutomatic takes the language of the environment, by the rule the command line
+  // follows too (LanguageOfEnvironment).
+  static QString Resolve(Choice choice, MessageLanguage environment);
 
  private:
   static void Apply(const QString& language);

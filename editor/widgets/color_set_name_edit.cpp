@@ -39,10 +39,12 @@ QValidator::State NameValidator::validate(QString& input, int&) const {
   return IsAcceptableName(input) ? Acceptable : Invalid;
 }
 
+// A comma would end the name in the colour-set line; the full-width comma reads the same.
 std::string NameBytes(const QString& text) {
   std::string bytes;
   for (const char32_t code : text.toUcs4()) {
-    const QString character = QString::fromUcs4(&code, 1);
+    const char32_t kept = code == U',' ? U'\uFF0C' : code;
+    const QString character = QString::fromUcs4(&kept, 1);
     bytes += BreaksLine(character.front()) ? "?" : Encode(character).value_or("?");
   }
   return bytes;

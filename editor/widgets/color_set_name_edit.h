@@ -23,7 +23,8 @@ class NameValidator : public QValidator {
   State validate(QString& input, int& pos) const override;
 };
 
-// The name as the palette keeps it. A character the name box would refuse becomes "?": typing
+// The name as the palette keeps it, a comma as the full-width comma "，", which the colour-set
+// line can hold. A character the name box would refuse becomes "?": typing
 // cannot enter one, but a name recalled from a damaged file shows its bad bytes as U+FFFD, and
 // the box lets any edit through while its text is not acceptable.
 std::string NameBytes(const QString& text);

@@ -49,8 +49,6 @@ ToneIndex ToneOf(Qt::KeyboardModifiers modifiers) {
   return kSurface;
 }
 
-float Sum(float a, float b) { return static_cast<float>(static_cast<double>(a) + b); }
-
 constexpr int kPageSteps = 10;
 // A marker at the centre has no circle to move along; it turns as one a pixel out would.
 constexpr double kInnermostRadius = 1;
@@ -103,18 +101,13 @@ HueSaturationWheel::HueSaturationWheel(QWidget* parent) : PictureWidget(parent) 
   setFocusPolicy(Qt::StrongFocus);
 }
 
-// The shadow and the shade sit at their absolute hue and saturation, unwrapped and unlimited;
-// the surface marker is drawn last, on top.
-void HueSaturationWheel::ShowTones(const ToneParams& params, const std::array<TColor, 3>& colors) {
-  const float shadowHue = Sum(params.surfaceHue, params.shadowHueOffset);
-  const float shadowSat = Sum(params.surfaceSat, params.shadowSatOffset);
-  const std::array<WheelMarker, 3> markers{{
-      {Sum(shadowHue, params.shadeHueOffset), Sum(shadowSat, params.shadeSatOffset), kShadeRing,
-       colors[kShade]},
-      {shadowHue, shadowSat, kShadowRing, colors[kShadow]},
-      {params.surfaceHue, params.surfaceSat, kSurfaceRing, colors[kSurface]},
-  }};
-  markers_ = markers;
+// The surface marker is drawn last, on top.
+void HueSaturationWheel::ShowTones(const ToneColors& tones) {
+  const auto marker = [&tones](ToneIndex tone, TColor ring) {
+    return WheelMarker{tones.hues[tone], tones.saturations[tone], ring, tones.colors[tone]};
+  };
+  markers_ = {marker(kShade, kShadeRing), marker(kShadow, kShadowRing),
+              marker(kSurface, kSurfaceRing)};
   // A hidden wheel composes when it comes into view.
   if (isVisible()) Compose();
 }

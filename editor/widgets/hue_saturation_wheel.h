@@ -3,6 +3,7 @@
 #include <array>
 
 #include "color/tones.h"
+#include "editor/model/tone_editor.h"
 #include "editor/pictures/wheel_markers.h"
 #include "editor/widgets/picture_widget.h"
 
@@ -23,8 +24,9 @@ class HueSaturationWheel : public PictureWidget {
  public:
   explicit HueSaturationWheel(QWidget* parent);
 
-  // Places the markers where the parameters put the three tones, filled with their colours.
-  void ShowTones(const ToneParams& params, const std::array<TColor, 3>& colors);
+  // Places the markers at the hues and saturations the tones were derived at, filled with their
+  // colours.
+  void ShowTones(const ToneColors& tones);
 
  Q_SIGNALS:
   void pressed();

@@ -9,12 +9,16 @@ PictureWidget::PictureWidget(QWidget* parent) : QWidget(parent) {
   setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
+// A picture of the widget's size and format is shown as it is; any other is cut or padded with
+// black to the widget's size first.
 void PictureWidget::ShowPicture(const QImage& picture) {
-  QImage shown(size(), QImage::Format_RGB888);
-  shown.fill(Qt::black);
-  QPainter painter(&shown);
-  painter.drawImage(0, 0, picture);
-  painter.end();
+  QImage shown = picture;
+  if (picture.size() != size() || picture.format() != QImage::Format_RGB888) {
+    shown = QImage(size(), QImage::Format_RGB888);
+    shown.fill(Qt::black);
+    QPainter painter(&shown);
+    painter.drawImage(0, 0, picture);
+  }
   if (shown == picture_) return;
   picture_ = std::move(shown);
   screen_ = picture_.convertToFormat(QImage::Format_RGB32);

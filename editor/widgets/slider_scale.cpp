@@ -53,7 +53,8 @@ std::string StripLabelText(LabelForm form, float value) {
     case LabelForm::kDegrees:
       return Render("", v, "");
     case LabelForm::kDarkening:
-      return Render("-", 100 - v * 100, "%");
+      // A ratio above 1 lightens: its label shows the sign of the difference, not two minuses.
+      return v > 1 ? Render("+", v * 100 - 100, "%") : Render("-", 100 - v * 100, "%");
     case LabelForm::kSignedDegrees:
       return Render(SignFor(value), v, "");
     case LabelForm::kSignedPercent:

@@ -3,25 +3,15 @@
 #include <string>
 #include <utility>
 
+#include "color/tone_parameters.h"
 #include "editor/pictures/strip_picture.h"
 
 // The numbers of one slider strip: the value under the pointer, the marker's column and the value
 // text. Bar column 0 sits at strip column 4, so the bar's 127 columns span the strip's range.
 namespace tintfolio {
 
-struct StripRange {
-  float minimum = 0;
-  float maximum = 0;
-};
-
-// How a strip's value label renders its value.
-enum class LabelForm {
-  kPercent,        // 0.95 -> "95.00%"
-  kDegrees,        // 210 -> "210.00"
-  kDarkening,      // 0.75 -> "-25.00%"
-  kSignedDegrees,  // 15 -> "+15.00"
-  kSignedPercent,  // 0.2 -> "+20.00%"
-};
+// A strip spans its parameter's range.
+using StripRange = ParameterRange;
 
 // The value at strip column x (x > 0), clamped to the range.
 float ValueFromPointer(StripRange range, int x);

@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "editor/pictures/strip_picture.h"
+#include "editor/widgets/tone_strips.h"
 #include "resources/pictures.h"
 
 namespace tintfolio {
@@ -45,6 +46,12 @@ ToneSlider::ToneSlider(QWidget* parent, StripRange range, LabelForm form, QImage
       valueLabel_(valueLabel) {
   setFocusPolicy(Qt::StrongFocus);
   valueLabel_->installEventFilter(this);
+}
+
+ToneSlider::ToneSlider(QWidget* parent, ToneParameter parameter, QLabel* valueLabel)
+    : ToneSlider(parent, SpecOf(parameter).range, SpecOf(parameter).form, StripBarOf(parameter),
+                 valueLabel) {
+  setObjectName(QString::fromLatin1(ToneStripOf(parameter).objectName));
 }
 
 void ToneSlider::SetValue(float value) {

@@ -25,6 +25,8 @@ class ToneSlider : public PictureWidget {
  public:
   // `valueLabel` is placed by the caller; the slider only writes its text.
   ToneSlider(QWidget* parent, StripRange range, LabelForm form, QImage bar, QLabel* valueLabel);
+  // The strip of `parameter`, with the range, label form, bar and object name of its tables.
+  ToneSlider(QWidget* parent, ToneParameter parameter, QLabel* valueLabel);
 
   float value() const { return value_; }
   void SetValue(float value);

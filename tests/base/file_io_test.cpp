@@ -227,5 +227,55 @@ TEST(FileIoTest, ReplaceFailureNamesThePathAndLeavesNothingBehind) {
   }
 }
 
+TEST(FileIoTest, ReadsTheStartOfAFile) {
+  const TempFolder folder;
+  WriteFileForTest(folder / "f", "0123456789");
+  EXPECT_EQ(ReadFileStart(folder / "f", 4), "0123");
+  EXPECT_EQ(ReadFileStart(folder / "f", 100), "0123456789");
+  EXPECT_THAT(MessageOf<CannotOpenError>([&] { ReadFileStart(folder.path(), 4); }),
+              testing::HasSubstr(FullPath(folder.path())));
+}
+
+// An output that reaches an input through a link or under another name would replace it.
+TEST(FileIoTest, AnOutputThatIsAnInputIsRefusedNamingBoth) {
+  const TempFolder folder;
+  WriteFileForTest(folder / "in.tfp", "palette");
+  WriteFileForTest(folder / "other.tfp", "palette");
+  std::filesystem::create_symlink(folder / "in.tfp", folder / "alias.aco");
+  std::filesystem::create_hard_link(folder / "in.tfp", folder / "hard.gpl");
+  struct Case {
+    const char* name;
+    const char* output;
+    bool refused;
+  };
+  const Case cases[] = {
+      {"the same path", "in.tfp", true},
+      {"through a symbolic link", "alias.aco", true},
+      {"a hard link", "hard.gpl", true},
+      {"the same path spelt otherwise", "./in.tfp", true},
+      {"another file of the same content", "other.tfp", false},
+      {"a file not there yet", "new.aco", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::filesystem::path output = folder / c.output;
+    if (!c.refused) {
+      RequireOtherFile(output, folder / "in.tfp");
+      continue;
+    }
+    EXPECT_EQ(MessageOf<CannotCreateError>([&] { RequireOtherFile(output, folder / "in.tfp"); }),
+              "ファイル \"" + FullPath(output) + "\" には書き出せません。読み込むファイル \"" +
+                  FullPath(folder / "in.tfp") + "\" と同じファイルです。");
+  }
+}
+
+TEST(FileIoTest, WhatCouldNotBeOpenedAgainIsRefusedBeforeWriting) {
+  RequireReadableSize("p.tfp", kLargestReadableFile);
+  EXPECT_EQ(
+      MessageOf<FormatLimitError>([] { RequireReadableSize("p.tfp", kLargestReadableFile + 1); }),
+      "ファイル \"" + FullPath("p.tfp") +
+          "\" は書き出せません。1073741825 バイトになり、開けるのは 1073741824 バイトまでです。");
+}
+
 }  // namespace
 }  // namespace tintfolio

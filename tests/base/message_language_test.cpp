@@ -14,6 +14,34 @@
 namespace tintfolio {
 namespace {
 
+// The one rule of the editor and the command line.
+TEST(MessageLanguageTest, TheEnvironmentsLanguageIsTheFirstOfTheUsersThatWeHave) {
+  struct Case {
+    const char* name;
+    const char* languageList;
+    const char* locale;
+    MessageLanguage expected;
+  };
+  const Case cases[] = {
+      {"an English locale", "", "en_US.UTF-8", MessageLanguage::kEnglish},
+      {"a Japanese locale", "", "ja_JP.UTF-8", MessageLanguage::kJapanese},
+      {"the C locale", "", "C", MessageLanguage::kJapanese},
+      {"nothing set", "", "", MessageLanguage::kJapanese},
+      {"a locale we have no texts for", "", "fr_FR.UTF-8", MessageLanguage::kJapanese},
+      {"LANGUAGE before the locale", "en:ja", "ja_JP.UTF-8", MessageLanguage::kEnglish},
+      {"the first of LANGUAGE we have", "fr:ja:en", "en_US.UTF-8", MessageLanguage::kJapanese},
+      {"LANGUAGE of empty names is passed over", "::", "en_US.UTF-8", MessageLanguage::kEnglish},
+      {"empty names among others", ":en:", "ja_JP.UTF-8", MessageLanguage::kEnglish},
+      {"LANGUAGE of languages we lack gives the locale", "fr:de", "en_GB.UTF-8",
+       MessageLanguage::kEnglish},
+      {"a language tag", "en-US", "ja_JP.UTF-8", MessageLanguage::kEnglish},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(LanguageOfUserLanguages(c.languageList, c.locale), c.expected);
+  }
+}
+
 TEST(MessageLanguageTest, JapaneseUntilAProgramChooses) {
   EXPECT_EQ(CurrentMessageLanguage(), MessageLanguage::kJapanese);
   EXPECT_EQ(Localized("開けません", "Cannot open"), "開けません");

@@ -40,6 +40,7 @@ TEST(CliLanguageTest, EnglishForEnglishLocalesJapaneseOtherwise) {
       {"LC_MESSAGES before LANG", {"LC_MESSAGES=ja_JP.UTF-8", "LANG=en_US.UTF-8"}, false},
       {"LC_ALL before LC_MESSAGES", {"LC_ALL=ja_JP.UTF-8", "LC_MESSAGES=en_US.UTF-8"}, false},
       {"an empty LANGUAGE counts as none", {"LANGUAGE=", "LANG=en_US.UTF-8"}, true},
+      {"so do its empty entries", {"LANGUAGE=::", "LANG=en_US.UTF-8"}, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

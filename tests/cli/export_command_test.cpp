@@ -200,6 +200,20 @@ TEST(ExportCommandTest, FilesThatCannotBeReadOrWrittenAreNamed) {
   EXPECT_THAT(folder.Names(), ElementsAre("in.tfp"));
 }
 
+// ln -s src.tfp alias.aco; export src.tfp alias.aco would replace the palette with .aco bytes.
+TEST(ExportCommandTest, AnExportOverItsOwnInputIsRefused) {
+  const TempFolder folder;
+  WriteFileForTest(folder / "src.tfp", ExamplePaletteFile());
+  std::filesystem::create_symlink(folder / "src.tfp", folder / "alias.aco");
+  const CliResult result = RunCli({"export", folder / "src.tfp", folder / "alias.aco"});
+  EXPECT_EQ(result.status, 1);
+  EXPECT_EQ(result.err, "tintfolio-cli: ファイル \"" + (folder / "alias.aco").string() +
+                            "\" には書き出せません。読み込むファイル \"" +
+                            (folder / "src.tfp").string() + "\" と同じファイルです。\n");
+  EXPECT_EQ(ReadFileForTest(folder / "src.tfp"), ExamplePaletteFile());
+  EXPECT_EQ(RunCli({"export", folder / "src.tfp", folder / "src.tfp"}).status, 0);
+}
+
 TEST(ExportCommandTest, AFailedExportKeepsTheOldOutput) {
   const TempFolder folder;
   WriteFileForTest(folder / "in.tfp", ExamplePaletteFile() + "not a color set\r\n");

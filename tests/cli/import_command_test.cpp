@@ -260,6 +260,7 @@ TEST(ImportCommandTest, DamagedInputsGiveOneMessageAndNoOutput) {
 TEST(ImportCommandTest, MistakesInTheCommandLineAreNamed) {
   const TempFolder folder;
   WriteFileForTest(folder / "in.gpl", "GIMP Palette\n1 2 3\n");
+  WriteFileForTest(folder / "in.png", "\x89PNG");
   struct Case {
     const char* name;
     std::vector<std::string> arguments;
@@ -274,9 +275,9 @@ TEST(ImportCommandTest, MistakesInTheCommandLineAreNamed) {
        "あります\n"},
       {"input of no readable type",
        {"import", folder / "in.png", folder / "out.tfp"},
-       2,
-       "/in.png' は読み込める種類ではありません: 拡張子は .gpl .ase .aco .colors .kpl .hex .pal "
-       "のいずれかです\n"},
+       1,
+       "/in.png を読み込めません: 中身も拡張子も読み込める種類 (.gpl, .ase, .aco, .colors, .kpl, "
+       ".hex, .pal) のものではありません。\n"},
       {"no output", {"import", folder / "in.gpl"}, 2, "\n"},
       {"a ratio out of range",
        {"import", "--shadow-ratio", "1.5", folder / "in.gpl", folder / "out.tfp"},
@@ -295,7 +296,62 @@ TEST(ImportCommandTest, MistakesInTheCommandLineAreNamed) {
     EXPECT_THAT(result.err, testing::EndsWith(c.message));
     EXPECT_EQ(LineCount(result.err), 1) << result.err;
   }
-  EXPECT_THAT(folder.Names(), ElementsAre("in.gpl"));
+  EXPECT_THAT(folder.Names(), ElementsAre("in.gpl", "in.png"));
+}
+
+TEST(ImportCommandTest, InputsAreReadByWhatTheyHold) {
+  const TempFolder folder;
+  WriteFileForTest(folder / "Royal.colors", "GIMP Palette\nName: Royal\n65 105 225\troyal\n");
+  WriteFileForTest(folder / "saved.txt", "JASC-PAL\n0100\n1\n1 2 3\n");
+  const CliResult result =
+      RunCli({"import", folder / "Royal.colors", folder / "saved.txt", folder / "out.tfp"});
+  ASSERT_EQ(result.status, 0) << result.err;
+  const std::vector<ColorSet> sets = ColorSetsIn(folder / "out.tfp");
+  ASSERT_EQ(sets.size(), 2u);
+  EXPECT_EQ(sets[0].name, "royal");
+  EXPECT_EQ(sets[1].name, "#010203");
+}
+
+// ln -s in.gpl link.tfp; import in.gpl link.tfp would replace the input with the palette.
+TEST(ImportCommandTest, AnOutputThatIsAnInputIsRefused) {
+  const TempFolder folder;
+  const std::string gpl = "GIMP Palette\n1 2 3\n";
+  WriteFileForTest(folder / "in.gpl", gpl);
+  std::filesystem::create_symlink(folder / "in.gpl", folder / "link.tfp");
+  const CliResult result = RunCli({"import", folder / "in.gpl", folder / "link.tfp"});
+  EXPECT_EQ(result.status, 1);
+  EXPECT_EQ(result.err, "tintfolio-cli: ファイル \"" + (folder / "link.tfp").string() +
+                            "\" には書き出せません。読み込むファイル \"" +
+                            (folder / "in.gpl").string() + "\" と同じファイルです。\n");
+  EXPECT_EQ(ReadFileForTest(folder / "in.gpl"), gpl);
+}
+
+// Names and colour models come from the file: a terminal must not take them as commands.
+TEST(ImportCommandTest, NotesShowControlCharactersEscaped) {
+  const TempFolder folder;
+  std::string ase = Hex("41 53 45 46 00 01 00 00 00 00 00 01");
+  ase += Hex("00 01 00 00 00 12 00 01 00 00") + "\x1b[2J" + Hex("3F 80 00 00 00 00 00 00 00 02");
+  WriteFileForTest(folder / "in\x1b]0;x\x07.ase", ase);
+  const CliResult result = RunCli({"import", folder / "in\x1b]0;x\x07.ase", folder / "out.tfp"});
+  ASSERT_EQ(result.status, 0) << result.err;
+  EXPECT_EQ(result.out, (folder / "in\\x1b]0;x\\x07.ase").string() +
+                            ": 色モデル '\\x1b[2J' の色 1 個は RGB にできないため読み込みません"
+                            "でした。\n");
+}
+
+// A script that retries a failed import must not append twice: a failure changes nothing.
+TEST(ImportCommandTest, NotesThatCannotBePrintedLeaveTheOutputAsItWas) {
+  const TempFolder folder;
+  WriteFileForTest(folder / "in.gpl", "GIMP Palette\n1 2 3\tcaf\xC3\xA9\n");
+  WriteFileForTest(folder / "app.tfp", EditedPalette());
+  const CliResult result =
+      RunCli({"import", "--append", folder / "in.gpl", folder / "app.tfp"}, "/dev/full");
+  EXPECT_EQ(result.status, 1);
+  EXPECT_EQ(result.err, "tintfolio-cli: 標準出力に書き込めません\n");
+  EXPECT_EQ(ReadFileForTest(folder / "app.tfp"), EditedPalette());
+  const CliResult quiet = RunCli({"import", "--append", folder / "in.gpl", folder / "app.tfp"});
+  ASSERT_EQ(quiet.status, 0) << quiet.err;
+  EXPECT_EQ(ColorSetsIn(folder / "app.tfp").size(), 6u);
 }
 
 }  // namespace

@@ -34,7 +34,14 @@ TEST(ColorTextTest, ReadsHexAndRgbForms) {
       {"rgb with a fraction", "rgb(1.5, 2, 3)", std::nullopt},
       {"rgb without its parenthesis", "rgb(1, 2, 3", std::nullopt},
       {"rgb with an empty level", "rgb(1, , 3)", std::nullopt},
-      {"three colour lines", "#000000\n#111111\n#222222", std::nullopt},
+      {"three colour lines, as the editor copies a set, give the first",
+       "#102030\n#111111\n#222222\n", MakeColor(0x10, 0x20, 0x30)},
+      {"colour lines with CR LF and a blank line", "rgb(1, 2, 3)\r\n\r\nFF8000",
+       MakeColor(1, 2, 3)},
+      {"a colour line and a word", "#000000\nyellow", std::nullopt},
+      {"rgb across lines", "rgb(1,\n2, 3)", std::nullopt},
+      {"a backspace for the parenthesis", "rgb\b0,255,0)", std::nullopt},
+      {"rgb minus zero", "rgb(-0, 0, 0)", std::nullopt},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

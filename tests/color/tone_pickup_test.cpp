@@ -23,31 +23,14 @@ TEST(TonePickupTest, PickedColorBecomesToneParameters) {
 
 // Each pick replaces its own tone's three numbers and keeps the other six bit for bit.
 TEST(TonePickupTest, OtherTonesKeepTheirNumbersExactly) {
-  struct Case {
-    const char* name;
-    Pick pick;
-    float ToneParams::*changed[3];
-  };
-  const Case cases[] = {
-      {"surface",
-       PickSurface,
-       {&ToneParams::surfaceY, &ToneParams::surfaceHue, &ToneParams::surfaceSat}},
-      {"shadow",
-       PickShadow,
-       {&ToneParams::shadowYRatio, &ToneParams::shadowHueOffset, &ToneParams::shadowSatOffset}},
-      {"shade",
-       PickShade,
-       {&ToneParams::shadeYRatio, &ToneParams::shadeHueOffset, &ToneParams::shadeSatOffset}},
-  };
+  constexpr Pick kPickOf[] = {PickSurface, PickShadow, PickShade};
   const ToneParams before{0.61f, 0.43f, 0.37f, 123.4f, -17.5f, 33.3f, 0.71f, 0.12f, -0.21f};
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    const ToneParams after = c.pick(before, pickup_examples::kBrown);
-    for (const ToneParamField& f : kToneParamFields) {
-      if (std::find(std::begin(c.changed), std::end(c.changed), f.member) != std::end(c.changed)) {
-        continue;
-      }
-      EXPECT_EQ(after.*f.member, before.*f.member) << f.name;
+  for (const ToneIndex tone : {kSurface, kShadow, kShade}) {
+    SCOPED_TRACE(tone);
+    const ToneParams after = kPickOf[tone](before, pickup_examples::kBrown);
+    for (const ToneParameterSpec& spec : kToneParameters) {
+      if (spec.tone == tone) continue;
+      EXPECT_EQ(after.*spec.field, before.*spec.field) << spec.name;
     }
   }
 }

@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "base/cp932.h"
 #include "base/errors.h"
 #include "tests/export/example_swatches.h"
 #include "tests/support/error_message.h"
@@ -18,9 +19,10 @@ namespace {
 
 // What a colour-set file holds, as the published decoder reads it.
 struct DecodedColorSet {
-  std::string asciiName;
+  std::string legacyName;
   std::string utf8Name;
   std::vector<std::array<std::uint8_t, 4>> colors;  // R, G, B, A
+  std::vector<std::u16string> colorNames;
 };
 
 // Reads the file as the published decoder does, and checks on the way every length and fixed
@@ -35,22 +37,35 @@ class ColorSetDecoder {
     Expect(Number(2) == 256, "the 256 after the signature");
     const std::uint32_t headerLength = Number(4);
     const std::size_t headerStart = at_;
-    set.asciiName = Take(Number(2));
+    set.legacyName = Take(Number(2));
     Expect(Number(4) == 0, "the zero between the names");
     set.utf8Name = Take(Number(2));
     Expect(at_ - headerStart == headerLength, "header length");
     Expect(Number(4) == 4, "the 4 before the colours");
     const std::uint32_t count = Number(4);
-    Expect(Number(4) == 12 * count, "colour section length");
+    const std::uint32_t sectionLength = Number(4);
+    const std::size_t sectionStart = at_;
     for (std::uint32_t i = 0; i < count; ++i) {
       const std::uint32_t blockLength = Number(4);
-      Expect(blockLength == 8, "colour block length");
-      const std::string block = Take(blockLength);
-      set.colors.push_back(
-          {static_cast<std::uint8_t>(block[0]), static_cast<std::uint8_t>(block[1]),
-           static_cast<std::uint8_t>(block[2]), static_cast<std::uint8_t>(block[3])});
-      Expect(block.substr(4) == std::string(4, '\0'), "the zero after a colour");
+      const std::size_t blockStart = at_;
+      const std::string rgba = Take(4);
+      set.colors.push_back({static_cast<std::uint8_t>(rgba[0]), static_cast<std::uint8_t>(rgba[1]),
+                            static_cast<std::uint8_t>(rgba[2]),
+                            static_cast<std::uint8_t>(rgba[3])});
+      const std::uint32_t named = Number(4);
+      Expect(named <= 1, "the 0 or 1 after a colour");
+      std::u16string name;
+      if (named == 1) {
+        const std::uint32_t nameBytes = Number(2);
+        Expect(nameBytes % 2 == 0 && nameBytes <= 128, "colour name length");
+        for (std::uint32_t unit = 0; unit < nameBytes / 2; ++unit) {
+          name += static_cast<char16_t>(Number(2));
+        }
+      }
+      set.colorNames.push_back(name);
+      Expect(at_ - blockStart == blockLength, "colour block length");
     }
+    Expect(at_ - sectionStart == sectionLength, "colour section length");
     Expect(at_ == bytes_.size(), "the end of the file after the last colour");
     return set;
   }
@@ -84,72 +99,89 @@ TEST(ClsWriterTest, WorkedExample) {
   const std::string expected =
       Hex("53 4C 43 43  00 01"  // "SLCC", 256
           "10 00 00 00"         // the header's 16 bytes after this field
-          "04 00  73 6B 69 6E"  // "skin" in ASCII
+          "04 00  73 6B 69 6E"  // "skin" in code page 932
           "00 00 00 00"         //
           "04 00  73 6B 69 6E"  // "skin" in UTF-8
           "04 00 00 00"         // 4
           "03 00 00 00"         // three colours
-          "24 00 00 00"         // of 12 bytes each
-          "08 00 00 00  FF 80 00 FF  00 00 00 00"
-          "08 00 00 00  80 40 00 FF  00 00 00 00"
-          "08 00 00 00  40 20 00 FF  00 00 00 00");
+          "3C 00 00 00"         // of 20 bytes each
+          // the length after this field, R G B A, 1 for a name, its bytes and the name in UTF-16
+          "10 00 00 00  FF 80 00 FF  01 00 00 00  06 00  61 00 3A 00 41 00"
+          "10 00 00 00  80 40 00 FF  01 00 00 00  06 00  61 00 3A 00 42 00"
+          "10 00 00 00  40 20 00 FF  01 00 00 00  06 00  61 00 3A 00 43 00");
   EXPECT_EQ(ToHex(WriteClsFile(ExampleSwatches(), "skin")), ToHex(expected));
   EXPECT_EQ(ToHex(ExampleClsFile("skin")), ToHex(expected));
 }
 
-TEST(ClsWriterTest, TheDecoderReadsBackEveryColorAndTheName) {
+TEST(ClsWriterTest, TheDecoderReadsBackEveryColorAndName) {
   SwatchSequence many;
   for (int i = 0; i < 300; ++i) {
     many.push_back({static_cast<std::uint8_t>(i), static_cast<std::uint8_t>(255 - i % 256),
                     static_cast<std::uint8_t>(i * 7), "n:A"});
   }
+  std::string kanji70;
+  for (int i = 0; i < 70; ++i) kanji70 += "\xE8\x82\x8C";
   struct Case {
     const char* name;
     SwatchSequence swatches;
     std::string setName;
-    std::string asciiName;
+    std::string legacyName;
     std::string utf8Name;
   };
   const Case cases[] = {
       {"the worked example", ExampleSwatches(), "skin", "skin", "skin"},
-      {"an empty palette", {}, "empty", "empty", "empty"},
       {"an empty name", ExampleSwatches(), "", "", ""},
-      {"a Japanese name", ExampleSwatches(), "\xE8\x82\x8C\xE8\x89\xB2 v2", "?? v2",
-       "\xE8\x82\x8C\xE8\x89\xB2 v2"},
+      {"a Japanese name in code page 932", ExampleSwatches(), "\xE8\x82\x8C\xE8\x89\xB2 v2",
+       "\x94\xA7\x90\x46 v2", "\xE8\x82\x8C\xE8\x89\xB2 v2"},
+      {"a character code page 932 lacks", ExampleSwatches(), "caf\xC3\xA9", "caf?", "caf\xC3\xA9"},
       {"a name with markup characters", ExampleSwatches(), "a<b&\"c", "a<b&\"c", "a<b&\"c"},
       {"a file name that is not UTF-8", ExampleSwatches(), "x\xFFy", "x?y", "x\xEF\xBF\xBDy"},
+      {"a name cut to 64 characters", ExampleSwatches(), std::string(70, 'n'), std::string(64, 'n'),
+       std::string(64, 'n')},
+      {"a name cut to 192 bytes between characters", ExampleSwatches(), kanji70,
+       [] {
+         std::string text;
+         for (int i = 0; i < 64; ++i) text += "\x94\xA7";
+         return text;
+       }(),
+       kanji70.substr(0, 192)},
       {"300 swatches, black and white among them", many, "many", "many", "many"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const DecodedColorSet set = ColorSetDecoder(WriteClsFile(c.swatches, c.setName)).Decode();
-    EXPECT_EQ(set.asciiName, c.asciiName);
+    EXPECT_EQ(ToHex(set.legacyName), ToHex(c.legacyName));
     EXPECT_EQ(ToHex(set.utf8Name), ToHex(c.utf8Name));
     ASSERT_EQ(set.colors.size(), c.swatches.size());
     for (std::size_t i = 0; i < set.colors.size(); ++i) {
       const Swatch& swatch = c.swatches[i];
       EXPECT_EQ(set.colors[i], (std::array<std::uint8_t, 4>{swatch.r, swatch.g, swatch.b, 255}))
           << "colour " << i;
+      EXPECT_EQ(set.colorNames[i], Cp932ToUtf16(swatch.name)) << "colour " << i;
     }
   }
 }
 
-TEST(ClsWriterTest, RefusesANameLongerThanItsLengthFieldHolds) {
-  const std::string most(65535, 'n');
-  const DecodedColorSet set = ColorSetDecoder(WriteClsFile(ExampleSwatches(), most)).Decode();
-  EXPECT_EQ(set.utf8Name, most);
-  // 21,846 characters of three bytes each.
-  std::string tooLong;
-  for (int i = 0; i < 21846; ++i) tooLong += "\xE8\x82\x8C";
-  EXPECT_EQ(MessageOf<FormatLimitError>([&] { WriteClsFile(ExampleSwatches(), tooLong); }),
-            "CLIP STUDIOカラーセット (*.cls) に書き出せる名前は UTF-8 で 65535 バイトまでです。"
-            "この名前は 65538 バイトです。");
+// A swatch name holds 64 UTF-16 units; a longer set name is cut before the tone ending, so the
+// colour set still reads as one.
+TEST(ClsWriterTest, LongSwatchNamesKeepTheirToneEnding) {
+  const std::string longName = std::string(100, 'n');
+  const DecodedColorSet set =
+      ColorSetDecoder(WriteClsFile({{1, 2, 3, longName + ":A"}, {1, 2, 3, longName}}, "p"))
+          .Decode();
+  EXPECT_EQ(set.colorNames[0], std::u16string(62, u'n') + u":A");
+  EXPECT_EQ(set.colorNames[1], std::u16string(64, u'n'));
 }
 
-TEST(ClsWriterTest, TheMostSwatchesAreThoseWhoseSectionLengthFits) {
-  EXPECT_EQ(kMaxClsSwatches, 357913941u);
-  EXPECT_LE(12 * std::uint64_t{kMaxClsSwatches}, UINT32_MAX);
-  EXPECT_GT(12 * (std::uint64_t{kMaxClsSwatches} + 1), UINT32_MAX);
+TEST(ClsWriterTest, RefusesWhatClipStudioRefuses) {
+  EXPECT_EQ(MessageOf<FormatLimitError>([] { WriteClsFile({}, "p"); }),
+            "空のパレットは CLIP STUDIOカラーセット (*.cls) に書き出せません。");
+  const SwatchSequence most(kMaxClsSwatches, {1, 2, 3, "n:A"});
+  EXPECT_EQ(ColorSetDecoder(WriteClsFile(most, "p")).Decode().colors.size(), 4096u);
+  const SwatchSequence tooMany(kMaxClsSwatches + 3, {1, 2, 3, "n:A"});
+  EXPECT_EQ(MessageOf<FormatLimitError>([&] { WriteClsFile(tooMany, "p"); }),
+            "CLIP STUDIOカラーセット (*.cls) に書き出せるスウォッチは 4096 個 (カラーセット 1365 "
+            "個) までです。このパレットは 4099 個です。");
 }
 
 }  // namespace

@@ -34,9 +34,11 @@ inline std::vector<LongNameCase> LongNameCases() {
   return {
       {"125 characters and a suffix fit", std::string(125, 'n') + ":A",
        std::u16string(125, u'n') + u":A"},
-      {"126 characters lose the suffix's last", std::string(126, 'n') + ":A",
-       std::u16string(126, u'n') + u":"},
-      {"a double-byte character is one unit", kanji + ":A", std::u16string(127, u'肌')},
+      {"126 characters lose one of their own, not the suffix", std::string(126, 'n') + ":B",
+       std::u16string(125, u'n') + u":B"},
+      {"a double-byte character is one unit", kanji + ":C", std::u16string(125, u'肌') + u":C"},
+      {"a name without a suffix is cut at its end", std::string(130, 'n'),
+       std::u16string(127, u'n')},
   };
 }
 

@@ -67,9 +67,9 @@ TEST(FileTypesTest, SwatchLimitsAreCheckedAgainstTheTypesFields) {
       {SaveType::kKpl, 6442450941,
        "Kritaパレット (*.kpl) に書き出せるスウォッチは 6442450941 個 (カラーセット 2147483647 "
        "個) までです。このパレットは 6442450942 個です。"},
-      {SaveType::kCls, 357913941,
-       "CLIP STUDIOカラーセット (*.cls) に書き出せるスウォッチは 357913941 個 (カラーセット "
-       "119304647 個) までです。このパレットは 357913942 個です。"},
+      {SaveType::kCls, 4096,
+       "CLIP STUDIOカラーセット (*.cls) に書き出せるスウォッチは 4096 個 (カラーセット 1365 "
+       "個) までです。このパレットは 4097 個です。"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.message);

@@ -56,6 +56,27 @@ TEST(KplWriterTest, TheFirstEntryIsTheMimeTypeStoredAsItIs) {
   }
 }
 
+// Every entry is dated 1980-01-01 00:00 in its local header and in the central directory, not
+// with the time of writing, so the same palette always gives the same bytes.
+TEST(KplWriterTest, TheSamePaletteGivesTheSameBytes) {
+  const std::string bytes = WriteKplFile(ExampleSwatches(), "skin");
+  struct Header {
+    const char* signature;
+    std::size_t timeAt;  // the DOS time, then the DOS date
+  };
+  int dated = 0;
+  for (const Header header : {Header{"PK\x03\x04", 10}, Header{"PK\x01\x02", 12}}) {
+    for (std::size_t at = bytes.find(header.signature); at != std::string::npos;
+         at = bytes.find(header.signature, at + 4)) {
+      EXPECT_EQ(LittleEndianAt(bytes, at + header.timeAt, 2), 0u) << "time at " << at;
+      EXPECT_EQ(LittleEndianAt(bytes, at + header.timeAt + 2, 2), 0x21u) << "date at " << at;
+      ++dated;
+    }
+  }
+  EXPECT_EQ(dated, 6);
+  EXPECT_EQ(WriteKplFile(ExampleSwatches(), "skin"), bytes);
+}
+
 TEST(KplWriterTest, WorkedExample) {
   EXPECT_EQ(ZipListing(WriteKplFile(ExampleSwatches(), "skin")), ExampleKplListing("skin"));
   EXPECT_EQ(KplColorSetXml(ExampleSwatches(), "skin"), ExampleKplColorSetXml("skin"));

@@ -6,6 +6,7 @@
 
 #include "color/nearest_tone.h"
 #include "color/tone_pickup.h"
+#include "import/color_set_name.h"
 
 namespace tintfolio {
 namespace {
@@ -58,10 +59,10 @@ TEST(ColorSetsFromSwatchesTest, ExportedSetsComeBackAndOtherColorsAreShaded) {
        defaults,
        {Picked("a", kOrange, kBrown, kDark)},
        0},
-      {"base colours with the default shading",
+      {"base colours with the default shading, one unnamed named by its colour",
        {{"orange", 255, 128, 0}, {"", 128, 64, 0}},
        defaults,
-       {Based("orange", kOrange, defaults), Based("", kBrown, defaults)},
+       {Based("orange", kOrange, defaults), Based("#804000", kBrown, defaults)},
        0},
       {"base colours with a chosen shading",
        {{"orange", 255, 128, 0}},
@@ -100,8 +101,10 @@ TEST(ColorSetsFromSwatchesTest, ExportedSetsComeBackAndOtherColorsAreShaded) {
         {"a,b", 64, 32, 0}},
        defaults,
        {Picked("caf?", kOrange, kBrown, kDark), Based("\x94\xA7", kDark, defaults),
-        Based("a?b", kDark, defaults)},
-       2},
+        Based("a\x81\x43"
+              "b",
+              kDark, defaults)},
+       1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -118,6 +121,21 @@ TEST(ColorSetsFromSwatchesTest, ExportedSetsComeBackAndOtherColorsAreShaded) {
     }
     EXPECT_EQ(imported.renamedCount, c.renamed);
   }
+}
+
+TEST(ColorSetsFromSwatchesTest, LongNamesAreCutAndCounted) {
+  const std::string longName(kMaxNameCharacters + 1, 'n');
+  const ImportedColorSets imported = ColorSetsFromSwatches({{longName + ":A", 1, 2, 3},
+                                                            {longName + ":B", 1, 2, 3},
+                                                            {longName + ":C", 1, 2, 3},
+                                                            {longName, 1, 2, 3},
+                                                            {"short", 1, 2, 3}},
+                                                           {});
+  ASSERT_EQ(imported.sets.size(), 3u);
+  EXPECT_EQ(imported.sets[0].name, longName.substr(0, kMaxNameCharacters));
+  EXPECT_EQ(imported.sets[1].name, longName.substr(0, kMaxNameCharacters));
+  EXPECT_EQ(imported.shortenedCount, 2);
+  EXPECT_EQ(imported.renamedCount, 0);
 }
 
 // A base colour keeps the shading's six numbers exactly; only the surface's three are picked.

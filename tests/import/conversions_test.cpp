@@ -90,7 +90,8 @@ TEST(ColorSetNameTest, KeepsWhatCodePage932AndTheLineCanHold) {
        "a\xF0\x9F\x98\x80"
        "b",
        "a?b", true},
-      {"a comma would end the name", "red, dark", "red? dark", true},
+      {"a comma, which would end the name, becomes the full-width comma", "(255, 255, 255)",
+       "(255\x81\x43 255\x81\x43 255)", false},
       {"a line break would end the line", "two\nlines\t!", "two?lines?!", true},
       {"blanks at the end, which the native file drops", "x  ", "x", true},
       {"Japanese next to what it lacks", "\xE8\x82\x8C\xC3\xA9", "\x94\xA7?", true},
@@ -100,6 +101,35 @@ TEST(ColorSetNameTest, KeepsWhatCodePage932AndTheLineCanHold) {
     const ColorSetName name = ColorSetNameOf(c.utf8);
     EXPECT_EQ(name.bytes, c.bytes);
     EXPECT_EQ(name.changed, c.changed);
+  }
+}
+
+TEST(ColorSetNameTest, CutsLongNamesToTheMostCharacters) {
+  const std::string japanese = "\xE8\x82\x8C";  // two bytes in code page 932
+  struct Case {
+    const char* name;
+    std::string utf8;
+    std::size_t bytes;
+    bool shortened;
+  };
+  const Case cases[] = {
+      {"the most characters", std::string(kMaxNameCharacters, 'a'), 1024, false},
+      {"one more", std::string(kMaxNameCharacters + 1, 'a'), 1024, true},
+      {"twenty million", std::string(20'000'000, 'a'), 1024, true},
+      {"characters, not bytes",
+       [&] {
+         std::string text;
+         for (std::size_t i = 0; i < kMaxNameCharacters + 5; ++i) text += japanese;
+         return text;
+       }(),
+       2048, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const ColorSetName name = ColorSetNameOf(c.utf8);
+    EXPECT_EQ(name.bytes.size(), c.bytes);
+    EXPECT_EQ(name.shortened, c.shortened);
+    EXPECT_FALSE(name.changed);
   }
 }
 

@@ -120,6 +120,15 @@ TEST(KplReaderTest, ArchivesThatAreNoPaletteGiveOneMessage) {
       {"a channel missing",
        withColorSet("<ColorSet><ColorSetEntry><Gray/></ColorSetEntry></ColorSet>"),
        "ファイル in.kpl を読み込めません (colorset.xml 1 行目): 属性 g がありません。"},
+      {"a channel beyond any float",
+       withColorSet("<ColorSet><ColorSetEntry><RGB r=\"1e308\" g=\"0\" "
+                    "b=\"0\"/></ColorSetEntry></ColorSet>"),
+       "ファイル in.kpl を読み込めません (colorset.xml 1 行目): 属性 r が数ではありません: "
+       "'1e308'。"},
+      {"a declared entity",
+       withColorSet("<!DOCTYPE ColorSet [\n<!ENTITY a \"aaaa\">\n]>\n<ColorSet/>"),
+       "ファイル in.kpl を読み込めません (colorset.xml 2 行目): XML "
+       "のエンティティを宣言しています。"},
       {"an infinite channel",
        withColorSet("<ColorSet><ColorSetEntry><Gray g=\"inf\"/></ColorSetEntry></ColorSet>"),
        "ファイル in.kpl を読み込めません (colorset.xml 1 行目): 属性 g が数ではありません: "
@@ -129,6 +138,19 @@ TEST(KplReaderTest, ArchivesThatAreNoPaletteGiveOneMessage) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(MessageOf<DamagedFileError>([&] { ReadKplFile(c.bytes, "in.kpl"); }), c.message);
   }
+}
+
+// A small archive of very many entries is refused once the reader passes the most colours an
+// import takes, not after all of them are read.
+TEST(KplReaderTest, StopsPastTheMostColors) {
+  std::string xml = "<ColorSet>\n";
+  for (std::size_t i = 0; i <= kMaxImportColors; ++i) {
+    xml += "<ColorSetEntry><RGB r=\"0\" g=\"0\" b=\"0\"/></ColorSetEntry>\n";
+  }
+  xml += "</ColorSet>\n";
+  EXPECT_EQ(MessageOf<DamagedFileError>([&] { ReadKplFile(KritaPalette(xml), "in.kpl"); }),
+            "ファイル in.kpl を読み込めません (colorset.xml 100002 行目): 色が 100000 個を超えて"
+            "います (一度に読み込めるのは 100000 個までです)。");
 }
 
 }  // namespace

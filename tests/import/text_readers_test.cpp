@@ -4,8 +4,10 @@
 
 #include "base/errors.h"
 #include "import/colors_reader.h"
+#include "import/gpl_reader.h"
 #include "import/hex_reader.h"
 #include "import/jasc_pal_reader.h"
+#include "import/text_lines.h"
 #include "tests/import/swatch_printing.h"
 #include "tests/support/error_message.h"
 #include "tests/support/worked_examples.h"
@@ -44,13 +46,22 @@ TEST(TextReadersTest, ReadColorsAndNames) {
        &ReadColorsFile,
        "R: 10, G: 20, B: 30  two  words\r\nR:1,G:2,B:3\r\n",
        {{" two  words", 10, 20, 30}, {"", 1, 2, 3}}},
+      {".hex with a UTF-8 byte-order mark",
+       &ReadHexFile,
+       "\xEF\xBB\xBF"
+       "ff8000\n",
+       {{"", 255, 128, 0}}},
+      {".pal with a UTF-8 byte-order mark",
+       &ReadJascPalFile,
+       "\xEF\xBB\xBFJASC-PAL\n0100\n1\n1 2 3\n",
+       {{"", 1, 2, 3}}},
       {".hex with and without #, blank lines, either case",
        &ReadHexFile,
        "ff8000\r\n#804000\n\n  402000  \nAbCdEf",
        {{"", 255, 128, 0}, {"", 128, 64, 0}, {"", 64, 32, 0}, {"", 0xAB, 0xCD, 0xEF}}},
-      {".pal with an alpha column and lines after the last colour",
+      {".pal with an alpha column and blank lines after the last colour",
        &ReadJascPalFile,
-       "JASC-PAL\r\n0100\r\n3\r\n255 128 0\r\n128 64 0 255\r\n64\t32 0\r\n9 9 9\r\n",
+       "JASC-PAL\r\n0100\r\n3\r\n255 128 0\r\n128 64 0 255\r\n64\t32 0\r\n\r\n \r\n",
        {{"", 255, 128, 0}, {"", 128, 64, 0}, {"", 64, 32, 0}}},
       {".pal without colours", &ReadJascPalFile, "JASC-PAL\n0100\n0\n", {}},
   };
@@ -102,6 +113,48 @@ TEST(TextReadersTest, DamagedFilesNameTheLine) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(MessageOf<DamagedFileError>([&] { c.reader(c.bytes, "in"); }), c.message);
   }
+}
+
+TEST(TextReadersTest, LinesAfterTheLastColorOfAJascPaletteAreNoted) {
+  const SwatchList list = ReadJascPalFile("JASC-PAL\n0100\n1\n1 2 3\n9 9 9\n\n8 8 8\n", "in");
+  EXPECT_EQ(list.swatches, (Swatches{{"", 1, 2, 3}}));
+  EXPECT_EQ(list.notes,
+            (std::vector<ImportNote>{{ImportNote::Kind::kLeftOutLines, "最後の色のあと", 2}}));
+}
+
+// A file of many lines costs no memory per line, but a line longer than any palette's is refused
+// at once, and so is a file that passes the most colours an import takes.
+TEST(TextReadersTest, LinesTooLongAndTooManyColorsAreRefused) {
+  const std::string longLine(kMaxLineBytes + 1, '1');
+  std::string manyHex;
+  std::string manyGpl = "GIMP Palette\n";
+  for (std::size_t i = 0; i <= kMaxImportColors; ++i) {
+    manyHex += "000000\n";
+    manyGpl += "0 0 0\n";
+  }
+  const std::string tooMany =
+      "ファイル in を読み込めません: 色が 100000 個を超えています (一度に"
+      "読み込めるのは 100000 個までです)。";
+  const DamagedCase cases[] = {
+      {".gpl with a long name", &ReadGplFile, "GIMP Palette\n1 2 3 " + longLine,
+       "ファイル in を読み込めません (2 行目): 行が 65536 バイトを超えています。"},
+      {".hex of one long line", &ReadHexFile, "\n" + longLine + "\n",
+       "ファイル in を読み込めません (2 行目): 行が 65536 バイトを超えています。"},
+      {".pal of one long line", &ReadJascPalFile, "JASC-PAL\n0100\n1\n" + longLine,
+       "ファイル in を読み込めません (4 行目): 行が 65536 バイトを超えています。"},
+      {".colors of one long line", &ReadColorsFile, longLine,
+       "ファイル in を読み込めません (1 行目): 行が 65536 バイトを超えています。"},
+      {".hex of too many colors", &ReadHexFile, manyHex, tooMany},
+      {".gpl of too many colors", &ReadGplFile, manyGpl, tooMany},
+  };
+  for (const DamagedCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(MessageOf<DamagedFileError>([&] { c.reader(c.bytes, "in"); }), c.message);
+  }
+  const std::string atTheLimit(kMaxLineBytes, '1');
+  EXPECT_EQ(MessageOf<DamagedFileError>([&] { ReadHexFile(atTheLimit, "in"); }),
+            "ファイル in を読み込めません (1 行目): RRGGBB の形の 16 進数ではありません: '" +
+                std::string(40, '1') + "…'。");
 }
 
 }  // namespace

@@ -16,10 +16,19 @@ QImage Mask(int weight) {
   return mask;
 }
 
-QImage Blended(TColor background, const PreviewLayer& shade, const PreviewLayer& shadow,
-               const PreviewLayer& surface) {
+// One tone laid through one mask picture.
+struct Layer {
+  TColor tone;
+  QImage mask;
+};
+
+QImage Blended(TColor background, const Layer& shade, const Layer& shadow, const Layer& surface) {
+  const PreviewMask shadeMask(shade.mask);
+  const PreviewMask shadowMask(shadow.mask);
+  const PreviewMask surfaceMask(surface.mask);
   QImage picture;
-  BlendPreview(background, shade, shadow, surface, picture);
+  BlendPreview(background, {shade.tone, shadeMask}, {shadow.tone, shadowMask},
+               {surface.tone, surfaceMask}, picture);
   return picture;
 }
 
@@ -165,11 +174,15 @@ TEST(BlendPreviewTest, MatchesTheLiteralFormulaForEveryWeightAndManyColors) {
       surface.setPixel(x, y, qRgb(v, v, v));
     }
   }
+  const PreviewMask shadeMask(shade);
+  const PreviewMask shadowMask(shadow);
+  const PreviewMask surfaceMask(surface);
   QImage picture;
   for (int round = 0; round < 64; ++round) {
     const TColor background = randomColor();
     const TColor tones[3] = {randomColor(), randomColor(), randomColor()};
-    BlendPreview(background, {tones[0], shade}, {tones[1], shadow}, {tones[2], surface}, picture);
+    BlendPreview(background, {tones[0], shadeMask}, {tones[1], shadowMask}, {tones[2], surfaceMask},
+                 picture);
     for (int y = 0; y < 8; ++y) {
       for (int x = 0; x < 256; ++x) {
         const int weights[3] = {qBlue(shade.pixel(x, y)), qBlue(shadow.pixel(x, y)),
@@ -185,6 +198,38 @@ TEST(BlendPreviewTest, MatchesTheLiteralFormulaForEveryWeightAndManyColors) {
         ASSERT_EQ(PixelAt(picture, x, y), MakeColor(channels[0], channels[1], channels[2]))
             << "round " << round << " at " << x << "," << y;
       }
+    }
+  }
+}
+
+// Runs of no weight and of full weight between blended pixels, and a row that is all one run,
+// come out as the formula has them; a mask wider than the picture is cut at the picture's edge.
+TEST(BlendPreviewTest, RunsOfClearAndFullWeightsMatchTheLiteralFormula) {
+  const int rows[2][9] = {{0, 0, 255, 255, 128, 0, 255, 7, 255},
+                          {255, 255, 255, 255, 255, 255, 255, 255, 255}};
+  QImage surface(9, 2, QImage::Format_RGB888);
+  for (int y = 0; y < 2; ++y) {
+    for (int x = 0; x < 9; ++x) surface.setPixel(x, y, qRgb(rows[y][x], rows[y][x], rows[y][x]));
+  }
+  const QImage shadow = Mask(100).scaled(8, 2);
+  const TColor background = MakeColor(10, 20, 30);
+  const TColor shadowTone = MakeColor(200, 150, 100);
+  const TColor surfaceTone = MakeColor(0, 255, 60);
+  const QImage picture = Blended(background, {GreyColor(0), Mask(0).scaled(9, 2)},
+                                 {shadowTone, shadow}, {surfaceTone, surface});
+  ASSERT_EQ(picture.size(), QSize(8, 2));
+  for (int y = 0; y < 2; ++y) {
+    for (int x = 0; x < 8; ++x) {
+      int channels[3] = {RedOf(background), GreenOf(background), BlueOf(background)};
+      const int shadowChannels[3] = {RedOf(shadowTone), GreenOf(shadowTone), BlueOf(shadowTone)};
+      const int surfaceChannels[3] = {RedOf(surfaceTone), GreenOf(surfaceTone),
+                                      BlueOf(surfaceTone)};
+      for (int k = 0; k < 3; ++k) {
+        channels[k] = LiteralBlend(channels[k], shadowChannels[k], 100);
+        channels[k] = LiteralBlend(channels[k], surfaceChannels[k], rows[y][x]);
+      }
+      EXPECT_EQ(PixelAt(picture, x, y), MakeColor(channels[0], channels[1], channels[2]))
+          << "at " << x << "," << y;
     }
   }
 }

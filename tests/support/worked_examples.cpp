@@ -106,10 +106,10 @@ std::string ExampleClsFile(const std::string& setName) {
   const auto length = static_cast<std::uint32_t>(setName.size());
   return "SLCC" + Hex("00 01") + Le(2 * length + 8, 4) + Le(length, 2) + setName +
          Hex("00 00 00 00") + Le(length, 2) + setName +
-         Hex("04 00 00 00  03 00 00 00  24 00 00 00"
-             "08 00 00 00  FF 80 00 FF  00 00 00 00"
-             "08 00 00 00  80 40 00 FF  00 00 00 00"
-             "08 00 00 00  40 20 00 FF  00 00 00 00");
+         Hex("04 00 00 00  03 00 00 00  3C 00 00 00"
+             "10 00 00 00  FF 80 00 FF  01 00 00 00  06 00  61 00 3A 00 41 00"
+             "10 00 00 00  80 40 00 FF  01 00 00 00  06 00  61 00 3A 00 42 00"
+             "10 00 00 00  40 20 00 FF  01 00 00 00  06 00  61 00 3A 00 43 00");
 }
 
 std::string ExampleKplColorSetXml(const std::string& paletteName) {

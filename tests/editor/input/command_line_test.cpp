@@ -5,10 +5,38 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
+#include <string>
 #include <vector>
+
+#include "editor/dialog_files.h"
 
 namespace tintfolio {
 namespace {
+
+// A file name given on the command line reaches the libraries byte for byte, whatever its
+// encoding; a UTF-8 one is plain text.
+TEST(EditorCommandLineTest, KeepsTheBytesOfFileNamesThatAreNoUtf8) {
+  struct Case {
+    const char* name;
+    std::string bytes;
+  };
+  const Case cases[] = {
+      {"ASCII", "palette.tfp"},
+      {"UTF-8", "\xE8\x82\x8C\xE3\x81\xAE\xE8\x89\xB2.tfp"},
+      {"code page 932", "\x94\xA7\x82\xCC\x90\x46.tfp"},
+      {"bytes no encoding has", "inv\xFF\xFEname.tfp"},
+      {"an escape's own UTF-8", "a\xED\xB3\xBF.tfp"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string program = "tintfolio";
+    std::string file = c.bytes;
+    char* argv[] = {program.data(), file.data()};
+    const EditorRequest request = ParseEditorArguments(EditorArguments(2, argv));
+    EXPECT_EQ(LocalPath(request.paletteFile).native(), c.bytes);
+  }
+  EXPECT_EQ(PathText("\xE8\x82\x8C.tfp"), QString::fromUtf8("\xE8\x82\x8C.tfp"));
+}
 
 TEST(EditorCommandLineTest, ReadsHelpVersionOptionsAndThePaletteFile) {
   using Action = EditorRequest::Action;

@@ -33,29 +33,22 @@ namespace {
 
 using Choice = Language::Choice;
 
-TEST(LanguageResolveTest, TheChoiceOrElseTheFirstSystemLanguageWeHave) {
+TEST(LanguageResolveTest, TheChoiceOrElseTheLanguageOfTheEnvironment) {
   struct Case {
     const char* name;
     Choice choice;
-    QStringList uiLanguages;
+    MessageLanguage environment;
     const char* expected;
   };
   const Case cases[] = {
-      {"english system", Choice::kAutomatic, {"en-Latn-US", "en-US", "en"}, "en"},
-      {"british english", Choice::kAutomatic, {"en-GB"}, "en"},
-      {"japanese system", Choice::kAutomatic, {"ja-JP", "ja"}, "ja"},
-      {"C locale", Choice::kAutomatic, {"C"}, "ja"},
-      {"no languages", Choice::kAutomatic, {}, "ja"},
-      {"only languages we lack", Choice::kAutomatic, {"fr-FR", "de-DE"}, "ja"},
-      {"first one we have wins", Choice::kAutomatic, {"fr-FR", "en-US", "ja-JP"}, "en"},
-      {"japanese before english", Choice::kAutomatic, {"de", "ja", "en"}, "ja"},
-      {"japanese chosen on an english system", Choice::kJapanese, {"en-US"}, "ja"},
-      {"english chosen on a japanese system", Choice::kEnglish, {"ja-JP"}, "en"},
-      {"english chosen on C", Choice::kEnglish, {"C"}, "en"},
+      {"english environment", Choice::kAutomatic, MessageLanguage::kEnglish, "en"},
+      {"japanese environment", Choice::kAutomatic, MessageLanguage::kJapanese, "ja"},
+      {"japanese chosen in english", Choice::kJapanese, MessageLanguage::kEnglish, "ja"},
+      {"english chosen in japanese", Choice::kEnglish, MessageLanguage::kJapanese, "en"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    EXPECT_EQ(Language::Resolve(c.choice, c.uiLanguages), QString::fromLatin1(c.expected));
+    EXPECT_EQ(Language::Resolve(c.choice, c.environment), QString::fromLatin1(c.expected));
   }
 }
 

@@ -153,6 +153,69 @@ TEST_F(EditHistoryTest, AnEditThatChangesNothingIsNoStep) {
   EXPECT_EQ(history.stack().count(), 0);
 }
 
+TEST_F(EditHistoryTest, ADragThatEndsWhereItBeganIsNoStep) {
+  history.BeginDrag();
+  for (const float hue : {10.0f, 20.0f, 0.0f}) {
+    history.EditTones(QStringLiteral("drag"),
+                      [this, hue] { editor.SetParameter(ToneParameter::kSurfaceHue, hue); });
+  }
+  history.EndDrag();
+  EXPECT_EQ(history.stack().count(), 0);
+}
+
+// The exception reaches the caller; the stack keeps nothing of the edit.
+TEST_F(EditHistoryTest, AnEditThatThrowsIsNoStep) {
+  const auto refused = [] { throw ConversionError("refused", 1); };
+  EXPECT_THROW(history.EditTones(QStringLiteral("refused"), refused), ConversionError);
+  EXPECT_EQ(history.stack().count(), 0);
+}
+
+// Making a step derives the tones once, as the edit alone does, and so do its undo and redo; a
+// step that keeps the parameters derives nothing.
+TEST(EditHistoryDerivationTest, EachStepDerivesTheTonesOnce) {
+  int derivations = 0;
+  ToneEditor editor([&derivations](const ToneParams& params) {
+    ++derivations;
+    return DeriveTones(params);
+  });
+  PaletteDocument document;
+  EditHistory history(editor, document);
+  struct Case {
+    const char* name;
+    std::function<void()> edit;
+    int derivations;
+  };
+  const Case cases[] = {
+      {"strip value", [&editor] { editor.SetParameter(ToneParameter::kSurfaceHue, 40); }, 1},
+      {"preset", [&editor] { editor.SetLuminanceRatios(0.6f, 0.45f); }, 1},
+      {"wheel point", [&editor] { editor.SetWheelPoint(kShadow, 200.5f, 0.33f); }, 1},
+      {"pick", [&editor] { editor.PickTone(kShade, 0x3060C0); }, 1},
+      {"slot choice", [&editor] { editor.ChooseSlot(3); }, 1},
+      {"background", [&editor] { editor.SetBackground(0x123456); }, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    derivations = 0;
+    history.EditTones(QStringLiteral("step"), c.edit);
+    EXPECT_EQ(derivations, c.derivations) << "making the step";
+    derivations = 0;
+    history.stack().undo();
+    EXPECT_EQ(derivations, c.derivations) << "undo";
+    derivations = 0;
+    history.stack().redo();
+    EXPECT_EQ(derivations, c.derivations) << "redo";
+  }
+
+  derivations = 0;
+  history.BeginDrag();
+  for (const float hue : {50.0f, 60.0f, 70.0f}) {
+    history.EditTones(QStringLiteral("drag"),
+                      [&editor, hue] { editor.SetParameter(ToneParameter::kSurfaceHue, hue); });
+  }
+  history.EndDrag();
+  EXPECT_EQ(derivations, 3) << "a drag of three moves";
+}
+
 TEST_F(EditHistoryTest, UndoToTheSavedStepMakesThePaletteUnmodified) {
   history.AddColorSet(Line("d"), -1);
   EXPECT_TRUE(document.modified());

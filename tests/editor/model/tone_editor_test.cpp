@@ -58,10 +58,10 @@ bool SameBits(float a, float b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 // Every field bit for bit, so that -0 and 0 differ and a NaN equals itself.
 testing::AssertionResult SameParams(const ToneParams& got, const ToneParams& want) {
   testing::AssertionResult result = testing::AssertionSuccess();
-  for (const ToneParamField& f : kToneParamFields) {
-    if (SameBits(got.*f.member, want.*f.member)) continue;
+  for (const ToneParameterSpec& spec : kToneParameters) {
+    if (SameBits(got.*spec.field, want.*spec.field)) continue;
     if (result) result = testing::AssertionFailure();
-    result << f.name << " is " << got.*f.member << ", expected " << want.*f.member << "; ";
+    result << spec.name << " is " << got.*spec.field << ", expected " << want.*spec.field << "; ";
   }
   return result;
 }
@@ -72,6 +72,8 @@ ToneColors Derived(const ToneParams& params) {
   for (int tone = kSurface; tone <= kShade; ++tone) {
     colors.colors[tone] = ColorFromRgb(tones[tone].color);
     colors.greys[tone] = GreyColor(UnitToLevel(tones[tone].y));
+    colors.hues[tone] = tones[tone].h;
+    colors.saturations[tone] = tones[tone].s;
   }
   return colors;
 }
@@ -136,10 +138,11 @@ TEST(ToneEditorTest, EachMutatorTellsEachChangeOnceAndNothingWhenNothingChanged)
        nothing,
        [](ToneEditor& e) { e.SetParameter(ToneParameter::kSurfaceHue, 0); },
        {}},
-      {"a parameter that changes no tone",
+      // The colours stay; the saturation the wheel is told is new.
+      {"a parameter that changes no colour but the tone's saturation",
        nothing,
        [](ToneEditor& e) { e.SetParameter(ToneParameter::kSurfaceSat, 1.5f); },
-       {1, 0, 1, 0}},
+       {1, 1, 1, 0}},
       {"minus zero for zero",
        nothing,
        [](ToneEditor& e) { e.SetParameter(ToneParameter::kShadowHueOffset, -0.0f); },
@@ -247,33 +250,20 @@ TEST(ToneEditorTest, EverySignalComesAfterTheWholeChange) {
   for (const State& state : seen) EXPECT_TRUE(state == final);
 }
 
+// A quarter into each strip's range differs from every default value.
 TEST(ToneEditorTest, EachParameterHasItsOwnField) {
-  struct Case {
-    ToneParameter parameter;
-    float ToneParams::*field;
-    float value;
-  };
-  const Case cases[] = {
-      {ToneParameter::kSurfaceY, &ToneParams::surfaceY, 0.5f},
-      {ToneParameter::kSurfaceHue, &ToneParams::surfaceHue, 120},
-      {ToneParameter::kSurfaceSat, &ToneParams::surfaceSat, 0.25f},
-      {ToneParameter::kShadowYRatio, &ToneParams::shadowYRatio, 0.5f},
-      {ToneParameter::kShadowHueOffset, &ToneParams::shadowHueOffset, -30},
-      {ToneParameter::kShadowSatOffset, &ToneParams::shadowSatOffset, -0.5f},
-      {ToneParameter::kShadeYRatio, &ToneParams::shadeYRatio, 0.25f},
-      {ToneParameter::kShadeHueOffset, &ToneParams::shadeHueOffset, 45},
-      {ToneParameter::kShadeSatOffset, &ToneParams::shadeSatOffset, -0.75f},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(static_cast<int>(c.parameter));
+  for (const ToneParameterSpec& spec : kToneParameters) {
+    SCOPED_TRACE(spec.name);
+    const float value = static_cast<float>(
+        spec.range.minimum + (static_cast<double>(spec.range.maximum) - spec.range.minimum) / 4);
     ToneEditor editor;
     ToneParams expected;
-    expected.*c.field = c.value;
+    expected.*spec.field = value;
 
-    editor.SetParameter(c.parameter, c.value);
+    editor.SetParameter(spec.parameter, value);
 
     EXPECT_TRUE(SameParams(editor.params(), expected));
-    EXPECT_EQ(ParameterOf(editor.params(), c.parameter), c.value);
+    EXPECT_EQ(ParameterOf(editor.params(), spec.parameter), value);
     ExpectCurrentSlotWritten(editor);
   }
 }
@@ -513,6 +503,20 @@ TEST(ToneEditorTest, ResettingTheSchemeKeepsTheEditorUntilTheNextChange) {
   editor.SetParameter(ToneParameter::kSurfaceY, 0.5f);
   ExpectCurrentSlotWritten(editor);
   EXPECT_EQ(editor.schemeSlots()[0], SchemeSlot{});
+}
+
+// The wheel shows each tone at the hue and saturation it was derived at: the shadow's hue wraps
+// into 0..360 and its saturation stops at 0, and the shade is relative to those.
+TEST(ToneEditorTest, TheTonesCarryTheirHueAndSaturationAfterWrapAndBound) {
+  ToneEditor editor;
+  editor.SetParams({.surfaceHue = 350,
+                    .shadowHueOffset = 100,
+                    .shadeHueOffset = -60,
+                    .surfaceSat = 0.2f,
+                    .shadowSatOffset = -0.5f,
+                    .shadeSatOffset = 0.5f});
+  EXPECT_EQ(editor.tones().hues, (std::array<float, 3>{350, 90, 30}));
+  EXPECT_EQ(editor.tones().saturations, (std::array<float, 3>{0.2f, 0, 0.5f}));
 }
 
 TEST(ToneEditorTest, RecallTakesAllNineParametersBitForBit) {

@@ -31,6 +31,7 @@ TEST(ColorSetNameTest, AcceptsWhatAPaletteLineCanKeep) {
 TEST(ColorSetNameTest, KeepsNamesInCodePage932AndMarksWhatItCannotHold) {
   EXPECT_EQ(NameBytes(QString::fromUtf8("肌")), "\x94\xA7");
   EXPECT_EQ(NameBytes(QString::fromUtf8("a\xEF\xBF\xBD\nb😀")), "a??b?");
+  EXPECT_EQ(NameBytes(QStringLiteral("(255, 0, 0)")), "(255\x81\x43 0\x81\x43 0)");
   EXPECT_EQ(NameText("\x94\xA7"), QString::fromUtf8("肌"));
 }
 

@@ -67,7 +67,17 @@ class HueSaturationWheelTest : public testing::Test {
     Settle();
   }
 
-  void ShowTones(const ToneParams& params) { wheel->ShowTones(params, kToneColors); }
+  // The tones the parameters derive, in the colours of kToneColors.
+  void ShowTones(const ToneParams& params) {
+    const DerivedTones derived = DeriveTones(params);
+    ToneColors tones;
+    tones.colors = kToneColors;
+    for (int tone = kSurface; tone <= kShade; ++tone) {
+      tones.hues[tone] = derived[tone].h;
+      tones.saturations[tone] = derived[tone].s;
+    }
+    wheel->ShowTones(tones);
+  }
 
   QWidget parent;
   HueSaturationWheel* wheel;
@@ -180,7 +190,7 @@ TEST_F(HueSaturationWheelTest, MarkersSitAtEachTonesHueAndSaturation) {
        {164, 84},
        {84, 44},
        {4, 84}},
-      {"diagonal; saturation beyond the rim and below zero",
+      {"diagonal; saturations beyond the rim and bounded at zero",
        {.surfaceHue = 135,
         .shadowHueOffset = 135,
         .shadeHueOffset = 90,
@@ -190,11 +200,16 @@ TEST_F(HueSaturationWheelTest, MarkersSitAtEachTonesHueAndSaturation) {
        {27, 27},
        {84, 164},
        {84, 84}},
-      {"sums are not wrapped",
-       {.surfaceHue = 350, .shadowHueOffset = 100, .shadeHueOffset = -540, .surfaceSat = 0.5f},
-       {124, 91},
-       {84, 44},
-       {84, 124}},
+      {"hues wrapped and the shade's saturation from the shadow's bound",
+       {.surfaceHue = 350,
+        .shadowHueOffset = 100,
+        .shadeHueOffset = -90,
+        .surfaceSat = 0.2f,
+        .shadowSatOffset = -0.5f,
+        .shadeSatOffset = 0.5f},
+       {100, 87},
+       {84, 84},
+       {124, 84}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <limits>
+#include <string>
 
 namespace tintfolio {
 namespace {
@@ -77,6 +78,7 @@ TEST(StripScaleTest, LabelTextHasItsFormsTwoDecimalsAndTheUpwardLift) {
       {"darkening", LabelForm::kDarkening, 0.75f, "-25.00%"},
       {"darkening of ratio 1 keeps its minus", LabelForm::kDarkening, 1, "-0.00%"},
       {"darkening of a preset ratio", LabelForm::kDarkening, 0.6f, "-40.00%"},
+      {"a ratio above 1 lightens", LabelForm::kDarkening, 1.25f, "+25.00%"},
       {"signed degrees positive", LabelForm::kSignedDegrees, 15, "+15.00"},
       {"signed degrees negative", LabelForm::kSignedDegrees, -15, "-15.00"},
       {"signed degrees zero has no sign", LabelForm::kSignedDegrees, 0, "0.00"},
@@ -88,6 +90,22 @@ TEST(StripScaleTest, LabelTextHasItsFormsTwoDecimalsAndTheUpwardLift) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(StripLabelText(c.form, c.value), c.expected);
+  }
+}
+
+// The largest floats a file may hold show with one sign each, whatever the form.
+TEST(StripScaleTest, HugeValuesShowOneSign) {
+  const float most = std::numeric_limits<float>::max();
+  const LabelForm forms[] = {LabelForm::kPercent, LabelForm::kDegrees, LabelForm::kDarkening,
+                             LabelForm::kSignedDegrees, LabelForm::kSignedPercent};
+  for (const LabelForm form : forms) {
+    for (const float value : {most, -most}) {
+      SCOPED_TRACE(std::to_string(static_cast<int>(form)) + (value > 0 ? " +" : " -"));
+      const std::string text = StripLabelText(form, value);
+      EXPECT_EQ(text.find("--"), std::string::npos) << text;
+      EXPECT_EQ(text.find("+-"), std::string::npos) << text;
+      EXPECT_NE(text.find("3402823"), std::string::npos) << text;
+    }
   }
 }
 

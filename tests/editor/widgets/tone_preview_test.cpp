@@ -37,9 +37,9 @@ const ToneColors kTones = {
 // The preview of `tones` as the blend lays them through the given masks.
 QImage Blend(TColor background, const std::array<TColor, 3>& tones, int surfaceMask,
              int shadowMask) {
-  const QImage shade = PreviewMaskPicture(kShadeMask);
-  const QImage shadow = PreviewMaskPicture(shadowMask);
-  const QImage surface = PreviewMaskPicture(surfaceMask);
+  const PreviewMask shade(PreviewMaskPicture(kShadeMask));
+  const PreviewMask shadow(PreviewMaskPicture(shadowMask));
+  const PreviewMask surface(PreviewMaskPicture(surfaceMask));
   QImage picture;
   BlendPreview(background, {tones[kShade], shade}, {tones[kShadow], shadow},
                {tones[kSurface], surface}, picture);

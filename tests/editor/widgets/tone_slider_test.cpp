@@ -23,30 +23,11 @@ constexpr TColor kWindowColor = 0xD6D6D6;
 constexpr TColor kMarkerTip = GreyColor(89);
 constexpr int kMarkerTop = 6;
 
-// What a strip shows, as the window sets up each kind: range, label form and bar picture (-1:
-// the saturations of hue 0).
-struct StripKind {
-  StripRange range;
-  LabelForm form;
-  int bar;
-};
-constexpr StripKind kLuminance{{0, 1}, LabelForm::kPercent, 0};
-constexpr StripKind kHue{{0, 360}, LabelForm::kDegrees, 1};
-constexpr StripKind kSaturation{{0, 1}, LabelForm::kPercent, -1};
-constexpr StripKind kRatio{{0, 1}, LabelForm::kDarkening, 3};
-constexpr StripKind kHueOffset{{-180, 180}, LabelForm::kSignedDegrees, 2};
-constexpr StripKind kSatOffset{{-1, 1}, LabelForm::kSignedPercent, 2};
-
-QImage BarOf(const StripKind& kind) {
-  return kind.bar < 0 ? SatBarPicture(0) : BarPicture(kind.bar);
-}
-
 // A slider on its own, 135 x 24 as the window places it, with the label it writes to, showing
 // `value`.
 struct Strip {
-  Strip(const StripKind& kind, float value)
-      : label(new QLabel(&parent)),
-        slider(new ToneSlider(&parent, kind.range, kind.form, BarOf(kind), label)) {
+  Strip(ToneParameter parameter, float value)
+      : label(new QLabel(&parent)), slider(new ToneSlider(&parent, parameter, label)) {
     slider->setGeometry(0, 0, 135, 24);
     slider->SetValue(value);
   }
@@ -86,25 +67,25 @@ bool MarkerRowsAreBare(const QImage& strip) {
 TEST(ToneSliderTest, ShowsItsValueAsALabelAndAMarker) {
   struct Case {
     const char* name;
-    StripKind kind;
+    ToneParameter parameter;
     float value;
     const char* label;
     int tip;
   };
   const Case cases[] = {
-      {"surface luminance", kLuminance, 0.95f, "95.00%", 4 + 120},
-      {"surface hue", kHue, 0, "0.00", 4},
-      {"surface saturation", kSaturation, 1, "100.00%", 4 + 127},
-      {"shadow ratio", kRatio, 0.75f, "-25.00%", 4 + 95},
-      {"shadow hue offset", kHueOffset, 0, "0.00", 4 + 63},
-      {"shadow saturation offset", kSatOffset, 0, "0.00%", 4 + 63},
-      {"shade ratio", kRatio, 0.75f, "-25.00%", 4 + 95},
-      {"shade hue offset", kHueOffset, 0, "0.00", 4 + 63},
-      {"shade saturation offset", kSatOffset, 0, "0.00%", 4 + 63},
+      {"surface luminance", ToneParameter::kSurfaceY, 0.95f, "95.00%", 4 + 120},
+      {"surface hue", ToneParameter::kSurfaceHue, 0, "0.00", 4},
+      {"surface saturation", ToneParameter::kSurfaceSat, 1, "100.00%", 4 + 127},
+      {"shadow ratio", ToneParameter::kShadowYRatio, 0.75f, "-25.00%", 4 + 95},
+      {"shadow hue offset", ToneParameter::kShadowHueOffset, 0, "0.00", 4 + 63},
+      {"shadow saturation offset", ToneParameter::kShadowSatOffset, 0, "0.00%", 4 + 63},
+      {"shade ratio", ToneParameter::kShadeYRatio, 0.75f, "-25.00%", 4 + 95},
+      {"shade hue offset", ToneParameter::kShadeHueOffset, 0, "0.00", 4 + 63},
+      {"shade saturation offset", ToneParameter::kShadeSatOffset, 0, "0.00%", 4 + 63},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const Strip strip(c.kind, c.value);
+    const Strip strip(c.parameter, c.value);
     EXPECT_EQ(strip.slider->value(), c.value);
     EXPECT_EQ(strip.label->text(), QString::fromUtf8(c.label));
     EXPECT_EQ(strip.slider->picture().size(), QSize(135, 24));
@@ -117,29 +98,32 @@ TEST(ToneSliderTest, ShowsItsValueAsALabelAndAMarker) {
 TEST(ToneSliderTest, PressAndReleaseChooseTheValueUnderThePointer) {
   struct Case {
     const char* name;
-    StripKind kind;
+    ToneParameter parameter;
     int x;
     float expected;
     const char* label;
     int tip;
   };
   const Case cases[] = {
-      {"column 4 is the minimum", kLuminance, 4, 0, "0.00%", 4},
-      {"column 131 is the maximum", kLuminance, 131, 1, "100.00%", 131},
-      {"column 2 clamps to the minimum", kHue, 2, 0, "0.00", 4},
-      {"beyond the right end", kHue, 134, 360, "360.00", 131},
-      {"shadow hue offset at column 67", kHueOffset, 67, -1.41732287f, "-1.42", 66},
-      {"shadow ratio 1 darkens by minus zero", kRatio, 131, 1, "-0.00%", 131},
-      {"shade ratio at the minimum", kRatio, 4, 0, "-100.00%", 4},
-      {"surface saturation at the minimum", kSaturation, 4, 0, "0.00%", 4},
-      {"shadow saturation at the maximum", kSatOffset, 131, 1, "+100.00%", 131},
-      {"shade saturation at the minimum", kSatOffset, 4, -1, "-100.00%", 4},
-      {"shade hue offset at the maximum", kHueOffset, 131, 180, "+180.00", 131},
+      {"column 4 is the minimum", ToneParameter::kSurfaceY, 4, 0, "0.00%", 4},
+      {"column 131 is the maximum", ToneParameter::kSurfaceY, 131, 1, "100.00%", 131},
+      {"column 2 clamps to the minimum", ToneParameter::kSurfaceHue, 2, 0, "0.00", 4},
+      {"beyond the right end", ToneParameter::kSurfaceHue, 134, 360, "360.00", 131},
+      {"shadow hue offset at column 67", ToneParameter::kShadowHueOffset, 67, -1.41732287f, "-1.42",
+       66},
+      {"shadow ratio 1 darkens by minus zero", ToneParameter::kShadowYRatio, 131, 1, "-0.00%", 131},
+      {"shade ratio at the minimum", ToneParameter::kShadeYRatio, 4, 0, "-100.00%", 4},
+      {"surface saturation at the minimum", ToneParameter::kSurfaceSat, 4, 0, "0.00%", 4},
+      {"shadow saturation at the maximum", ToneParameter::kShadowSatOffset, 131, 1, "+100.00%",
+       131},
+      {"shade saturation at the minimum", ToneParameter::kShadeSatOffset, 4, -1, "-100.00%", 4},
+      {"shade hue offset at the maximum", ToneParameter::kShadeHueOffset, 131, 180, "+180.00", 131},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const float middle = (c.kind.range.minimum + c.kind.range.maximum) / 2;
-    Strip strip(c.kind, middle);
+    const ParameterRange range = SpecOf(c.parameter).range;
+    const float middle = (range.minimum + range.maximum) / 2;
+    Strip strip(c.parameter, middle);
     QSignalSpy pressed(strip.slider, &ToneSlider::pressed);
     QSignalSpy chosen(strip.slider, &ToneSlider::valueChosen);
     QSignalSpy released(strip.slider, &ToneSlider::released);
@@ -169,7 +153,7 @@ TEST(ToneSliderTest, PressAtColumnZeroOrLeftOfItChoosesNothing) {
   const Case cases[] = {{"column 0", 0}, {"left of the strip", -3}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    Strip strip(kLuminance, 0.5f);
+    Strip strip(ToneParameter::kSurfaceY, 0.5f);
     const QImage before = strip.slider->picture();
     QSignalSpy pressed(strip.slider, &ToneSlider::pressed);
     QSignalSpy chosen(strip.slider, &ToneSlider::valueChosen);
@@ -187,7 +171,7 @@ TEST(ToneSliderTest, PressAtColumnZeroOrLeftOfItChoosesNothing) {
 }
 
 TEST(ToneSliderTest, DragPastBothEndsClampsRightAndChoosesNothingLeft) {
-  Strip strip(kHue, 0);
+  Strip strip(ToneParameter::kSurfaceHue, 0);
   QSignalSpy chosen(strip.slider, &ToneSlider::valueChosen);
   QSignalSpy released(strip.slider, &ToneSlider::released);
   PressStrip(strip.slider, 60);
@@ -198,11 +182,12 @@ TEST(ToneSliderTest, DragPastBothEndsClampsRightAndChoosesNothingLeft) {
   ReleaseStrip(strip.slider, -30);
   EXPECT_EQ(released.count(), 1);
   EXPECT_EQ(ChosenValues(chosen),
-            (std::vector<float>{ValueFromPointer(kHue.range, 60), 360.0f, 187.086609f}));
+            (std::vector<float>{ValueFromPointer(SpecOf(ToneParameter::kSurfaceHue).range, 60),
+                                360.0f, 187.086609f}));
 }
 
 TEST(ToneSliderTest, MovesWithoutAPressOnTheStripChooseNothing) {
-  Strip strip(kLuminance, 0.95f);
+  Strip strip(ToneParameter::kSurfaceY, 0.95f);
   QSignalSpy chosen(strip.slider, &ToneSlider::valueChosen);
   DragStrip(strip.slider, 4);
   HoverAt(strip.slider, {4, 5});
@@ -218,7 +203,7 @@ TEST(ToneSliderTest, MovesWithoutAPressOnTheStripChooseNothing) {
 
 // The slider never derives or moves by itself: the model decides what it shows.
 TEST(ToneSliderTest, TheStripShowsWhatItIsToldNotWhatItChose) {
-  Strip strip(kLuminance, 0.95f);
+  Strip strip(ToneParameter::kSurfaceY, 0.95f);
   QSignalSpy chosen(strip.slider, &ToneSlider::valueChosen);
   PressStrip(strip.slider, 4);
   EXPECT_EQ(ChosenValues(chosen), std::vector<float>{0.0f});
@@ -232,11 +217,11 @@ TEST(ToneSliderTest, TheStripShowsWhatItIsToldNotWhatItChose) {
 }
 
 TEST(ToneSliderTest, ANewBarReplacesTheBarAndLeavesTheMarker) {
-  Strip strip(kSaturation, 1);
+  Strip strip(ToneParameter::kSurfaceSat, 1);
   const QImage before = strip.slider->picture();
   for (const int x : {50, 90, 120}) {
     SCOPED_TRACE(x);
-    const QImage bar = SatBarPicture(ValueFromPointer(kHue.range, x));
+    const QImage bar = SatBarPicture(ValueFromPointer(SpecOf(ToneParameter::kSurfaceHue).range, x));
     strip.slider->SetBar(bar);
     const QImage shown = strip.slider->picture();
     EXPECT_EQ(shown.copy(4, 0, 127, 6).convertToFormat(QImage::Format_RGB888), bar);
@@ -255,7 +240,7 @@ TEST(ToneSliderTest, OutOfRangeValuesShowTheirNumberAndAMarkerOffTheStrip) {
                         {"an offset that is not wrapped", -340.38f, "-340.38"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const Strip strip(kHueOffset, c.value);
+    const Strip strip(ToneParameter::kShadowHueOffset, c.value);
     EXPECT_EQ(strip.label->text(), QString::fromUtf8(c.label));
     EXPECT_TRUE(MarkerRowsAreBare(strip.slider->picture()));
     EXPECT_EQ(strip.slider->value(), c.value);
@@ -323,7 +308,8 @@ TEST_F(SlidersInWindowTest, DraggingTheSurfaceHueRecolorsTheSaturationBarButNotI
   for (const int x : {50, 90, 120}) {
     SCOPED_TRACE(x);
     DragStrip(hue, x);
-    EXPECT_EQ(editor.params().surfaceHue, ValueFromPointer(kHue.range, x));
+    EXPECT_EQ(editor.params().surfaceHue,
+              ValueFromPointer(SpecOf(ToneParameter::kSurfaceHue).range, x));
     const QImage shown = saturation->picture();
     EXPECT_EQ(shown.copy(4, 0, 127, 6).convertToFormat(QImage::Format_RGB888),
               SatBarPicture(editor.params().surfaceHue));

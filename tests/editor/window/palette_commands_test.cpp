@@ -151,6 +151,25 @@ TEST_F(PaletteCommandsTest, ExportLeavesThePaletteAsItWas) {
   EXPECT_TRUE(document().modified());
 }
 
+// An export that reaches the palette's own file, through a link or as the file itself under an
+// export type, would replace the palette with the export.
+TEST_F(PaletteCommandsTest, AnExportOverThePalettesOwnFileIsRefused) {
+  SetItems({kExampleLine});
+  SaveAs("palette.tfp");
+  const std::string saved = ReadFileForTest(folder / "palette.tfp");
+  std::filesystem::create_symlink(folder / "palette.tfp", folder / "alias.aco");
+  AnswerSave(folder / "alias.aco", 0);
+
+  Trigger("exportAction");
+
+  ASSERT_EQ(desktop->errors.size(), 1u);
+  EXPECT_EQ(desktop->errors[0],
+            QString::fromUtf8("ファイル \"") + PathText(folder / "alias.aco") +
+                QString::fromUtf8("\" には書き出せません。読み込むファイル \"") +
+                PathText(folder / "palette.tfp") + QString::fromUtf8("\" と同じファイルです。"));
+  EXPECT_EQ(ReadFileForTest(folder / "palette.tfp"), saved);
+}
+
 TEST_F(PaletteCommandsTest, TheSaveDialogOffersTheFileTypesInOrder) {
   Trigger("saveAsAction");
   ASSERT_EQ(desktop->saveDialogs.size(), 1u);
@@ -159,6 +178,8 @@ TEST_F(PaletteCommandsTest, TheSaveDialogOffersTheFileTypesInOrder) {
 }
 
 TEST_F(PaletteCommandsTest, ANameWithoutExtensionTakesTheSelectedTypes) {
+  // Not empty: a palette of no colour sets is refused by the types that cannot hold none.
+  SetItems({kExampleLine});
   for (std::size_t i = 0; i < SaveFileTypes().size(); ++i) {
     const std::string written = "palette" + std::string(SaveFileTypes()[i].extension);
     SCOPED_TRACE(written);
@@ -520,6 +541,13 @@ TEST_F(PaletteCommandsTest, AnOpenThatFailsChangesNothingAndSaysWhy) {
        [](const std::filesystem::path& path) {
          return QString::fromUtf8("ファイル ") + PathText(path) +
                 QString::fromStdString(" は開けません。 " + NoSuchFile() + " ");
+       }},
+      {"a GIMP palette, told by its content as a drop and import tell it", "GIMP Palette\n1 2 3\n",
+       [](const std::filesystem::path& path) {
+         return QString::fromUtf8("ファイル \"") + PathText(path) +
+                QString::fromUtf8(
+                    "\" は .gpl のパレットで、Tintfolio パレットではありません。"
+                    "インポートで読み込んでください。");
        }},
   };
   SetItems({Line("a", 10)});

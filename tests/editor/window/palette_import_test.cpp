@@ -201,6 +201,9 @@ TEST_F(PaletteImportTest, WhatChangedOnTheWayIsTold) {
 TEST_F(PaletteImportTest, ADropIsOpenedImportedOrRefusedByItsFiles) {
   WriteFileForTest(folder / "palette.tfp", ExamplePaletteFile());
   WriteFileForTest(folder / "notes.txt", "text");
+  WriteFileForTest(folder / "Royal.colors", "GIMP Palette\nName: Royal\n65 105 225\troyal\n");
+  WriteFileForTest(folder / "gimp.tfp", "GIMP Palette\n1 2 3\n");
+  WriteFileForTest(folder / "saved.txt", "JASC-PAL\n0100\n0\n");
   struct Case {
     const char* what;
     QList<QUrl> urls;
@@ -208,6 +211,10 @@ TEST_F(PaletteImportTest, ADropIsOpenedImportedOrRefusedByItsFiles) {
   };
   const Case cases[] = {
       {"one native palette", {FileUrl("palette.tfp")}, FileDrop::kOpen},
+      {"palettes told by their content, whatever their names",
+       {FileUrl("Royal.colors"), FileUrl("saved.txt")},
+       FileDrop::kImport},
+      {"another program's palette named as a native one", {FileUrl("gimp.tfp")}, FileDrop::kImport},
       {"palettes of other programs",
        {FileUrl("base.gpl"), FileUrl("example.gpl")},
        FileDrop::kImport},
