@@ -18,6 +18,7 @@
 #include "editor/commands/help_commands.h"
 #include "editor/commands/preview_picture_commands.h"
 #include "editor/commands/screen_pick_commands.h"
+#include "editor/commands/send_commands.h"
 #include "editor/commands/session_recovery.h"
 #include "editor/commands/tone_clipboard_commands.h"
 #include "editor/editor_actions.h"
@@ -114,6 +115,7 @@ void MainWindow::BuildCommands() {
   help_ = std::make_unique<HelpCommands>(*this);
   previewPictures_ = std::make_unique<PreviewPictureCommands>(*previewPanel_, document_,
                                                               toneEditor_, *desktop_, this);
+  sends_ = std::make_unique<SendCommands>(document_, toneEditor_, files_, *desktop_, this);
   actions_ = std::make_unique<EditorActions>(
       *this,
       EditorCommands{files_, imports_, *recovery_, *colorSets_, *clipboard_, *picks_,
@@ -125,6 +127,7 @@ void MainWindow::BuildCommands() {
   picks_->UseActions({action(EditorAction::kPickBackground), action(EditorAction::kPickSurface),
                       action(EditorAction::kPickShadow), action(EditorAction::kPickShade)},
                      *statusBar());
+  sends_->UseMenu(actions_->paletteMenu(), action(EditorAction::kImport), *statusBar());
   palettePanel_->UseActions(
       action(EditorAction::kAddColorSet), action(EditorAction::kDeleteColorSet),
       action(EditorAction::kDuplicateColorSet),

@@ -22,6 +22,7 @@ class PreviewPanel;
 class PreviewPictureCommands;
 class SchemePanel;
 class ScreenPickCommands;
+class SendCommands;
 class SessionRecovery;
 class ToneClipboardCommands;
 class ToneControls;
@@ -80,6 +81,7 @@ class MainWindow : public QMainWindow {
   std::unique_ptr<ScreenPickCommands> picks_;
   std::unique_ptr<HelpCommands> help_;
   std::unique_ptr<PreviewPictureCommands> previewPictures_;
+  std::unique_ptr<SendCommands> sends_;
   std::unique_ptr<EditorActions> actions_;
 
   bool placed_ = false;  // the frame was put in its place

@@ -21,7 +21,6 @@
 namespace tintfolio {
 namespace {
 
-constexpr QSize kPreviewSize(160, 160);
 constexpr int kTopLevel = 255;
 // A third and two thirds of the grey range, exactly as the fractions 1/3 and 2/3.
 constexpr int kDefaultLowerLevel = 85;
@@ -86,7 +85,6 @@ PreviewPanel::PreviewPanel(ToneEditor& editor, EditHistory& history, QWidget* pa
   Captioned(Named(this, "previewGroup"), QT_TRANSLATE_NOOP("tintfolio::MainWindow", "プレビュー"));
   setAcceptDrops(true);
   gradientCheck_->setFocusPolicy(Qt::ClickFocus);
-  preview_->setFixedSize(kPreviewSize);
   if (lowerThresholdSpin_->value() >= upperThresholdSpin_->value()) {
     lowerThresholdSpin_->setValue(kDefaultLowerLevel);
     upperThresholdSpin_->setValue(kDefaultUpperLevel);
@@ -100,7 +98,7 @@ PreviewPanel::PreviewPanel(ToneEditor& editor, EditHistory& history, QWidget* pa
   grid->addWidget(gradientCheck_, 0, 1, 1, 2);
   grid->addWidget(visionLabel_, 0, 3, Qt::AlignRight);
   grid->setColumnStretch(3, 1);
-  grid->addWidget(preview_, 1, 0, 1, 4, Qt::AlignCenter);
+  grid->addWidget(preview_, 1, 0, 1, 4);
   grid->setRowStretch(1, 1);
   grid->addWidget(thresholdsLabel_, 2, 0);
   grid->addWidget(lowerThresholdSpin_, 2, 1);
@@ -141,8 +139,10 @@ void PreviewPanel::ShowOn(const QImage& shading, const QImage& lineArt) {
   shading_ = shading;
   lineArt_ = lineArt;
   const bool picture = !shading_.isNull();
-  lowerThresholdSpin_->setEnabled(picture);
-  upperThresholdSpin_->setEnabled(picture);
+  // The sphere has no thresholds to move, so they take no room beside it.
+  thresholdsLabel_->setVisible(picture);
+  lowerThresholdSpin_->setVisible(picture);
+  upperThresholdSpin_->setVisible(picture);
   preview_->SetMaskSource([shading, lineArt, thresholds = thresholds()](QSize size, bool soft) {
     return PaintingMasks(shading, lineArt, size, thresholds, soft);
   });

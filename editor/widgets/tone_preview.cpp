@@ -1,18 +1,23 @@
 #include "editor/widgets/tone_preview.h"
 
+#include <cmath>
+
 #include "editor/model/tone_editor.h"
+#include "editor/pictures/window_colors.h"
 #include "picture/preview_composition.h"
 
 namespace tintfolio {
 namespace {
 
-constexpr QSize kPreviewSize(160, 160);
+constexpr int kDefaultSide = 160;
 
 }  // namespace
 
 TonePreview::TonePreview(QWidget* parent)
-    : PictureWidget(parent),
-      source_([](QSize size, bool soft) { return SphereMasks(size, soft); }) {}
+    : PictureWidget(parent, {kDefaultSide, kDefaultSide}),
+      source_([](QSize size, bool soft) { return SphereMasks(size, soft); }) {
+  setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+}
 
 void TonePreview::SetTones(const ToneColors& tones) {
   if (derived_ && tones.colors == colors_ && tones.greys == greys_) return;
@@ -50,12 +55,34 @@ void TonePreview::SetVision(ColorVision vision) {
   Compose();
 }
 
+// The masks depend on the source, the side and the edges only, so they are drawn again only
+// when one of those changes.
+const PreviewMasks& TonePreview::MasksForSide(int side) {
+  if (!masks_ || masks_->shade.width() != side) masks_ = source_(QSize(side, side), soft_);
+  return *masks_;
+}
+
 // Three equal tones keep the picture shown before, as do tones not derived yet.
 void TonePreview::Compose() {
   if (!derived_ || (colors_[1] == colors_[0] && colors_[2] == colors_[0])) return;
-  if (!masks_) masks_ = source_(kPreviewSize, soft_);
-  ComposePreview(*masks_, inColor_ ? colors_ : greys_, background_, vision_, composed_);
-  ShowPicture(composed_);
+  blended_ = Blend{background_, inColor_ ? colors_ : greys_};
+  ShowBlend();
+}
+
+// The picture is the largest square centred in the widget, drawn for the screen's pixels; the
+// panel colour fills the rest.
+void TonePreview::ShowBlend() {
+  const QRect square = CentredSquare();
+  const qreal scale = PictureScale();
+  const PreviewMasks& masks = MasksForSide(static_cast<int>(std::ceil(square.width() * scale)));
+  ComposePreview(masks, blended_->tones, blended_->background, vision_, composed_);
+  composed_.setDevicePixelRatio(scale);
+  ShowPicture(composed_, square.topLeft(), ToQColor(kWindowColor));
+}
+
+void TonePreview::Recompose() {
+  if (blended_) return ShowBlend();
+  PictureWidget::Recompose();
 }
 
 }  // namespace tintfolio

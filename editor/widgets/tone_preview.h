@@ -17,7 +17,10 @@ struct ToneColors;
 // The preview: the three tones laid through weight masks over the background, in colour or as
 // the greys of their luminances, with hard or soft edges between the tones, shown as seen with
 // a kind of colour vision. The masks come from a source (the sphere unless told otherwise) and
-// are drawn only when the source, the size or the edges change; a new tone only composes.
+// are drawn only when the source, the side or the edges change; a new tone only composes.
+//
+// The picture is drawn anew for the largest square centred in the widget, at the screen's pixel
+// ratio, with the panel colour round it; it is never smaller than the default 160 x 160.
 class TonePreview : public PictureWidget {
   Q_OBJECT
 
@@ -39,7 +42,16 @@ class TonePreview : public PictureWidget {
   void SetVision(ColorVision vision);
 
  private:
+  // What the picture shown was composed from.
+  struct Blend {
+    TColor background;
+    std::array<TColor, 3> tones;
+  };
+
+  const PreviewMasks& MasksForSide(int side);
   void Compose();
+  void ShowBlend();
+  void Recompose() override;
 
   std::array<TColor, 3> colors_{};
   std::array<TColor, 3> greys_{};
@@ -49,8 +61,9 @@ class TonePreview : public PictureWidget {
   bool soft_ = true;
   ColorVision vision_ = ColorVision::kNormal;
   MaskSource source_;
-  std::optional<PreviewMasks> masks_;  // from the source, for the edges chosen
-  QImage composed_;                    // reused between compositions
+  std::optional<PreviewMasks> masks_;  // from the source, for the edges and the side last drawn
+  std::optional<Blend> blended_;
+  QImage composed_;  // reused between compositions
 };
 
 }  // namespace tintfolio

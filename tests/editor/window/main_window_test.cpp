@@ -29,8 +29,8 @@ TEST_F(MainWindowTest, StartsWithTheDefaultTonesWrittenIntoSlotZero) {
   // As large as its captions in full-sized fonts need, and no smaller than that.
   const QWidget* client = Find<QWidget>("clientArea");
   EXPECT_EQ(client->size(), client->minimumSizeHint());
-  EXPECT_NEAR(client->width(), 754, 20);
-  EXPECT_NEAR(client->height(), 413, 4);
+  EXPECT_NEAR(client->width(), 730, 20);
+  EXPECT_NEAR(client->height(), 387, 4);
   EXPECT_EQ(ShownGrey(kSurface), GreyColor(242));
   EXPECT_EQ(ShownGrey(kShadow), GreyColor(182));
   EXPECT_EQ(ShownGrey(kShade), GreyColor(136));

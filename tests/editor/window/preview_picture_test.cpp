@@ -114,12 +114,12 @@ TEST_F(PreviewPictureTest, AChosenOrDroppedPictureShowsTheCurrentSetOnIt) {
     SCOPED_TRACE(c.name);
     Trigger("sphereAction");
     const QImage sphere = Preview();
-    EXPECT_FALSE(Find<QSpinBox>("lowerThresholdSpin")->isEnabled());
+    EXPECT_FALSE(Find<QSpinBox>("lowerThresholdSpin")->isVisibleTo(window.get()));
     c.choose();
     EXPECT_TRUE(desktop->errors.empty());
     EXPECT_NE(Preview(), sphere);
     ExpectTheBandsInTheTones();
-    EXPECT_TRUE(Find<QSpinBox>("lowerThresholdSpin")->isEnabled());
+    EXPECT_TRUE(Find<QSpinBox>("lowerThresholdSpin")->isVisibleTo(window.get()));
   }
   ASSERT_EQ(desktop->openDialogs.size(), 1u);
   EXPECT_EQ(desktop->openDialogs[0].title, QStringLiteral("プレビューの絵を選ぶ"));
