@@ -96,7 +96,7 @@ PreviewPanel::PreviewPanel(ToneEditor& editor, EditHistory& history, QWidget* pa
   grid->setVerticalSpacing(4);
   grid->addWidget(colorCheck_, 0, 0);
   grid->addWidget(gradientCheck_, 0, 1, 1, 2);
-  grid->addWidget(visionLabel_, 0, 3, Qt::AlignRight);
+  grid->addWidget(visionLabel_, 3, 0, 1, 4);
   grid->setColumnStretch(3, 1);
   grid->addWidget(preview_, 1, 0, 1, 4);
   grid->setRowStretch(1, 1);
@@ -173,13 +173,14 @@ void PreviewPanel::ShowAsSeenWith(ColorVision vision) {
   ShowVisionLabel();
 }
 
-// Empty for normal vision, so that the label takes no room then.
+// Hidden and empty for normal vision, so that the label takes no room then.
 void PreviewPanel::ShowVisionLabel() {
-  visionLabel_->setText(vision_ == ColorVision::kNormal
-                            ? QString()
-                            : tr("%1の見え方")
-                                  .arg(QCoreApplication::translate("tintfolio::MainWindow",
-                                                                   ColorVisionCaption(vision_))));
+  const bool normal = vision_ == ColorVision::kNormal;
+  visionLabel_->setVisible(!normal);
+  visionLabel_->setText(normal ? QString()
+                               : tr("%1の見え方")
+                                     .arg(QCoreApplication::translate(
+                                         "tintfolio::MainWindow", ColorVisionCaption(vision_))));
 }
 
 SheetOptions PreviewPanel::PaintingOptions() const {

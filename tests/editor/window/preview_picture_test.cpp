@@ -12,26 +12,34 @@
 #include <QSettings>
 #include <QSpinBox>
 #include <QStandardPaths>
+#include <QTest>
 #include <QUrl>
+#include <algorithm>
 
 #include "editor/widgets/tone_preview.h"
 #include "editor/widgets/tone_slider.h"
 #include "picture/palette_sheet.h"
+#include "picture/preview_composition.h"
 #include "picture/shape_pictures.h"
 #include "tests/editor/window/palette_fixture.h"
 
 namespace tintfolio {
 namespace {
 
-// The bands of the test picture, from the top: bare, dark, middle and light grey.
-constexpr QPoint kBarePoint(80, 20);
-constexpr QPoint kDarkPoint(80, 60);
-constexpr QPoint kMiddlePoint(80, 100);
-constexpr QPoint kLightPoint(80, 140);
+// Where the middle of each band of the test picture lies, as a fraction of the picture's height
+// from the top: bare, dark, middle and light grey.
+constexpr double kBareBand = 0.125;
+constexpr double kDarkBand = 0.375;
+constexpr double kMiddleBand = 0.625;
+constexpr double kLightBand = 0.875;
 
+// Also the place of the window, which grew here to show the thresholds, so that the tests after
+// these start at the first size.
 void ForgetPreviewChoice() {
   QStandardPaths::setTestModeEnabled(true);
-  QSettings().remove(QStringLiteral("preview"));
+  QSettings settings;
+  settings.remove(QStringLiteral("preview"));
+  settings.remove(QStringLiteral("window"));
 }
 
 // A 160 x 160 picture of four bands 40 pixels high: transparent, then opaque dark, middle and
@@ -59,10 +67,31 @@ class PreviewPictureTest : public PaletteTest {
     ForgetPreviewChoice();
   }
 
-  TColor PreviewPixel(QPoint at) const {
-    return PixelAt(Find<TonePreview>("tonePreview")->picture(), at.x(), at.y());
+  // The pixel in the middle of a band of the picture, which the preview shows fitted into the
+  // largest square centred in it.
+  TColor PreviewPixel(double band) const {
+    const QImage picture = Find<TonePreview>("tonePreview")->picture();
+    const int side = std::min(picture.width(), picture.height());
+    const int left = (picture.width() - side) / 2;
+    const int top = (picture.height() - side) / 2;
+    return PixelAt(picture, left + side / 2, top + static_cast<int>(side * band));
   }
   QImage Preview() const { return Find<TonePreview>("tonePreview")->picture(); }
+
+  // The square the preview paints in, and the sphere as the preview composes it at that side.
+  QImage SquareOfPreview() const {
+    const QImage picture = Preview();
+    const int side = std::min(picture.width(), picture.height());
+    return picture.copy((picture.width() - side) / 2, (picture.height() - side) / 2, side, side)
+        .convertToFormat(QImage::Format_RGB32);
+  }
+  QImage SphereInTheTones() {
+    const int side = SquareOfPreview().width();
+    QImage sphere;
+    ComposePreview(SphereMasks(QSize(side, side), true), editor().tones().colors,
+                   editor().background(), ColorVision::kNormal, sphere);
+    return sphere;
+  }
 
   void ChoosePicture(const std::filesystem::path& path) {
     AnswerOpen(path);
@@ -77,14 +106,16 @@ class PreviewPictureTest : public PaletteTest {
     desktop = scripted.get();
     window = std::make_unique<MainWindow>(std::move(scripted));
     window->show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    ProcessEvents();
     ProcessEvents();
   }
 
   void ExpectTheBandsInTheTones() {
-    EXPECT_EQ(PreviewPixel(kBarePoint), editor().background());
-    EXPECT_EQ(PreviewPixel(kDarkPoint), ShownColor(kShade));
-    EXPECT_EQ(PreviewPixel(kMiddlePoint), ShownColor(kShadow));
-    EXPECT_EQ(PreviewPixel(kLightPoint), ShownColor(kSurface));
+    EXPECT_EQ(PreviewPixel(kBareBand), editor().background());
+    EXPECT_EQ(PreviewPixel(kDarkBand), ShownColor(kShade));
+    EXPECT_EQ(PreviewPixel(kMiddleBand), ShownColor(kShadow));
+    EXPECT_EQ(PreviewPixel(kLightBand), ShownColor(kSurface));
   }
 
   const std::filesystem::path bands = folder / "bands.png";
@@ -127,7 +158,7 @@ TEST_F(PreviewPictureTest, AChosenOrDroppedPictureShowsTheCurrentSetOnIt) {
 
 TEST_F(PreviewPictureTest, DraggingAStripRepaintsThePicture) {
   ChoosePicture(bands);
-  const TColor before = PreviewPixel(kLightPoint);
+  const TColor before = PreviewPixel(kLightBand);
   QWidget* strip = Find<ToneSlider>("surfaceLuminanceSlider");
   const auto send = [strip](QEvent::Type type, QPoint at) {
     const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
@@ -139,7 +170,7 @@ TEST_F(PreviewPictureTest, DraggingAStripRepaintsThePicture) {
   send(QEvent::MouseMove, {90, 5});
   send(QEvent::MouseButtonRelease, {90, 5});
   ProcessEvents();
-  EXPECT_NE(PreviewPixel(kLightPoint), before);
+  EXPECT_NE(PreviewPixel(kLightBand), before);
   ExpectTheBandsInTheTones();
 }
 
@@ -147,10 +178,10 @@ TEST_F(PreviewPictureTest, TheThresholdsMoveWhereTheToneBegins) {
   ChoosePicture(bands);
   Find<QSpinBox>("upperThresholdSpin")->setValue(100);
   ProcessEvents();
-  EXPECT_EQ(PreviewPixel(kMiddlePoint), ShownColor(kSurface));
+  EXPECT_EQ(PreviewPixel(kMiddleBand), ShownColor(kSurface));
   Find<QSpinBox>("lowerThresholdSpin")->setValue(5);
   ProcessEvents();
-  EXPECT_EQ(PreviewPixel(kDarkPoint), ShownColor(kShadow));
+  EXPECT_EQ(PreviewPixel(kDarkBand), ShownColor(kShadow));
   EXPECT_EQ(Find<QSpinBox>("upperThresholdSpin")->minimum(), 6);
   EXPECT_EQ(Find<QSpinBox>("lowerThresholdSpin")->maximum(), 99);
 }
@@ -163,14 +194,19 @@ TEST_F(PreviewPictureTest, TheChoiceTheThresholdsAndTheVisionSurviveANewWindow) 
   EXPECT_EQ(Find<QSpinBox>("upperThresholdSpin")->value(), 100);
   EXPECT_TRUE(Find<QAction>("deutanVisionAction")->isChecked());
   EXPECT_EQ(Find<QLabel>("colorVisionLabel")->text(), QStringLiteral("D型の見え方"));
-  EXPECT_EQ(PreviewPixel(kMiddlePoint), SeenWith(ColorVision::kDeutan, ShownColor(kSurface)));
+  EXPECT_EQ(PreviewPixel(kMiddleBand), SeenWith(ColorVision::kDeutan, ShownColor(kSurface)));
 
   Find<QSpinBox>("upperThresholdSpin")->setValue(170);
   Trigger("normalVisionAction");
   Trigger("clothFoldAction");
-  const QImage cloth = Preview();
   StartAnew();
-  EXPECT_EQ(Preview(), cloth);
+  const QImage restored = Preview();
+  Trigger("clothFoldAction");
+  ProcessEvents();
+  EXPECT_EQ(restored, Preview());
+  Trigger("sphereAction");
+  ProcessEvents();
+  EXPECT_NE(restored, Preview());
 }
 
 TEST_F(PreviewPictureTest, AVisionViewChangesThePreviewAloneAndTheLabelSaysWhich) {
@@ -195,9 +231,9 @@ TEST_F(PreviewPictureTest, AVisionViewChangesThePreviewAloneAndTheLabelSaysWhich
     const auto* label = Find<QLabel>("colorVisionLabel");
     EXPECT_EQ(label->text(), QString::fromUtf8(c.label));
     EXPECT_TRUE(Find<QAction>(c.action)->isChecked());
-    EXPECT_EQ(PreviewPixel(kLightPoint), SeenWith(c.vision, trueColors[kSurface]));
-    EXPECT_EQ(PreviewPixel(kDarkPoint), SeenWith(c.vision, trueColors[kShade]));
-    EXPECT_EQ(PreviewPixel(kBarePoint), SeenWith(c.vision, editor().background()));
+    EXPECT_EQ(PreviewPixel(kLightBand), SeenWith(c.vision, trueColors[kSurface]));
+    EXPECT_EQ(PreviewPixel(kDarkBand), SeenWith(c.vision, trueColors[kShade]));
+    EXPECT_EQ(PreviewPixel(kBareBand), SeenWith(c.vision, editor().background()));
     EXPECT_EQ(ShownColor(kSurface), trueColors[kSurface]);
     EXPECT_EQ(ShownColor(kShade), trueColors[kShade]);
   }
@@ -214,20 +250,24 @@ TEST_F(PreviewPictureTest, ABadPictureIsNamedAndTheShownOneStays) {
       << desktop->errors[0].toStdString();
   EXPECT_EQ(Preview(), shown);
   StartAnew();
-  EXPECT_EQ(Preview(), shown);
+  ExpectTheBandsInTheTones();
 }
 
 TEST_F(PreviewPictureTest, OurShapesReplaceTheSphereUntilItComesBack) {
+  EXPECT_EQ(SquareOfPreview(), SphereInTheTones());
   const QImage sphere = Preview();
   Trigger("clothFoldAction");
+  ProcessEvents();
   const QImage cloth = Preview();
   Trigger("headWithHairAction");
+  ProcessEvents();
   const QImage head = Preview();
   EXPECT_NE(cloth, sphere);
   EXPECT_NE(head, sphere);
   EXPECT_NE(head, cloth);
   Trigger("sphereAction");
-  EXPECT_EQ(Preview(), sphere);
+  ProcessEvents();
+  EXPECT_EQ(SquareOfPreview(), SphereInTheTones());
 }
 
 // On a shape with soft slopes and line art, so that the edges, the thresholds and the ink all
