@@ -10,6 +10,7 @@
 
 #include "editor/commands/color_set_commands.h"
 #include "editor/commands/help_commands.h"
+#include "editor/commands/preview_picture_commands.h"
 #include "editor/commands/reference_picture_commands.h"
 #include "editor/commands/screen_pick_commands.h"
 #include "editor/commands/session_recovery.h"
@@ -26,9 +27,9 @@
 namespace tintfolio {
 namespace {
 
-// Where an action shows: a menu of the menu bar, the palette menu's submenu of moves, or only
-// where a panel puts it.
-enum class Menu { kPalette, kTidy, kEdit, kView, kOther, kHelp, kNone };
+// Where an action shows: a menu of the menu bar, the palette menu's submenu of moves, the view
+// menu's submenu of colour visions, or only where a panel puts it.
+enum class Menu { kPalette, kTidy, kEdit, kView, kVision, kOther, kHelp, kNone };
 
 struct ActionRow {
   EditorAction id;
@@ -192,13 +193,6 @@ const std::vector<ActionRow>& ActionTable() {
        Menu::kOther,
        false,
        [](C c) { c.picks.PickShade(); }},
-      {A::kDuplicateColorSet,
-       "duplicateColorSetAction",
-       QT_TRANSLATE_NOOP("tintfolio::MainWindow", "複製"),
-       {},
-       Menu::kNone,
-       false,
-       [](C c) { c.colorSets.Duplicate(); }},
       {A::kOpenReference,
        "openReferenceAction",
        QT_TRANSLATE_NOOP("tintfolio::MainWindow", "参照画像を開く(&R)..."),
@@ -220,6 +214,83 @@ const std::vector<ActionRow>& ActionTable() {
        Menu::kView,
        false,
        [](C c) { c.reference.Extract(c.palette.selectedRow()); }},
+      {A::kChoosePreviewPicture,
+       "choosePreviewPictureAction",
+       QT_TRANSLATE_NOOP("tintfolio::MainWindow", "プレビューの絵を選ぶ(&P)..."),
+       {Qt::CTRL | Qt::SHIFT | Qt::Key_P},
+       Menu::kView,
+       true,
+       [](C c) { c.previewPictures.ChoosePicture(); }},
+      {A::kChooseLineArt,
+       "chooseLineArtAction",
+       QT_TRANSLATE_NOOP("tintfolio::MainWindow", "線画を選ぶ(&L)..."),
+       {},
+       Menu::kView,
+       false,
+       [](C c) { c.previewPictures.ChooseLineArt(); }},
+      {A::kShowClothFold,
+       "clothFoldAction",
+       QT_TRANSLATE_NOOP("tintfolio::MainWindow", "布のひだ(&C)"),
+       {},
+       Menu::kView,
+       true,
+       [](C c) { c.previewPictures.ShowShape(PreviewShape::kClothFold); }},
+      {A::kShowHeadWithHair,
+       "headWithHairAction",
+       QT_TRANSLATE_NOOP("tintfolio::MainWindow", "顔と髪(&F)"),
+       {},
+       Menu::kView,
+       false,
+       [](C c) { c.previewPictures.ShowShape(PreviewShape::kHeadWithHair); }},
+      {A::kShowSphere,
+       "sphereAction",
+       QT_TRANSLATE_NOOP("tintfolio::MainWindow", "球に戻す"),
+       {},
+       Menu::kView,
+       false,
+       [](C c) { c.previewPictures.ShowShape(PreviewShape::kSphere); }},
+      {A::kNormalVision,
+       "normalVisionAction",
+       ColorVisionCaption(ColorVision::kNormal),
+       {},
+       Menu::kVision,
+       false,
+       [](C c) { c.previewPictures.ShowAsSeenWith(ColorVision::kNormal); }},
+      {A::kProtanVision,
+       "protanVisionAction",
+       ColorVisionCaption(ColorVision::kProtan),
+       {},
+       Menu::kVision,
+       false,
+       [](C c) { c.previewPictures.ShowAsSeenWith(ColorVision::kProtan); }},
+      {A::kDeutanVision,
+       "deutanVisionAction",
+       ColorVisionCaption(ColorVision::kDeutan),
+       {},
+       Menu::kVision,
+       false,
+       [](C c) { c.previewPictures.ShowAsSeenWith(ColorVision::kDeutan); }},
+      {A::kTritanVision,
+       "tritanVisionAction",
+       ColorVisionCaption(ColorVision::kTritan),
+       {},
+       Menu::kVision,
+       false,
+       [](C c) { c.previewPictures.ShowAsSeenWith(ColorVision::kTritan); }},
+      {A::kSavePaletteSheet,
+       "savePaletteSheetAction",
+       QT_TRANSLATE_NOOP("tintfolio::MainWindow", "パレットシートを保存(&H)..."),
+       {},
+       Menu::kView,
+       true,
+       [](C c) { c.previewPictures.SaveSheet(); }},
+      {A::kDuplicateColorSet,
+       "duplicateColorSetAction",
+       QT_TRANSLATE_NOOP("tintfolio::MainWindow", "複製"),
+       {},
+       Menu::kNone,
+       false,
+       [](C c) { c.colorSets.Duplicate(); }},
       {A::kAbout,
        "aboutAction",
        QT_TRANSLATE_NOOP("tintfolio::MainWindow", "Tintfolioについて"),
@@ -286,6 +357,11 @@ EditorActions::EditorActions(QMainWindow& window, const EditorCommands& commands
       menus[Menu::kTidy] =
           CaptionedMenu(paletteMenu_->addMenu(QString()),
                         QT_TRANSLATE_NOOP("tintfolio::MainWindow", "カラーセットの整頓(&M)"));
+    }
+    if (row.menu == Menu::kVision && menus.count(Menu::kVision) == 0) {
+      menus[Menu::kVision] =
+          CaptionedMenu(view->addMenu(QString()),
+                        QT_TRANSLATE_NOOP("tintfolio::MainWindow", "色覚シミュレーション"));
     }
     QMenu* menu = menus.at(row.menu);
     if (row.separatorBefore) menu->addSeparator();

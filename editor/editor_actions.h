@@ -20,6 +20,7 @@ class PaletteFileCommands;
 class PaletteImport;
 class PalettePanel;
 class PreviewPanel;
+class PreviewPictureCommands;
 class ReferencePictureCommands;
 class ScreenPickCommands;
 class SessionRecovery;
@@ -49,6 +50,16 @@ enum class EditorAction {
   kPickSurface,
   kPickShadow,
   kPickShade,
+  kChoosePreviewPicture,
+  kChooseLineArt,
+  kShowClothFold,
+  kShowHeadWithHair,
+  kShowSphere,
+  kNormalVision,
+  kProtanVision,
+  kDeutanVision,
+  kTritanVision,
+  kSavePaletteSheet,
   kDuplicateColorSet,
   kOpenReference,
   kCloseReference,
@@ -56,7 +67,7 @@ enum class EditorAction {
   kAbout,
   kShortcuts,
 };
-inline constexpr int kEditorActionCount = 28;
+inline constexpr int kEditorActionCount = 38;
 
 // What the actions' commands act on.
 struct EditorCommands {
@@ -67,6 +78,7 @@ struct EditorCommands {
   ToneClipboardCommands& clipboard;
   ScreenPickCommands& picks;
   PreviewPanel& preview;
+  PreviewPictureCommands& previewPictures;
   PalettePanel& palette;
   ReferencePictureCommands& reference;
   HelpCommands& help;

@@ -16,6 +16,7 @@
 
 #include "editor/commands/color_set_commands.h"
 #include "editor/commands/help_commands.h"
+#include "editor/commands/preview_picture_commands.h"
 #include "editor/commands/reference_picture_commands.h"
 #include "editor/commands/screen_pick_commands.h"
 #include "editor/commands/send_commands.h"
@@ -116,13 +117,16 @@ void MainWindow::BuildCommands() {
                                                        *toneControls_, *statusBar());
   picks_ = std::make_unique<ScreenPickCommands>(toneEditor_, history_, *desktop_, this);
   help_ = std::make_unique<HelpCommands>(*this);
+  previewPictures_ = std::make_unique<PreviewPictureCommands>(*previewPanel_, document_,
+                                                              toneEditor_, *desktop_, this);
   sends_ = std::make_unique<SendCommands>(document_, toneEditor_, files_, *desktop_, this);
   reference_ = std::make_unique<ReferencePictureCommands>(toneEditor_, history_, *referencePanel_,
                                                           *desktop_, *this);
   actions_ = std::make_unique<EditorActions>(
       *this,
       EditorCommands{files_, imports_, *recovery_, *colorSets_, *clipboard_, *picks_,
-                     *previewPanel_, *palettePanel_, *reference_, *help_, history_, *this},
+                     *previewPanel_, *previewPictures_, *palettePanel_, *reference_, *help_,
+                     history_, *this},
       *desktop_);
 
   const auto action = [this](EditorAction which) { return actions_->action(which); };
@@ -139,6 +143,12 @@ void MainWindow::BuildCommands() {
   reference_->UseActions(action(EditorAction::kCloseReference),
                          action(EditorAction::kExtractColors));
   reference_->RestoreAtStart();
+  previewPictures_->UseVisionActions(
+      {action(EditorAction::kNormalVision), action(EditorAction::kProtanVision),
+       action(EditorAction::kDeutanVision), action(EditorAction::kTritanVision)});
+  connect(previewPanel_, &PreviewPanel::pictureDropped, this, [this](const QString& path) {
+    RunCommand([this, &path] { previewPictures_->ShowPicture(path); });
+  });
 }
 
 // Tab goes through the panels column by column, each from top to bottom and left to right.

@@ -19,6 +19,7 @@ class EditorActions;
 class HelpCommands;
 class PalettePanel;
 class PreviewPanel;
+class PreviewPictureCommands;
 class ReferencePanel;
 class ReferencePictureCommands;
 class SchemePanel;
@@ -83,6 +84,7 @@ class MainWindow : public QMainWindow {
   std::unique_ptr<ToneClipboardCommands> clipboard_;
   std::unique_ptr<ScreenPickCommands> picks_;
   std::unique_ptr<HelpCommands> help_;
+  std::unique_ptr<PreviewPictureCommands> previewPictures_;
   std::unique_ptr<SendCommands> sends_;
   std::unique_ptr<ReferencePictureCommands> reference_;
   std::unique_ptr<EditorActions> actions_;

@@ -51,17 +51,6 @@ void CheckSize(const SheetLayout& layout) {
                 "The sheet would be " + pixels + " pixels, more than 256 MiB"));
 }
 
-PreviewMasks MasksFor(const SheetOptions& options) {
-  const QSize size(options.cell, options.cell);
-  if (options.shading.isNull()) {
-    PreviewMasks masks = SphereMasks(size, options.soft);
-    if (!options.lineArt.isNull()) masks.ink = InkOf(FittedPicture(options.lineArt, size));
-    return masks;
-  }
-  return ShadingPictureMasks(options.shading, options.lineArt, size, options.thresholds,
-                             options.soft);
-}
-
 // The tones as the preview shows them for the set's parameters: surface, shadow, shade.
 std::array<TColor, 3> PreviewTonesOf(const ColorSet& set, bool inColor) {
   const DerivedTones derived = DeriveTones(set.params);
@@ -139,7 +128,9 @@ QImage PaintPaletteSheet(const std::vector<std::string>& colorSetLines, TColor b
   QImage sheet(layout.SheetSize(), QImage::Format_RGB32);
   const TColor seenBackground = SeenWith(options.vision, background);
   sheet.fill(QColorOf(seenBackground));
-  const PreviewMasks masks = MasksFor(options);
+  const PreviewMasks masks =
+      PaintingMasks(options.shading, options.lineArt, QSize(options.cell, options.cell),
+                    options.thresholds, options.soft);
   QPainter painter(&sheet);
   QFont font = painter.font();
   font.setPixelSize(NamePixelSize(options.cell));

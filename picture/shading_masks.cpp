@@ -19,8 +19,10 @@ constexpr int kSphereShade = 2;
 constexpr int kSoftSurface = 3;
 constexpr int kSoftShadow = 4;
 
+// A square is drawn at its side, sharp at any size; other shapes stretch the default square.
 QImage SphereMask(int index, QSize size) {
-  const QImage mask = PreviewMaskPicture(index).convertToFormat(QImage::Format_Grayscale8);
+  const int side = size.width() == size.height() ? size.width() : 160;
+  const QImage mask = PreviewMaskPicture(index, side).convertToFormat(QImage::Format_Grayscale8);
   if (mask.size() == size) return mask;
   return mask.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
@@ -127,6 +129,14 @@ PreviewMasks ShadingPictureMasks(const QImage& shading, const QImage& lineArt, Q
       SetGrey(masks.surface, x, y, Weight(surface, alpha));
     }
   }
+  return masks;
+}
+
+PreviewMasks PaintingMasks(const QImage& shading, const QImage& lineArt, QSize size,
+                           ShadingThresholds thresholds, bool soft) {
+  if (!shading.isNull()) return ShadingPictureMasks(shading, lineArt, size, thresholds, soft);
+  PreviewMasks masks = SphereMasks(size, soft);
+  if (!lineArt.isNull()) masks.ink = InkOf(FittedPicture(lineArt, size));
   return masks;
 }
 

@@ -45,6 +45,11 @@ PreviewMasks SphereMasks(QSize size, bool soft);
 PreviewMasks ShadingPictureMasks(const QImage& shading, const QImage& lineArt, QSize size,
                                  ShadingThresholds thresholds, bool soft);
 
+// What a colour set is painted through at `size`: the masks of the shading picture, or the
+// sphere's when `shading` is null, with the line art (which may be null) fitted over either.
+PreviewMasks PaintingMasks(const QImage& shading, const QImage& lineArt, QSize size,
+                           ShadingThresholds thresholds, bool soft);
+
 // The picture scaled to fit into `size` with its proportions kept and centred, on a
 // transparent ground (premultiplied); a picture of that size already is returned as it is, so
 // that its levels keep their precision where its alpha is partial.

@@ -489,6 +489,54 @@
         <source>送る(&amp;T)</source>
         <translation>Send &amp;To</translation>
     </message>
+    <message>
+        <source>プレビューの絵を選ぶ(&amp;P)...</source>
+        <translation>Choose &amp;Preview Picture...</translation>
+    </message>
+    <message>
+        <source>線画を選ぶ(&amp;L)...</source>
+        <translation>&amp;Line Art...</translation>
+    </message>
+    <message>
+        <source>布のひだ(&amp;C)</source>
+        <translation>&amp;Cloth Fold</translation>
+    </message>
+    <message>
+        <source>顔と髪(&amp;F)</source>
+        <translation>&amp;Head with Hair</translation>
+    </message>
+    <message>
+        <source>球に戻す</source>
+        <translation>Back to Sphere</translation>
+    </message>
+    <message>
+        <source>パレットシートを保存(&amp;H)...</source>
+        <translation>Save Palette S&amp;heet...</translation>
+    </message>
+    <message>
+        <source>色覚シミュレーション</source>
+        <translation>Color Vision</translation>
+    </message>
+    <message>
+        <source>なし</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>P型</source>
+        <translation>Protan</translation>
+    </message>
+    <message>
+        <source>D型</source>
+        <translation>Deutan</translation>
+    </message>
+    <message>
+        <source>T型</source>
+        <translation>Tritan</translation>
+    </message>
+    <message>
+        <source>しきい値</source>
+        <translation>Thresholds</translation>
+    </message>
 </context>
 <context>
     <name>tintfolio::PaletteFileCommands</name>
@@ -632,6 +680,41 @@
     <message>
         <source>プレビュー: マウスカーソル下の色を背景色に</source>
         <translation>Preview: the color under the mouse as its background</translation>
+    </message>
+    <message>
+        <source>%1の見え方</source>
+        <translation>%1 view</translation>
+    </message>
+    <message>
+        <source>これより明るいところが影 (0〜255)</source>
+        <translation>Grey levels above this get the shadow (0 to 255)</translation>
+    </message>
+    <message>
+        <source>これより明るいところが表面 (0〜255)</source>
+        <translation>Grey levels above this get the surface (0 to 255)</translation>
+    </message>
+</context>
+<context>
+    <name>tintfolio::PreviewPictureCommands</name>
+    <message>
+        <source>画像 (*.png *.jpg *.jpeg *.bmp *.gif *.tif *.tiff *.webp)</source>
+        <translation>Pictures (*.png *.jpg *.jpeg *.bmp *.gif *.tif *.tiff *.webp)</translation>
+    </message>
+    <message>
+        <source>プレビューの絵を選ぶ</source>
+        <translation>Choose Preview Picture</translation>
+    </message>
+    <message>
+        <source>線画を選ぶ</source>
+        <translation>Line Art</translation>
+    </message>
+    <message>
+        <source>パレットシートを保存</source>
+        <translation>Save Palette Sheet</translation>
+    </message>
+    <message>
+        <source>PNG 画像 (*.png)</source>
+        <translation>PNG pictures (*.png)</translation>
     </message>
 </context>
 <context>

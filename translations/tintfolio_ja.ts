@@ -489,6 +489,54 @@
         <source>送る(&amp;T)</source>
         <translation>送る(&amp;T)</translation>
     </message>
+    <message>
+        <source>プレビューの絵を選ぶ(&amp;P)...</source>
+        <translation>プレビューの絵を選ぶ(&amp;P)...</translation>
+    </message>
+    <message>
+        <source>線画を選ぶ(&amp;L)...</source>
+        <translation>線画を選ぶ(&amp;L)...</translation>
+    </message>
+    <message>
+        <source>布のひだ(&amp;C)</source>
+        <translation>布のひだ(&amp;C)</translation>
+    </message>
+    <message>
+        <source>顔と髪(&amp;F)</source>
+        <translation>顔と髪(&amp;F)</translation>
+    </message>
+    <message>
+        <source>球に戻す</source>
+        <translation>球に戻す</translation>
+    </message>
+    <message>
+        <source>パレットシートを保存(&amp;H)...</source>
+        <translation>パレットシートを保存(&amp;H)...</translation>
+    </message>
+    <message>
+        <source>色覚シミュレーション</source>
+        <translation>色覚シミュレーション</translation>
+    </message>
+    <message>
+        <source>なし</source>
+        <translation>なし</translation>
+    </message>
+    <message>
+        <source>P型</source>
+        <translation>P型</translation>
+    </message>
+    <message>
+        <source>D型</source>
+        <translation>D型</translation>
+    </message>
+    <message>
+        <source>T型</source>
+        <translation>T型</translation>
+    </message>
+    <message>
+        <source>しきい値</source>
+        <translation>しきい値</translation>
+    </message>
 </context>
 <context>
     <name>tintfolio::PaletteFileCommands</name>
@@ -632,6 +680,41 @@
     <message>
         <source>プレビュー: マウスカーソル下の色を背景色に</source>
         <translation>プレビュー: マウスカーソル下の色を背景色に</translation>
+    </message>
+    <message>
+        <source>%1の見え方</source>
+        <translation>%1の見え方</translation>
+    </message>
+    <message>
+        <source>これより明るいところが影 (0〜255)</source>
+        <translation>これより明るいところが影 (0〜255)</translation>
+    </message>
+    <message>
+        <source>これより明るいところが表面 (0〜255)</source>
+        <translation>これより明るいところが表面 (0〜255)</translation>
+    </message>
+</context>
+<context>
+    <name>tintfolio::PreviewPictureCommands</name>
+    <message>
+        <source>画像 (*.png *.jpg *.jpeg *.bmp *.gif *.tif *.tiff *.webp)</source>
+        <translation>画像 (*.png *.jpg *.jpeg *.bmp *.gif *.tif *.tiff *.webp)</translation>
+    </message>
+    <message>
+        <source>プレビューの絵を選ぶ</source>
+        <translation>プレビューの絵を選ぶ</translation>
+    </message>
+    <message>
+        <source>線画を選ぶ</source>
+        <translation>線画を選ぶ</translation>
+    </message>
+    <message>
+        <source>パレットシートを保存</source>
+        <translation>パレットシートを保存</translation>
+    </message>
+    <message>
+        <source>PNG 画像 (*.png)</source>
+        <translation>PNG 画像 (*.png)</translation>
     </message>
 </context>
 <context>

@@ -4,8 +4,7 @@
 
 #include "editor/model/tone_editor.h"
 #include "editor/pictures/window_colors.h"
-#include "picture/preview_blend.h"
-#include "resources/pictures.h"
+#include "picture/preview_composition.h"
 
 namespace tintfolio {
 namespace {
@@ -14,7 +13,9 @@ constexpr int kDefaultSide = 160;
 
 }  // namespace
 
-TonePreview::TonePreview(QWidget* parent) : PictureWidget(parent, {kDefaultSide, kDefaultSide}) {
+TonePreview::TonePreview(QWidget* parent)
+    : PictureWidget(parent, {kDefaultSide, kDefaultSide}),
+      source_([](QSize size, bool soft) { return SphereMasks(size, soft); }) {
   setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
 }
 
@@ -42,14 +43,22 @@ void TonePreview::SetOptions(bool inColor, bool soft) {
   Compose();
 }
 
-// The masks depend on the side and the edges only, so they are drawn again only when one of
-// those changes.
-const TonePreview::Masks& TonePreview::MasksForSide(int side) {
-  if (!masks_ || masks_->surface.size().width() != side) {
-    masks_ = Masks{PreviewMask(PreviewMaskPicture(soft_ ? 3 : 0, side)),
-                   PreviewMask(PreviewMaskPicture(soft_ ? 4 : 1, side)),
-                   PreviewMask(PreviewMaskPicture(2, side))};
-  }
+void TonePreview::SetMaskSource(MaskSource source) {
+  source_ = std::move(source);
+  masks_.reset();
+  Compose();
+}
+
+void TonePreview::SetVision(ColorVision vision) {
+  if (vision == vision_) return;
+  vision_ = vision;
+  Compose();
+}
+
+// The masks depend on the source, the side and the edges only, so they are drawn again only
+// when one of those changes.
+const PreviewMasks& TonePreview::MasksForSide(int side) {
+  if (!masks_ || masks_->shade.width() != side) masks_ = source_(QSize(side, side), soft_);
   return *masks_;
 }
 
@@ -60,17 +69,15 @@ void TonePreview::Compose() {
   ShowBlend();
 }
 
-// The sphere is the largest square centred in the widget, drawn for the screen's pixels; the
+// The picture is the largest square centred in the widget, drawn for the screen's pixels; the
 // panel colour fills the rest.
 void TonePreview::ShowBlend() {
   const QRect square = CentredSquare();
   const qreal scale = PictureScale();
-  const Masks& masks = MasksForSide(static_cast<int>(std::ceil(square.width() * scale)));
-  const std::array<TColor, 3>& tones = blended_->tones;
-  BlendPreview(blended_->background, {tones[kShade], masks.shade}, {tones[kShadow], masks.shadow},
-               {tones[kSurface], masks.surface}, sphere_);
-  sphere_.setDevicePixelRatio(scale);
-  ShowPicture(sphere_, square.topLeft(), ToQColor(kWindowColor));
+  const PreviewMasks& masks = MasksForSide(static_cast<int>(std::ceil(square.width() * scale)));
+  ComposePreview(masks, blended_->tones, blended_->background, vision_, composed_);
+  composed_.setDevicePixelRatio(scale);
+  ShowPicture(composed_, square.topLeft(), ToQColor(kWindowColor));
 }
 
 void TonePreview::Recompose() {

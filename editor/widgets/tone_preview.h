@@ -2,48 +2,53 @@
 
 #include <QImage>
 #include <array>
+#include <functional>
 #include <optional>
 
 #include "color/color_math.h"
-#include "picture/preview_blend.h"
 #include "editor/widgets/picture_widget.h"
+#include "picture/color_vision.h"
+#include "picture/shading_masks.h"
 
 namespace tintfolio {
 
 struct ToneColors;
 
-// The preview sphere: the three tones laid through weight masks over the background, in colour
-// or as the greys of their luminances, with hard or soft edges between the tones.
+// The preview: the three tones laid through weight masks over the background, in colour or as
+// the greys of their luminances, with hard or soft edges between the tones, shown as seen with
+// a kind of colour vision. The masks come from a source (the sphere unless told otherwise) and
+// are drawn only when the source, the side or the edges change; a new tone only composes.
 //
-// The sphere is drawn anew for the largest square centred in the widget, at the screen's pixel
+// The picture is drawn anew for the largest square centred in the widget, at the screen's pixel
 // ratio, with the panel colour round it; it is never smaller than the default 160 x 160.
 class TonePreview : public PictureWidget {
   Q_OBJECT
 
  public:
+  // The masks of what the tones are painted on, at a size and with soft or hard edges.
+  using MaskSource = std::function<PreviewMasks(QSize size, bool soft)>;
+
   explicit TonePreview(QWidget* parent);
 
   bool inColor() const { return inColor_; }
   bool soft() const { return soft_; }
+  ColorVision vision() const { return vision_; }
 
   void SetTones(const ToneColors& tones);
   void SetBackground(TColor background);
   // Both options in one step, composed once.
   void SetOptions(bool inColor, bool soft);
+  void SetMaskSource(MaskSource source);
+  void SetVision(ColorVision vision);
 
  private:
-  struct Masks {
-    PreviewMask surface;
-    PreviewMask shadow;
-    PreviewMask shade;
-  };
-  // What the picture shown was blended from.
+  // What the picture shown was composed from.
   struct Blend {
     TColor background;
     std::array<TColor, 3> tones;
   };
 
-  const Masks& MasksForSide(int side);
+  const PreviewMasks& MasksForSide(int side);
   void Compose();
   void ShowBlend();
   void Recompose() override;
@@ -54,9 +59,11 @@ class TonePreview : public PictureWidget {
   TColor background_ = GreyColor(192);
   bool inColor_ = true;
   bool soft_ = true;
-  std::optional<Masks> masks_;  // for the edges chosen and the side last drawn
+  ColorVision vision_ = ColorVision::kNormal;
+  MaskSource source_;
+  std::optional<PreviewMasks> masks_;  // from the source, for the edges and the side last drawn
   std::optional<Blend> blended_;
-  QImage sphere_;  // reused between compositions
+  QImage composed_;  // reused between compositions
 };
 
 }  // namespace tintfolio

@@ -1,0 +1,118 @@
+#!/usr/bin/env bash
+# Starts the editor on a private Xvfb display under openbox, chooses a preview picture with
+# Ctrl+Shift+P and a path typed into the file dialog, and checks that the preview shows the
+# current colour set on it, that the palette sheet saved from the View menu is the one
+# tintfolio-cli sheet writes for the same palette and picture, and that the choice is still there
+# after a restart.
+set -euo pipefail
+editor=$1
+cli=$2
+
+work=$(mktemp -d)
+export HOME="$work/home" XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data"
+pids=()
+cleanup() {
+  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  wait 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+# A palette of one colour set in the default slot's tones.
+slot='0x00808080,0x00A0A0A0,0x00C0C0C0,0x3F733333,0x3F400000,0x3F400000,0x00000000,0x00000000,0x00000000,0x3F800000,0x00000000,0x00000000,'
+set_line="${slot}skin"
+slot+=$(printf 'パレットカラーセット' | iconv -f UTF-8 -t CP932)
+palette="$work/skin.tfp"
+{
+  printf '12632256\r\n'
+  for _ in 1 2 3 4 5 6; do printf '%s\r\n' "$slot"; done
+  printf '%s\r\n' "$set_line"
+} >"$palette"
+# Three opaque grey bands, dark, middle and light, from the top.
+picture="$work/bands.png"
+convert -size 160x54 xc:'rgb(30,30,30)' xc:'rgb(128,128,128)' xc:'rgb(230,230,230)' -append \
+  -crop 160x160+0+0 +repage "$picture"
+
+display=""
+for n in $(seq 70 99); do
+  [[ -e /tmp/.X$n-lock ]] && continue
+  Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+  pids+=($!)
+  display=":$n"
+  break
+done
+[[ -n $display ]] || fail "no free display"
+export DISPLAY=$display
+for _ in $(seq 1 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+openbox >/dev/null 2>&1 &
+pids+=($!)
+sleep 1
+
+start_editor() {
+  "$editor" "$@" >>"$work/editor.log" 2>&1 &
+  editor_pid=$!
+  pids+=("$editor_pid")
+  window=""
+  for _ in $(seq 1 100); do
+    window=$(xdotool search --onlyvisible --pid "$editor_pid" --name 'Tintfolio' 2>/dev/null | head -n 1 || true)
+    [[ -n $window ]] && break
+    sleep 0.1
+  done
+  [[ -n $window ]] || fail "no editor window appeared"
+  sleep 1
+  xdotool windowactivate --sync "$window"
+}
+
+stop_editor() {
+  xdotool key --clearmodifiers alt+F4
+  for _ in $(seq 1 50); do kill -0 "$editor_pid" 2>/dev/null || break; sleep 0.1; done
+  kill -0 "$editor_pid" 2>/dev/null && fail "closing the window did not end the editor"
+  return 0
+}
+
+# How many pixels of the window show the colour "R,G,B".
+pixels_of() {
+  import -window "$window" -depth 8 txt:- | grep -c "^[0-9]*,[0-9]*: ($1[,)]" || true
+}
+
+# Saves the palette sheet through the View menu to the path given.
+save_sheet() {
+  xdotool key --clearmodifiers alt+v
+  sleep 0.3
+  xdotool key h
+  sleep 1
+  # The dialog proposes a name beside the palette's; the typed path replaces it.
+  xdotool key --clearmodifiers ctrl+a
+  xdotool type --delay 20 "$1"
+  xdotool key --clearmodifiers Return
+  sleep 1.5
+  [[ -f $1 ]] || fail "no sheet was saved to $1"
+}
+
+# The command line's sheet shows the colour set's shade in the middle of the dark band, its
+# cells 8 pixels in from the edges.
+margin=8
+"$cli" sheet --picture "$picture" "$palette" "$work/cli.png"
+shade=$(convert "$work/cli.png" -crop "1x1+$((margin + 80))+$((margin + 27))" -depth 8 txt:- | tail -n 1 | grep -o '([0-9]*,[0-9]*,[0-9]*' | tr -d '(')
+
+start_editor "$palette"
+before=$(pixels_of "$shade")
+xdotool key --clearmodifiers ctrl+shift+p
+sleep 1
+xdotool type --delay 20 "$picture"
+xdotool key --clearmodifiers Return
+sleep 1
+after=$(pixels_of "$shade")
+((after >= before + 160 * 40)) || fail "the dark band is not in the shade's colour $shade ($before, then $after pixels)"
+
+save_sheet "$work/editor.png"
+cmp -s "$work/editor.png" "$work/cli.png" || fail "the sheet saved from the editor differs from the command line's"
+
+stop_editor
+start_editor "$palette"
+restarted=$(pixels_of "$shade")
+((restarted == after)) || fail "after a restart the shade shows on $restarted pixels, not $after"
+save_sheet "$work/restarted.png"
+cmp -s "$work/restarted.png" "$work/cli.png" || fail "after a restart the sheet differs from the command line's"
+echo "preview picture on the X server: chosen with Ctrl+Shift+P, sheet as the command line's, kept across a restart"
