@@ -48,11 +48,12 @@ enum class EditorAction {
   kPickSurface,
   kPickShadow,
   kPickShade,
+  kMatchPickedColors,
   kDuplicateColorSet,
   kAbout,
   kShortcuts,
 };
-inline constexpr int kEditorActionCount = 25;
+inline constexpr int kEditorActionCount = 26;
 
 // What the actions' commands act on.
 struct EditorCommands {

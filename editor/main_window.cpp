@@ -122,6 +122,7 @@ void MainWindow::BuildCommands() {
   picks_->UseActions({action(EditorAction::kPickBackground), action(EditorAction::kPickSurface),
                       action(EditorAction::kPickShadow), action(EditorAction::kPickShade)},
                      *statusBar());
+  picks_->UseCloseMatchAction(action(EditorAction::kMatchPickedColors));
   palettePanel_->UseActions(
       action(EditorAction::kAddColorSet), action(EditorAction::kDeleteColorSet),
       action(EditorAction::kDuplicateColorSet),

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QLabel>
+#include <QSettings>
 #include <QStatusBar>
 
 #include "editor/help_texts.h"
@@ -14,9 +15,19 @@
 
 namespace tintfolio {
 
+namespace {
+
+constexpr char kCloseMatchKey[] = "picking/matchPickedColorsClosely";
+
+}  // namespace
+
 ScreenPickCommands::ScreenPickCommands(ToneEditor& editor, EditHistory& history, Desktop& desktop,
                                        QWidget* owner)
-    : editor_(editor), history_(history), desktop_(desktop), owner_(owner) {}
+    : editor_(editor),
+      history_(history),
+      desktop_(desktop),
+      owner_(owner),
+      closeMatch_(QSettings().value(QLatin1String(kCloseMatchKey), false).toBool()) {}
 
 void ScreenPickCommands::PickSurface() {
   PickTone(kSurface, QT_TRANSLATE_NOOP("tintfolio::EditHistory", "表面の色の取得"));
@@ -31,26 +42,48 @@ void ScreenPickCommands::PickShade() {
 }
 
 void ScreenPickCommands::PickBackground() {
-  PickFromScreen(
-      QString::fromUtf8(QT_TRANSLATE_NOOP("tintfolio::EditHistory", "プレビュー背景色の取得")),
-      [this](TColor color) { editor_.SetBackground(color); });
+  PickFromScreen([this](TColor color) {
+    history_.EditTonesApart(
+        QString::fromUtf8(QT_TRANSLATE_NOOP("tintfolio::EditHistory", "プレビュー背景色の取得")),
+        [this, color] { editor_.SetBackground(color); });
+  });
 }
 
 void ScreenPickCommands::PickTone(ToneIndex tone, const char* step) {
-  PickFromScreen(QString::fromUtf8(step),
-                 [this, tone](TColor color) { editor_.PickTone(tone, color); });
+  PickFromScreen([this, tone, step](TColor color) {
+    ApplyPickedTone(tone, color, QString::fromUtf8(step));
+  });
 }
 
-void ScreenPickCommands::PickFromScreen(const QString& step,
-                                        const std::function<void(TColor)>& apply) {
+void ScreenPickCommands::ApplyPickedTone(ToneIndex tone, TColor color, const QString& step) {
+  history_.EditTonesApart(step, [this, tone, color] {
+    if (closeMatch_) {
+      editor_.MatchTone(tone, color);
+    } else {
+      editor_.PickTone(tone, color);
+    }
+  });
+}
+
+void ScreenPickCommands::ToggleCloseMatch() {
+  closeMatch_ = !closeMatch_;
+  QSettings().setValue(QLatin1String(kCloseMatchKey), closeMatch_);
+  if (closeMatchAction_ != nullptr) closeMatchAction_->setChecked(closeMatch_);
+}
+
+void ScreenPickCommands::UseCloseMatchAction(QAction* action) {
+  closeMatchAction_ = action;
+  action->setCheckable(true);
+  action->setChecked(closeMatch_);
+}
+
+void ScreenPickCommands::PickFromScreen(const std::function<void(TColor)>& apply) {
   EnablePicks(false);
-  desktop_.PickScreenColor([this, step, apply](const ScreenPick& pick) {
+  desktop_.PickScreenColor([this, apply](const ScreenPick& pick) {
     EnablePicks(true);
     switch (pick.outcome) {
       case ScreenPick::Outcome::kPicked:
-        return RunReportingErrors(desktop_, owner_, [this, &step, &apply, &pick] {
-          history_.EditTonesApart(step, [&apply, &pick] { apply(pick.color); });
-        });
+        return RunReportingErrors(desktop_, owner_, [&apply, &pick] { apply(pick.color); });
       case ScreenPick::Outcome::kCancelled:
         return;
       case ScreenPick::Outcome::kFailed:

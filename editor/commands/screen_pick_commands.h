@@ -35,14 +35,23 @@ class ScreenPickCommands {
   void PickShade();
   void PickBackground();
 
+  // Sets `tone` from a colour picked off the screen or a picture, as a step of its own named
+  // `step` (in the source language, marked in tintfolio::EditHistory): to the tone nearest the
+  // colour when "Match Picked Colors Closely" is on, otherwise by the pickup's rule.
+  void ApplyPickedTone(ToneIndex tone, TColor color, const QString& step);
+  // Turns "Match Picked Colors Closely" on or off and keeps it in the settings.
+  void ToggleCloseMatch();
+
   // The actions that run the picks, the background's first and then the three tones'; a button
   // for each goes into the status bar.
   void UseActions(const std::array<QAction*, 4>& actions, QStatusBar& statusBar);
+  // The action that turns the close match on and off: it shows a check while it is on.
+  void UseCloseMatchAction(QAction* action);
   void ShowTips();
 
  private:
   void PickTone(ToneIndex tone, const char* step);
-  void PickFromScreen(const QString& step, const std::function<void(TColor)>& apply);
+  void PickFromScreen(const std::function<void(TColor)>& apply);
   void EnablePicks(bool enabled);
 
   ToneEditor& editor_;
@@ -50,6 +59,8 @@ class ScreenPickCommands {
   Desktop& desktop_;
   QWidget* owner_;
   std::array<QAction*, 4> actions_{};
+  QAction* closeMatchAction_ = nullptr;
+  bool closeMatch_;
   // Each pick button with the action it runs.
   std::vector<std::pair<QAbstractButton*, QAction*>> buttons_;
 };
