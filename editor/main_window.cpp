@@ -17,6 +17,7 @@
 #include "editor/commands/color_set_commands.h"
 #include "editor/commands/help_commands.h"
 #include "editor/commands/screen_pick_commands.h"
+#include "editor/commands/send_commands.h"
 #include "editor/commands/session_recovery.h"
 #include "editor/commands/tone_clipboard_commands.h"
 #include "editor/editor_actions.h"
@@ -111,6 +112,7 @@ void MainWindow::BuildCommands() {
                                                        *toneControls_, *statusBar());
   picks_ = std::make_unique<ScreenPickCommands>(toneEditor_, history_, *desktop_, this);
   help_ = std::make_unique<HelpCommands>(*this);
+  sends_ = std::make_unique<SendCommands>(document_, toneEditor_, files_, *desktop_, this);
   actions_ = std::make_unique<EditorActions>(
       *this,
       EditorCommands{files_, imports_, *recovery_, *colorSets_, *clipboard_, *picks_,
@@ -123,6 +125,7 @@ void MainWindow::BuildCommands() {
                       action(EditorAction::kPickShadow), action(EditorAction::kPickShade)},
                      *statusBar());
   picks_->UseCloseMatchAction(action(EditorAction::kMatchPickedColors));
+  sends_->UseMenu(actions_->paletteMenu(), action(EditorAction::kImport), *statusBar());
   palettePanel_->UseActions(
       action(EditorAction::kAddColorSet), action(EditorAction::kDeleteColorSet),
       action(EditorAction::kDuplicateColorSet),

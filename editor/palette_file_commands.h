@@ -3,6 +3,8 @@
 #include <QCoreApplication>
 #include <QString>
 #include <filesystem>
+#include <functional>
+#include <utility>
 
 class QWidget;
 
@@ -36,6 +38,11 @@ class PaletteFileCommands {
   // Asks whether to save a modified palette; false when the user cancels or the save failed.
   bool ConfirmSaveChanges();
 
+  // What runs after each save of the palette, given the file name the palette had before and
+  // the one it was saved to. The palette is saved by then: the hook raises nothing.
+  using SavedHook = std::function<void(const QString& previous, const QString& saved)>;
+  void AfterSave(SavedHook hook) { afterSave_ = std::move(hook); }
+
  private:
   void SaveTo(const QString& path);
   void RequireNotOwnFile(const std::filesystem::path& target) const;
@@ -46,6 +53,7 @@ class PaletteFileCommands {
   ToneEditor& editor_;
   Desktop& desktop_;
   QWidget* owner_;
+  SavedHook afterSave_;
 };
 
 }  // namespace tintfolio
