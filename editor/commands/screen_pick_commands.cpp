@@ -50,9 +50,8 @@ void ScreenPickCommands::PickBackground() {
 }
 
 void ScreenPickCommands::PickTone(ToneIndex tone, const char* step) {
-  PickFromScreen([this, tone, step](TColor color) {
-    ApplyPickedTone(tone, color, QString::fromUtf8(step));
-  });
+  PickFromScreen(
+      [this, tone, step](TColor color) { ApplyPickedTone(tone, color, QString::fromUtf8(step)); });
 }
 
 void ScreenPickCommands::ApplyPickedTone(ToneIndex tone, TColor color, const QString& step) {

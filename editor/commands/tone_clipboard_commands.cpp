@@ -94,17 +94,18 @@ void ToneClipboardCommands::PasteSurface() {
 
 void ToneClipboardCommands::MatchTone(ToneIndex tone, TColor color, const char* step) {
   NearestTone nearest;
-  history_.EditTonesApart(QString::fromUtf8(step),
-                          [this, tone, color, &nearest] { nearest = editor_.MatchTone(tone, color); });
+  history_.EditTonesApart(QString::fromUtf8(step), [this, tone, color, &nearest] {
+    nearest = editor_.MatchTone(tone, color);
+  });
   ShowHowNear(nearest);
 }
 
 // Said only as it is: the grid may hold the colour itself or only one near it.
 void ToneClipboardCommands::ShowHowNear(const NearestTone& nearest) {
-  matchNote_->setText(nearest.Exact()
-                          ? tr("%1、そのままの色です").arg(Hex(nearest.given))
-                          : tr("%1 → %2、グリッドで最も近い色です")
-                                .arg(Hex(nearest.given), Hex(nearest.reached)));
+  matchNote_->setText(
+      nearest.Exact()
+          ? tr("%1、そのままの色です").arg(Hex(nearest.given))
+          : tr("%1 → %2、グリッドで最も近い色です").arg(Hex(nearest.given), Hex(nearest.reached)));
   matchNote_->setToolTip(matchNote_->text());
 }
 

@@ -140,29 +140,32 @@ QGroupBox* ToneControls::BuildColorGroup() {
       SwatchColumn(group, {61, 56, 43}, 8, kSwatchDesignColor, "Swatch", colorSwatches_), 1, 0,
       Qt::AlignTop);
   grid->addWidget(pages_, 1, 1);
-  grid->addLayout(BuildColorFields(group), 2, 0, 1, 2);
+  grid->addWidget(BuildColorFields(group), 2, 0, 1, 2);
   grid->setColumnStretch(1, 1);
   grid->setRowStretch(1, 1);
   return group;
 }
 
-// Each tone's colour as text under the swatches, surface first, each after its caption.
-QLayout* ToneControls::BuildColorFields(QWidget* parent) {
-  const char* const captions[] = {QT_TRANSLATE_NOOP("tintfolio::MainWindow", "表面"),
-                                  QT_TRANSLATE_NOOP("tintfolio::MainWindow", "影"),
-                                  QT_TRANSLATE_NOOP("tintfolio::MainWindow", "陰")};
+// Each tone's colour as text under the swatches, surface, shadow and shade from left to right as
+// the sliders' rows go from top to bottom; without captions, so that the window keeps its width.
+// The fields sit on a strip filled with the group's colour, so that a new colour repaints the strip
+// alone rather than the group box beneath it too, on every step of a drag.
+QWidget* ToneControls::BuildColorFields(QWidget* parent) {
+  auto* strip = Named(new QWidget(parent), "toneColorFields");
+  QPalette palette = strip->palette();
+  palette.setColor(QPalette::Window, ToQColor(kWindowColor));
+  strip->setPalette(palette);
+  strip->setAutoFillBackground(true);
   const char* const names[] = {"surfaceColorField", "shadowColorField", "shadeColorField"};
-  auto* row = new QHBoxLayout;
-  row->setContentsMargins(3, 6, 0, 0);
-  row->setSpacing(4);
+  auto* row = new QHBoxLayout(strip);
+  row->setContentsMargins(0, 0, 0, 0);
+  row->setSpacing(6);
   for (const ToneIndex tone : {kSurface, kShadow, kShade}) {
-    colorFields_[tone] = Named(new ToneColorField(parent), names[tone]);
-    row->addWidget(CaptionLabel(parent, captions[tone]));
+    colorFields_[tone] = Named(new ToneColorField(strip), names[tone]);
     row->addWidget(colorFields_[tone]);
-    row->addSpacing(tone == kShade ? 0 : 6);
   }
   row->addStretch();
-  return row;
+  return strip;
 }
 
 // Two strips for each tone, hue above saturation, beside the tone's caption.

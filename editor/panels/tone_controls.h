@@ -8,7 +8,6 @@
 
 class QGroupBox;
 class QLabel;
-class QLayout;
 class QStackedWidget;
 class QToolButton;
 
@@ -44,7 +43,7 @@ class ToneControls : public QWidget {
   QGroupBox* BuildColorGroup();
   QWidget* BuildSlidersPage();
   QWidget* BuildWheelPage();
-  QLayout* BuildColorFields(QWidget* parent);
+  QWidget* BuildColorFields(QWidget* parent);
   ToneSlider* AddSlider(QWidget* parent, ToneParameter parameter, QLabel* valueLabel);
   ToneSlider* slider(ToneParameter parameter) const {
     return sliders_[static_cast<std::size_t>(parameter)];

@@ -51,7 +51,7 @@ class ScriptedDesktop : public Desktop {
     std::size_t done;
     std::size_t total;
   };
-  std::vector<QString> progressLabels;     // of every progress started
+  std::vector<QString> progressLabels;      // of every progress started
   std::vector<ProgressStep> progressSteps;  // what every progress was told, in order
   // Whether the user presses Cancel when a progress is told this; never when empty.
   std::function<bool(const ProgressStep&)> cancelWhen;

@@ -181,10 +181,10 @@ TEST_F(ToneMatchTest, TheStatusBarSaysHowNearAPastedOrTypedColorCame) {
 
     c.give();
 
-    const QString expected =
-        nearest.Exact() ? Hex(c.color) + QString::fromUtf8("、そのままの色です")
-                        : Hex(c.color) + QString::fromUtf8(" → ") + Hex(nearest.reached) +
-                              QString::fromUtf8("、グリッドで最も近い色です");
+    const QString expected = nearest.Exact()
+                                 ? Hex(c.color) + QString::fromUtf8("、そのままの色です")
+                                 : Hex(c.color) + QString::fromUtf8(" → ") + Hex(nearest.reached) +
+                                       QString::fromUtf8("、グリッドで最も近い色です");
     EXPECT_EQ(StatusNote(), expected);
 
     Trigger("undoAction");
