@@ -9,9 +9,18 @@
 namespace tintfolio {
 
 ToneColorField::ToneColorField(QWidget* parent) : QLineEdit(parent) {
-  setFixedWidth(fontMetrics().horizontalAdvance(QStringLiteral("#DDDDDD")) + 12);
+  setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
   ShowHeldColor();
 }
+
+// As wide as a colour's text in the font the field has when it is laid out, which the window
+// gives it only after it is made.
+QSize ToneColorField::sizeHint() const {
+  return {fontMetrics().horizontalAdvance(QStringLiteral("#DDDDDD")) + 16,
+          QLineEdit::sizeHint().height()};
+}
+
+QSize ToneColorField::minimumSizeHint() const { return sizeHint(); }
 
 void ToneColorField::ShowColor(TColor color) {
   color_ = color;

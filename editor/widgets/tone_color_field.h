@@ -22,6 +22,9 @@ class ToneColorField : public QLineEdit {
   // Why the text last entered was refused; empty when nothing is.
   const QString& note() const { return note_; }
 
+  QSize sizeHint() const override;
+  QSize minimumSizeHint() const override;
+
  Q_SIGNALS:
   void colorEntered(TColor color);
 
