@@ -60,6 +60,7 @@ enum class EditorAction {
   kDeutanVision,
   kTritanVision,
   kSavePaletteSheet,
+  kMatchPickedColors,
   kDuplicateColorSet,
   kOpenReference,
   kCloseReference,
@@ -67,7 +68,7 @@ enum class EditorAction {
   kAbout,
   kShortcuts,
 };
-inline constexpr int kEditorActionCount = 38;
+inline constexpr int kEditorActionCount = 39;
 
 // What the actions' commands act on.
 struct EditorCommands {

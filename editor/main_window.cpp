@@ -134,6 +134,7 @@ void MainWindow::BuildCommands() {
   picks_->UseActions({action(EditorAction::kPickBackground), action(EditorAction::kPickSurface),
                       action(EditorAction::kPickShadow), action(EditorAction::kPickShade)},
                      *statusBar());
+  picks_->UseCloseMatchAction(action(EditorAction::kMatchPickedColors));
   sends_->UseMenu(actions_->paletteMenu(), action(EditorAction::kImport), *statusBar());
   palettePanel_->UseActions(
       action(EditorAction::kAddColorSet), action(EditorAction::kDeleteColorSet),

@@ -3,6 +3,7 @@
 #include <QFileInfo>
 #include <algorithm>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -84,7 +85,12 @@ void PaletteImport::Import(int selectedRow) {
 void PaletteImport::ImportFiles(const QStringList& paths, int selectedRow) {
   std::vector<std::filesystem::path> files;
   for (const QString& path : paths) files.push_back(LocalPath(path));
-  const std::vector<ImportedPalette> imported = tintfolio::ImportFiles(files, editor_.params());
+  std::vector<ImportedPalette> imported;
+  try {
+    imported = ImportWithProgress(files);
+  } catch (const ImportCancelled&) {
+    return;
+  }
   std::vector<std::string> lines;
   QStringList notes;
   for (std::size_t i = 0; i < files.size(); ++i) {
@@ -94,6 +100,18 @@ void PaletteImport::ImportFiles(const QStringList& paths, int selectedRow) {
   if (lines.empty()) notes << tr("読み込んだファイルに色がありませんでした。");
   history_.ImportColorSets(std::move(lines), selectedRow);
   if (!notes.isEmpty()) desktop_.ShowNote(owner_, notes.join(u'\n'));
+}
+
+// Finding the nearest tones for a large palette takes a while: the user sees how far it came
+// and may stop it, which leaves the palette as it was.
+std::vector<ImportedPalette> PaletteImport::ImportWithProgress(
+    const std::vector<std::filesystem::path>& files) {
+  const std::unique_ptr<TaskProgress> progress =
+      desktop_.StartProgress(owner_, tr("パレットを読み込んでいます..."));
+  return tintfolio::ImportFiles(files, editor_.params(),
+                                [&progress](std::size_t, std::size_t done, std::size_t total) {
+                                  if (!progress->Advance(done, total)) throw ImportCancelled();
+                                });
 }
 
 FileDrop FileDropOf(const QList<QUrl>& urls) {

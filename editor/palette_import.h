@@ -4,6 +4,10 @@
 #include <QList>
 #include <QStringList>
 #include <QUrl>
+#include <filesystem>
+#include <vector>
+
+#include "import/import_file.h"
 
 class QWidget;
 
@@ -26,13 +30,20 @@ class PaletteImport {
   // Asks for the files in a dialog and imports them. `selectedRow` is the row undo selects again.
   void Import(int selectedRow);
   // Every file is read before the palette changes, so a damaged one leaves it as it was: raises
-  // Error naming the file. What was converted or renamed on the way is told in a note.
+  // Error naming the file. What was converted or renamed on the way is told in a note. An import
+  // that takes longer than half a second shows its progress; Cancel there leaves the palette as
+  // it was and says nothing more.
   void ImportFiles(const QStringList& paths, int selectedRow);
 
   // "every readable palette" first, then each readable type, as the dialog lists them.
   static QStringList DialogFileTypes();
 
  private:
+  // Thrown from the progress to end an import the user cancelled.
+  struct ImportCancelled {};
+
+  std::vector<ImportedPalette> ImportWithProgress(const std::vector<std::filesystem::path>& files);
+
   EditHistory& history_;
   const ToneEditor& editor_;
   Desktop& desktop_;

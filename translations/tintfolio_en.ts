@@ -160,6 +160,18 @@
         <source>カラーセットの複製</source>
         <translation>Duplicate color set</translation>
     </message>
+    <message>
+        <source>表面の色の入力</source>
+        <translation>Type surface color</translation>
+    </message>
+    <message>
+        <source>影の色の入力</source>
+        <translation>Type shadow color</translation>
+    </message>
+    <message>
+        <source>陰の色の入力</source>
+        <translation>Type shade color</translation>
+    </message>
 </context>
 <context>
     <name>tintfolio::HelpCommands</name>
@@ -537,6 +549,10 @@
         <source>しきい値</source>
         <translation>Thresholds</translation>
     </message>
+    <message>
+        <source>ピックした色にできるだけ合わせる</source>
+        <translation>Match Picked Colors Closely</translation>
+    </message>
 </context>
 <context>
     <name>tintfolio::PaletteFileCommands</name>
@@ -643,6 +659,10 @@
     <message>
         <source>読み込んだファイルに色がありませんでした。</source>
         <translation>The imported files hold no colors.</translation>
+    </message>
+    <message>
+        <source>パレットを読み込んでいます...</source>
+        <translation>Importing palettes...</translation>
     </message>
 </context>
 <context>
@@ -874,6 +894,21 @@ Wheel: zoom / middle button or Space + drag: pan / + − 0: zoom in, out, fit</t
         <source>表面・影・陰の色</source>
         <translation>Surface, shadow and shade colors</translation>
     </message>
+    <message>
+        <source>%1、そのままの色です</source>
+        <translation>%1, exactly as given</translation>
+    </message>
+    <message>
+        <source>%1 → %2、グリッドで最も近い色です</source>
+        <translation>%1 → %2, the nearest the grid holds</translation>
+    </message>
+</context>
+<context>
+    <name>tintfolio::ToneColorField</name>
+    <message>
+        <source>色は #RRGGBB、RRGGBB、rgb(r, g, b) の形で入力してください。</source>
+        <translation>Type a color as #RRGGBB, RRGGBB or rgb(r, g, b).</translation>
+    </message>
 </context>
 <context>
     <name>tintfolio::ToneControls</name>
@@ -900,6 +935,10 @@ Wheel: zoom / middle button or Space + drag: pan / + − 0: zoom in, out, fit</t
     <message>
         <source>←→・ホイール: 表面の色相, ↑↓: 表面の彩度, PgUp/PgDown: 彩度を10目盛り</source>
         <translation>←→ or mouse wheel: surface hue, ↑↓: surface saturation, PgUp/PgDown: saturation by ten steps</translation>
+    </message>
+    <message>
+        <source>%1の色 (#RRGGBB、RRGGBB、rgb(r, g, b) を入力して Enter: グリッドで最も近い色に)</source>
+        <translation>%1 color (type #RRGGBB, RRGGBB or rgb(r, g, b) and press Enter for the nearest the grid holds)</translation>
     </message>
 </context>
 <context>

@@ -160,6 +160,18 @@
         <source>カラーセットの複製</source>
         <translation>カラーセットの複製</translation>
     </message>
+    <message>
+        <source>表面の色の入力</source>
+        <translation>表面の色の入力</translation>
+    </message>
+    <message>
+        <source>影の色の入力</source>
+        <translation>影の色の入力</translation>
+    </message>
+    <message>
+        <source>陰の色の入力</source>
+        <translation>陰の色の入力</translation>
+    </message>
 </context>
 <context>
     <name>tintfolio::HelpCommands</name>
@@ -537,6 +549,10 @@
         <source>しきい値</source>
         <translation>しきい値</translation>
     </message>
+    <message>
+        <source>ピックした色にできるだけ合わせる</source>
+        <translation>ピックした色にできるだけ合わせる</translation>
+    </message>
 </context>
 <context>
     <name>tintfolio::PaletteFileCommands</name>
@@ -643,6 +659,10 @@
     <message>
         <source>読み込んだファイルに色がありませんでした。</source>
         <translation>読み込んだファイルに色がありませんでした。</translation>
+    </message>
+    <message>
+        <source>パレットを読み込んでいます...</source>
+        <translation>パレットを読み込んでいます...</translation>
     </message>
 </context>
 <context>
@@ -874,6 +894,21 @@
         <source>表面・影・陰の色</source>
         <translation>表面・影・陰の色</translation>
     </message>
+    <message>
+        <source>%1、そのままの色です</source>
+        <translation>%1、そのままの色です</translation>
+    </message>
+    <message>
+        <source>%1 → %2、グリッドで最も近い色です</source>
+        <translation>%1 → %2、グリッドで最も近い色です</translation>
+    </message>
+</context>
+<context>
+    <name>tintfolio::ToneColorField</name>
+    <message>
+        <source>色は #RRGGBB、RRGGBB、rgb(r, g, b) の形で入力してください。</source>
+        <translation>色は #RRGGBB、RRGGBB、rgb(r, g, b) の形で入力してください。</translation>
+    </message>
 </context>
 <context>
     <name>tintfolio::ToneControls</name>
@@ -900,6 +935,10 @@
     <message>
         <source>←→・ホイール: 表面の色相, ↑↓: 表面の彩度, PgUp/PgDown: 彩度を10目盛り</source>
         <translation>←→・ホイール: 表面の色相, ↑↓: 表面の彩度, PgUp/PgDown: 彩度を10目盛り</translation>
+    </message>
+    <message>
+        <source>%1の色 (#RRGGBB、RRGGBB、rgb(r, g, b) を入力して Enter: グリッドで最も近い色に)</source>
+        <translation>%1の色 (#RRGGBB、RRGGBB、rgb(r, g, b) を入力して Enter: グリッドで最も近い色に)</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,7 @@
 #include "editor/commands/picked_color.h"
 
 #include <QCoreApplication>
+#include <QSettings>
 #include <QString>
 
 #include "editor/model/edit_history.h"
@@ -8,6 +9,8 @@
 
 namespace tintfolio {
 namespace {
+
+constexpr char kCloseMatchKey[] = "picking/matchPickedColorsClosely";
 
 const char* StepOf(PickTarget target) {
   switch (target) {
@@ -23,14 +26,22 @@ const char* StepOf(PickTarget target) {
   return "";
 }
 
-void Apply(ToneEditor& editor, PickTarget target, TColor color) {
+void TakeTone(ToneEditor& editor, ToneIndex tone, TColor color, bool matchClosely) {
+  if (matchClosely) {
+    editor.MatchTone(tone, color);
+  } else {
+    editor.PickTone(tone, color);
+  }
+}
+
+void Apply(ToneEditor& editor, PickTarget target, TColor color, bool matchClosely) {
   switch (target) {
     case PickTarget::kSurface:
-      return editor.PickTone(kSurface, color);
+      return TakeTone(editor, kSurface, color, matchClosely);
     case PickTarget::kShadow:
-      return editor.PickTone(kShadow, color);
+      return TakeTone(editor, kShadow, color, matchClosely);
     case PickTarget::kShade:
-      return editor.PickTone(kShade, color);
+      return TakeTone(editor, kShade, color, matchClosely);
     case PickTarget::kBackground:
       return editor.SetBackground(color);
   }
@@ -40,7 +51,15 @@ void Apply(ToneEditor& editor, PickTarget target, TColor color) {
 
 void TakePickedColor(ToneEditor& editor, EditHistory& history, PickTarget target, TColor color) {
   history.EditTonesApart(QString::fromUtf8(StepOf(target)),
-                         [&editor, target, color] { Apply(editor, target, color); });
+                         [&editor, target, color, matchClosely = PicksMatchClosely()] {
+                           Apply(editor, target, color, matchClosely);
+                         });
 }
+
+bool PicksMatchClosely() {
+  return QSettings().value(QLatin1String(kCloseMatchKey), false).toBool();
+}
+
+void SetPicksMatchClosely(bool on) { QSettings().setValue(QLatin1String(kCloseMatchKey), on); }
 
 }  // namespace tintfolio

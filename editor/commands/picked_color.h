@@ -11,7 +11,12 @@ class ToneEditor;
 enum class PickTarget { kSurface, kShadow, kShade, kBackground };
 
 // Gives the picked colour to its target as one step of the history, named after the target:
-// the same step wherever the colour was picked.
+// the same step wherever the colour was picked. A tone takes the colour by the pickup's rule, or
+// is set to the tone nearest the colour while picks match closely.
 void TakePickedColor(ToneEditor& editor, EditHistory& history, PickTarget target, TColor color);
+
+// "Match Picked Colors Closely": a setting, off until the user turns it on.
+bool PicksMatchClosely();
+void SetPicksMatchClosely(bool on);
 
 }  // namespace tintfolio

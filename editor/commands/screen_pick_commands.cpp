@@ -24,6 +24,17 @@ void ScreenPickCommands::PickShade() { PickFromScreen(PickTarget::kShade); }
 
 void ScreenPickCommands::PickBackground() { PickFromScreen(PickTarget::kBackground); }
 
+void ScreenPickCommands::ToggleCloseMatch() {
+  SetPicksMatchClosely(!PicksMatchClosely());
+  if (closeMatchAction_ != nullptr) closeMatchAction_->setChecked(PicksMatchClosely());
+}
+
+void ScreenPickCommands::UseCloseMatchAction(QAction* action) {
+  closeMatchAction_ = action;
+  action->setCheckable(true);
+  action->setChecked(PicksMatchClosely());
+}
+
 void ScreenPickCommands::PickFromScreen(PickTarget target) {
   EnablePicks(false);
   desktop_.PickScreenColor([this, target](const ScreenPick& pick) {

@@ -34,9 +34,14 @@ class ScreenPickCommands {
   void PickShade();
   void PickBackground();
 
+  // Turns "Match Picked Colors Closely" on or off and keeps it in the settings.
+  void ToggleCloseMatch();
+
   // The actions that run the picks, the background's first and then the three tones'; a button
   // for each goes into the status bar.
   void UseActions(const std::array<QAction*, 4>& actions, QStatusBar& statusBar);
+  // The action that turns the close match on and off: it shows a check while it is on.
+  void UseCloseMatchAction(QAction* action);
   void ShowTips();
 
  private:
@@ -48,6 +53,7 @@ class ScreenPickCommands {
   Desktop& desktop_;
   QWidget* owner_;
   std::array<QAction*, 4> actions_{};
+  QAction* closeMatchAction_ = nullptr;
   // Each pick button with the action it runs.
   std::vector<std::pair<QAbstractButton*, QAction*>> buttons_;
 };

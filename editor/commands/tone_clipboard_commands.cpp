@@ -1,5 +1,6 @@
 #include "editor/commands/tone_clipboard_commands.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QStatusBar>
 #include <optional>
@@ -12,9 +13,27 @@
 #include "editor/panels/tone_controls.h"
 #include "editor/tone_clipboard.h"
 #include "editor/widgets/color_swatch.h"
+#include "editor/widgets/tone_color_field.h"
 #include "editor/window_captions.h"
 
 namespace tintfolio {
+
+namespace {
+
+// Each tone's step names, kept in the source language as every step name is, so undo reads right
+// after a change of language too.
+constexpr const char* kPasteSteps[] = {
+    QT_TRANSLATE_NOOP("tintfolio::EditHistory", "表面の色の貼り付け"),
+    QT_TRANSLATE_NOOP("tintfolio::EditHistory", "影の色の貼り付け"),
+    QT_TRANSLATE_NOOP("tintfolio::EditHistory", "陰の色の貼り付け")};
+constexpr const char* kTypingSteps[] = {
+    QT_TRANSLATE_NOOP("tintfolio::EditHistory", "表面の色の入力"),
+    QT_TRANSLATE_NOOP("tintfolio::EditHistory", "影の色の入力"),
+    QT_TRANSLATE_NOOP("tintfolio::EditHistory", "陰の色の入力")};
+
+QString Hex(TColor color) { return QString::fromStdString(HexColorText(color)); }
+
+}  // namespace
 
 ToneClipboardCommands::ToneClipboardCommands(ToneEditor& editor, EditHistory& history,
                                              ColorSetCommands& colorSets, ToneControls& controls,
@@ -22,7 +41,8 @@ ToneClipboardCommands::ToneClipboardCommands(ToneEditor& editor, EditHistory& hi
     : editor_(editor),
       history_(history),
       colorSets_(colorSets),
-      hexField_(Named(new QLineEdit(&statusBar), "toneHexField")) {
+      hexField_(Named(new QLineEdit(&statusBar), "toneHexField")),
+      matchNote_(Named(new QLabel(&statusBar), "toneMatchNote")) {
   hexField_->setReadOnly(true);
   // A plain field: the style's rounded, anti-aliased frame costs more to repaint on every step
   // of a drag than the text itself.
@@ -30,16 +50,23 @@ ToneClipboardCommands::ToneClipboardCommands(ToneEditor& editor, EditHistory& hi
   hexField_->setFocusPolicy(Qt::ClickFocus);
   hexField_->setFixedWidth(
       hexField_->fontMetrics().horizontalAdvance(QStringLiteral("#DDDDDD  #DDDDDD  #DDDDDD")) + 12);
+  // The note takes what room the bar has left and asks for none, so the window keeps its width.
+  matchNote_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
   // An opaque bar: a new readout repaints the bar, not the window beneath it.
   statusBar.setAutoFillBackground(true);
+  statusBar.addPermanentWidget(matchNote_, 1);
   statusBar.addPermanentWidget(hexField_);
   QObject::connect(&editor_, &ToneEditor::tonesChanged, hexField_, [this] { ShowHex(); });
+  // A note holds only for the tones it was given with.
+  QObject::connect(&editor_, &ToneEditor::tonesChanged, matchNote_, &QLabel::clear);
   ShowHex();
   for (const ToneIndex tone : {kSurface, kShadow, kShade}) {
     ColorSwatch* swatch = controls.colorSwatch(tone);
     swatch->OfferCopyAndPaste();
     QObject::connect(swatch, &ColorSwatch::colorPasted, hexField_,
-                     [this, tone](TColor color) { Paste(tone, color); });
+                     [this, tone](TColor color) { MatchTone(tone, color, kPasteSteps[tone]); });
+    QObject::connect(controls.colorField(tone), &ToneColorField::colorEntered, hexField_,
+                     [this, tone](TColor color) { MatchTone(tone, color, kTypingSteps[tone]); });
   }
   ShowTips();
 }
@@ -62,18 +89,24 @@ void ToneClipboardCommands::Copy() {
 void ToneClipboardCommands::PasteSurface() {
   const std::optional<TColor> color = ClipboardColor();
   if (!color) throw Error(NoColorOnClipboardNote().toStdString());
-  Paste(kSurface, *color);
+  MatchTone(kSurface, *color, kPasteSteps[kSurface]);
 }
 
-void ToneClipboardCommands::Paste(ToneIndex tone, TColor color) {
-  // Kept in the source language, as every step name is, so undo reads right after a change of
-  // language too.
-  constexpr const char* kSteps[] = {
-      QT_TRANSLATE_NOOP("tintfolio::EditHistory", "表面の色の貼り付け"),
-      QT_TRANSLATE_NOOP("tintfolio::EditHistory", "影の色の貼り付け"),
-      QT_TRANSLATE_NOOP("tintfolio::EditHistory", "陰の色の貼り付け")};
-  history_.EditTones(QString::fromUtf8(kSteps[tone]),
-                     [this, tone, color] { editor_.PickTone(tone, color); });
+void ToneClipboardCommands::MatchTone(ToneIndex tone, TColor color, const char* step) {
+  NearestTone nearest;
+  history_.EditTonesApart(QString::fromUtf8(step), [this, tone, color, &nearest] {
+    nearest = editor_.MatchTone(tone, color);
+  });
+  ShowHowNear(nearest);
+}
+
+// Said only as it is: the grid may hold the colour itself or only one near it.
+void ToneClipboardCommands::ShowHowNear(const NearestTone& nearest) {
+  matchNote_->setText(
+      nearest.Exact()
+          ? tr("%1、そのままの色です").arg(Hex(nearest.given))
+          : tr("%1 → %2、グリッドで最も近い色です").arg(Hex(nearest.given), Hex(nearest.reached)));
+  matchNote_->setToolTip(matchNote_->text());
 }
 
 }  // namespace tintfolio

@@ -2,8 +2,10 @@
 
 #include <QCoreApplication>
 
+#include "color/nearest_tone.h"
 #include "color/tones.h"
 
+class QLabel;
 class QLineEdit;
 class QStatusBar;
 
@@ -15,8 +17,10 @@ class ToneControls;
 class ToneEditor;
 
 // The tones and the clipboard: copy the three tones (or the palette list's selected set), paste
-// a colour as the surface, copy and paste on each tone swatch, and the tones as hex text in the
-// status bar. A pasted tone is one step of the history.
+// a colour as the surface, copy and paste on each tone swatch, a colour typed into a tone's field,
+// and the tones as hex text in the status bar. A pasted or typed colour sets its tone to the
+// nearest the search grid holds, as one step of the history, and the status bar tells how near
+// that came.
 class ToneClipboardCommands {
   Q_DECLARE_TR_FUNCTIONS(tintfolio::ToneClipboardCommands)
 
@@ -30,13 +34,15 @@ class ToneClipboardCommands {
   void ShowTips();
 
  private:
-  void Paste(ToneIndex tone, TColor color);
+  void MatchTone(ToneIndex tone, TColor color, const char* step);
+  void ShowHowNear(const NearestTone& nearest);
   void ShowHex();
 
   ToneEditor& editor_;
   EditHistory& history_;
   ColorSetCommands& colorSets_;
   QLineEdit* hexField_;
+  QLabel* matchNote_;
 };
 
 }  // namespace tintfolio

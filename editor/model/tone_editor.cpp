@@ -113,6 +113,12 @@ void ToneEditor::PickTone(ToneIndex tone, TColor color) {
   }
 }
 
+NearestTone ToneEditor::MatchTone(ToneIndex tone, TColor color) {
+  NearestTone nearest = FindNearestTone(params_, tone, color);
+  Apply(nearest.params, currentSlot_);
+  return nearest;
+}
+
 void ToneEditor::ChooseSlot(int slot) {
   Apply(slots_[static_cast<std::size_t>(slot)].params, slot);
 }

@@ -4,6 +4,7 @@
 #include <array>
 #include <functional>
 
+#include "color/nearest_tone.h"
 #include "color/tone_parameters.h"
 #include "color/tones.h"
 
@@ -63,6 +64,9 @@ class ToneEditor : public QObject {
   // Takes one tone from a colour seen on screen: its parameters become those that name the
   // colour, relative to the tones before it.
   void PickTone(ToneIndex tone, TColor color);
+  // Takes one tone as near to `color` as the search grid allows, the tones before it kept: one
+  // change, as SetParams. Returns how near it came.
+  NearestTone MatchTone(ToneIndex tone, TColor color);
   // Makes `slot` the current slot and loads its parameters; its colours are derived again.
   void ChooseSlot(int slot);
   void SetBackground(TColor background);

@@ -16,6 +16,7 @@
 #include "editor/pictures/window_colors.h"
 #include "editor/widgets/color_swatch.h"
 #include "editor/widgets/hue_saturation_wheel.h"
+#include "editor/widgets/tone_color_field.h"
 #include "editor/widgets/tone_slider.h"
 #include "editor/widgets/tone_strips.h"
 #include "editor/widgets/weight_preset_box.h"
@@ -139,9 +140,32 @@ QGroupBox* ToneControls::BuildColorGroup() {
       SwatchColumn(group, {61, 56, 43}, 8, kSwatchDesignColor, "Swatch", colorSwatches_), 1, 0,
       Qt::AlignTop);
   grid->addWidget(pages_, 1, 1);
+  grid->addWidget(BuildColorFields(group), 2, 0, 1, 2);
   grid->setColumnStretch(1, 1);
   grid->setRowStretch(1, 1);
   return group;
+}
+
+// Each tone's colour as text under the swatches, surface, shadow and shade from left to right as
+// the sliders' rows go from top to bottom; without captions, so that the window keeps its width.
+// The fields sit on a strip filled with the group's colour, so that a new colour repaints the strip
+// alone rather than the group box beneath it too, on every step of a drag.
+QWidget* ToneControls::BuildColorFields(QWidget* parent) {
+  auto* strip = Named(new QWidget(parent), "toneColorFields");
+  QPalette palette = strip->palette();
+  palette.setColor(QPalette::Window, ToQColor(kWindowColor));
+  strip->setPalette(palette);
+  strip->setAutoFillBackground(true);
+  const char* const names[] = {"surfaceColorField", "shadowColorField", "shadeColorField"};
+  auto* row = new QHBoxLayout(strip);
+  row->setContentsMargins(0, 0, 0, 0);
+  row->setSpacing(6);
+  for (const ToneIndex tone : {kSurface, kShadow, kShade}) {
+    colorFields_[tone] = Named(new ToneColorField(strip), names[tone]);
+    row->addWidget(colorFields_[tone]);
+  }
+  row->addStretch();
+  return strip;
 }
 
 // Two strips for each tone, hue above saturation, beside the tone's caption.
@@ -265,6 +289,7 @@ void ToneControls::ShowTones() {
   for (std::size_t tone = 0; tone < 3; ++tone) {
     greySwatches_[tone]->SetColor(tones.greys[tone]);
     colorSwatches_[tone]->SetColor(tones.colors[tone]);
+    colorFields_[tone]->ShowColor(tones.colors[tone]);
   }
   wheel_->ShowTones(tones);
 }
@@ -286,7 +311,10 @@ QList<QWidget*> ToneControls::ReadingOrder() const {
           slider(ToneParameter::kShadowHueOffset),
           slider(ToneParameter::kShadowSatOffset),
           slider(ToneParameter::kShadeHueOffset),
-          slider(ToneParameter::kShadeSatOffset)};
+          slider(ToneParameter::kShadeSatOffset),
+          colorFields_[kSurface],
+          colorFields_[kShadow],
+          colorFields_[kShade]};
 }
 
 void ToneControls::ShowTips() {
@@ -297,6 +325,12 @@ void ToneControls::ShowTips() {
         QStringLiteral("%1 (%2)").arg(WindowText(ToneStripOf(parameter).tipName), stripKeys));
   }
   presetBox_->setToolTip(tr("重みプリセット: 影と陰の輝度の比を選ぶ"));
+  const char* const tones[] = {"表面", "影", "陰"};
+  for (const ToneIndex tone : {kSurface, kShadow, kShade}) {
+    colorFields_[tone]->setToolTip(
+        tr("%1の色 (#RRGGBB、RRGGBB、rgb(r, g, b) を入力して Enter: グリッドで最も近い色に)")
+            .arg(WindowText(tones[tone])));
+  }
   wheelViewButton_->setToolTip(tr("カラーホイール表示"));
   sliderViewButton_->setToolTip(tr("スライダー表示"));
   wheel_->setToolTip(tr("クリック: 表面, Shift+クリック: 影, Ctrl+クリック: 陰の色を選ぶ") +

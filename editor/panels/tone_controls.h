@@ -16,6 +16,7 @@ namespace tintfolio {
 class ColorSwatch;
 class EditHistory;
 class HueSaturationWheel;
+class ToneColorField;
 class ToneSlider;
 class WeightPresetBox;
 
@@ -30,6 +31,8 @@ class ToneControls : public QWidget {
   ToneControls(ToneEditor& editor, EditHistory& history, QWidget* parent);
 
   ColorSwatch* colorSwatch(ToneIndex tone) const { return colorSwatches_[tone]; }
+  // The field that shows a tone's colour as "#RRGGBB" and takes one typed there.
+  ToneColorField* colorField(ToneIndex tone) const { return colorFields_[tone]; }
   // The controls in the order Tab takes them.
   QList<QWidget*> ReadingOrder() const;
   // Tooltips in the language in effect.
@@ -40,6 +43,7 @@ class ToneControls : public QWidget {
   QGroupBox* BuildColorGroup();
   QWidget* BuildSlidersPage();
   QWidget* BuildWheelPage();
+  QWidget* BuildColorFields(QWidget* parent);
   ToneSlider* AddSlider(QWidget* parent, ToneParameter parameter, QLabel* valueLabel);
   ToneSlider* slider(ToneParameter parameter) const {
     return sliders_[static_cast<std::size_t>(parameter)];
@@ -57,6 +61,7 @@ class ToneControls : public QWidget {
   std::array<ToneSlider*, kToneParameterCount> sliders_{};
   std::array<ColorSwatch*, 3> greySwatches_{};
   std::array<ColorSwatch*, 3> colorSwatches_{};
+  std::array<ToneColorField*, 3> colorFields_{};
   WeightPresetBox* presetBox_ = nullptr;
   QStackedWidget* pages_ = nullptr;
   QWidget* slidersPage_ = nullptr;

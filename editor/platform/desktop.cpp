@@ -129,6 +129,10 @@ void QtDesktop::ShowNote(QWidget* owner, const QString& message) {
                  QMessageBox::Ok, QMessageBox::Ok);
 }
 
+std::unique_ptr<TaskProgress> QtDesktop::StartProgress(QWidget* owner, const QString& label) {
+  return std::make_unique<DialogProgress>(owner, label);
+}
+
 QtDesktop::QtDesktop() = default;
 
 QtDesktop::~QtDesktop() = default;

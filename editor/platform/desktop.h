@@ -7,6 +7,7 @@
 
 #include "color/color_math.h"
 #include "editor/platform/screen_pick.h"
+#include "editor/platform/task_progress.h"
 
 class QWidget;
 
@@ -62,6 +63,10 @@ class Desktop {
   // `done` is told once how it ended, at once or later from the event loop, and never after the
   // desktop is gone. The caller starts no second pick before the first has ended.
   virtual void PickScreenColor(ScreenPickDone done) = 0;
+
+  // The progress of a task that starts now, told as `label` once the task has taken longer than
+  // half a second, with a Cancel button.
+  virtual std::unique_ptr<TaskProgress> StartProgress(QWidget* owner, const QString& label) = 0;
 };
 
 class PortalColorPicker;
@@ -86,6 +91,7 @@ class QtDesktop : public Desktop {
   void ShowError(QWidget* owner, const QString& message) override;
   void ShowNote(QWidget* owner, const QString& message) override;
   void PickScreenColor(ScreenPickDone done) override;
+  std::unique_ptr<TaskProgress> StartProgress(QWidget* owner, const QString& label) override;
 
  private:
   std::unique_ptr<PortalColorPicker> portal_;  // made on the first pick that needs it

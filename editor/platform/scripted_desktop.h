@@ -1,6 +1,9 @@
 #pragma once
 
+#include <cstddef>
 #include <deque>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -53,6 +56,14 @@ class ScriptedDesktop : public Desktop {
   std::vector<QString> errors;
   std::vector<QString> notes;
   int picksStarted = 0;
+  struct ProgressStep {
+    std::size_t done;
+    std::size_t total;
+  };
+  std::vector<QString> progressLabels;      // of every progress started
+  std::vector<ProgressStep> progressSteps;  // what every progress was told, in order
+  // Whether the user presses Cancel when a progress is told this; never when empty.
+  std::function<bool(const ProgressStep&)> cancelWhen;
 
   std::optional<ChosenPath> AskOpenFileName(QWidget*, const QString& title,
                                             const QStringList& fileTypes,
@@ -109,6 +120,11 @@ class ScriptedDesktop : public Desktop {
     }
   }
 
+  std::unique_ptr<TaskProgress> StartProgress(QWidget*, const QString& label) override {
+    progressLabels.push_back(label);
+    return std::make_unique<Progress>(*this);
+  }
+
   bool pickOpen() const { return static_cast<bool>(openPick_); }
 
   // Ends the pick kept open, as the user or the desktop would.
@@ -118,6 +134,18 @@ class ScriptedDesktop : public Desktop {
   }
 
  private:
+  class Progress : public TaskProgress {
+   public:
+    explicit Progress(ScriptedDesktop& desktop) : desktop_(desktop) {}
+    bool Advance(std::size_t done, std::size_t total) override {
+      desktop_.progressSteps.push_back({done, total});
+      return !desktop_.cancelWhen || !desktop_.cancelWhen(desktop_.progressSteps.back());
+    }
+
+   private:
+    ScriptedDesktop& desktop_;
+  };
+
   ScreenPickDone openPick_;
 
   // Swapped out rather than copied: a copy of the optional makes GCC 12 warn falsely

@@ -6,6 +6,7 @@
 #include <QTest>
 
 #include "color/color_text.h"
+#include "color/nearest_tone.h"
 #include "editor/widgets/color_swatch.h"
 #include "editor/widgets/palette_list_view.h"
 #include "palette/color_set_line.h"
@@ -61,27 +62,30 @@ TEST_F(ToneClipboardTest, CtrlCInATextFieldCopiesItsText) {
   EXPECT_EQ(Clipboard(), QStringLiteral("skin"));
 }
 
-TEST_F(ToneClipboardTest, CtrlVTakesTheColorAsTheSurfaceAsAPickWould) {
+TEST_F(ToneClipboardTest, CtrlVSetsTheSurfaceToTheNearestToneAsOneStep) {
   struct Case {
     const char* name;
     const char* text;
   };
   const Case cases[] = {
-      {"hash hex", "#3060C0"}, {"bare hex", "3060c0"}, {"rgb", "rgb(48, 96, 192)"}};
+      {"hash hex", "#C8324B"}, {"bare hex", "c8324b"}, {"rgb", "rgb(200, 50, 75)"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     window->toneEditor().PickTone(kSurface, MakeColor(200, 200, 200));
     window->history().stack().clear();
-    ToneEditor expected;
-    expected.SetParams(window->toneEditor().params());
-    expected.PickTone(kSurface, MakeColor(0x30, 0x60, 0xC0));
+    const ToneEditorState before = window->toneEditor().state();
+    const NearestTone nearest =
+        FindNearestTone(before.params, kSurface, MakeColor(0xC8, 0x32, 0x4B));
     SetClipboard(c.text);
     Find<QWidget>("surfaceLuminanceSlider")->setFocus();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
-    EXPECT_EQ(window->toneEditor().params(), expected.params());
-    EXPECT_EQ(window->toneEditor().tones().colors, expected.tones().colors);
+    EXPECT_EQ(window->toneEditor().params(), nearest.params);
+    EXPECT_EQ(ShownColor(kSurface), nearest.reached);
     EXPECT_EQ(window->history().stack().count(), 1);
     EXPECT_TRUE(desktop->errors.empty());
+
+    Trigger("undoAction");
+    EXPECT_TRUE(SameState(window->toneEditor().state(), before));
   }
 }
 
@@ -108,12 +112,12 @@ TEST_F(ToneClipboardTest, SwatchCopiesAndPastesItsOwnTone) {
     swatch->CopyColor();
     EXPECT_EQ(Clipboard(), swatch->toolTip());
     window->history().stack().clear();
-    ToneEditor expected;
-    expected.SetParams(window->toneEditor().params());
-    expected.PickTone(c.tone, MakeColor(0x20, 0xA0, 0x40));
+    const NearestTone expected =
+        FindNearestTone(window->toneEditor().params(), c.tone, MakeColor(0x20, 0xA0, 0x40));
     SetClipboard("#20A040");
     swatch->PasteColor();
-    EXPECT_EQ(window->toneEditor().params(), expected.params());
+    EXPECT_EQ(window->toneEditor().params(), expected.params);
+    EXPECT_EQ(swatch->color(), expected.reached);
     EXPECT_EQ(window->history().stack().count(), 1);
   }
 }

@@ -29,6 +29,9 @@ TEST_F(WindowKeysTest, TabGoesThroughTheControlsInReadingOrder) {
                                "shadowSaturationSlider",
                                "shadeHueSlider",
                                "shadeSaturationSlider",
+                               "surfaceColorField",
+                               "shadowColorField",
+                               "shadeColorField",
                                "colorPreviewCheck",
                                "gradientCheck",
                                "colorSetNameEdit",
@@ -52,7 +55,8 @@ TEST_F(WindowKeysTest, TabGoesThroughTheControlsInReadingOrder) {
 // With the wheel shown in place of the colour strips, Tab stops at the wheel where they were.
 TEST_F(WindowKeysTest, TabReachesTheWheelInPlaceOfTheColorStrips) {
   QTest::mouseClick(Find<QWidget>("wheelViewButton"), Qt::LeftButton);
-  const char* const order[] = {"shadeLuminanceSlider", "wheelViewButton", "hueSaturationWheel",
+  const char* const order[] = {"shadeLuminanceSlider", "wheelViewButton",  "hueSaturationWheel",
+                               "surfaceColorField",    "shadowColorField", "shadeColorField",
                                "colorPreviewCheck"};
   Find<QWidget>("shadeLuminanceSlider")->setFocus();
   for (const char* name : order) {

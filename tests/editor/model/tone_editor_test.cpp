@@ -170,6 +170,11 @@ TEST(ToneEditorTest, EachMutatorTellsEachChangeOnceAndNothingWhenNothingChanged)
        [](ToneEditor& e) { e.PickTone(kSurface, kRed); },
        [](ToneEditor& e) { e.PickTone(kSurface, kRed); },
        {}},
+      {"a matched tone", nothing, [](ToneEditor& e) { e.MatchTone(kSurface, kRed); }, {1, 1, 1, 0}},
+      {"the tone it has matched",
+       [](ToneEditor& e) { e.MatchTone(kShade, kRed); },
+       [](ToneEditor& e) { e.MatchTone(kShade, kRed); },
+       {}},
       {"another slot holding the same parameters",
        nothing,
        [](ToneEditor& e) { e.ChooseSlot(2); },
@@ -424,6 +429,27 @@ TEST(ToneEditorTest, APickedColorBecomesToneParameters) {
     ExpectCurrentSlotWritten(editor);
     EXPECT_EQ(editor.currentSlot(), 0);
     EXPECT_EQ(editor.background(), GreyColor(192));
+  }
+}
+
+// The nearest tone is found from the parameters held, and its colour is what the editor shows.
+TEST(ToneEditorTest, AMatchedColorTakesTheNearestToneOfTheGrid) {
+  const ToneParams before{.surfaceY = 0.7f, .shadowYRatio = 0.6f, .surfaceHue = 40};
+  for (const ToneIndex tone : {kSurface, kShadow, kShade}) {
+    SCOPED_TRACE(tone);
+    ToneEditor editor;
+    editor.ChooseSlot(3);
+    editor.SetParams(before);
+
+    const NearestTone nearest = editor.MatchTone(tone, MakeColor(0xC8, 0x32, 0x4B));
+
+    const NearestTone expected = FindNearestTone(before, tone, MakeColor(0xC8, 0x32, 0x4B));
+    EXPECT_TRUE(SameParams(nearest.params, expected.params));
+    EXPECT_EQ(nearest.reached, expected.reached);
+    EXPECT_TRUE(SameParams(editor.params(), expected.params));
+    EXPECT_EQ(editor.tones().colors[tone], expected.reached);
+    EXPECT_EQ(editor.currentSlot(), 3);
+    ExpectCurrentSlotWritten(editor);
   }
 }
 

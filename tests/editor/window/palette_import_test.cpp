@@ -8,6 +8,7 @@
 #include <QMimeData>
 #include <QUndoStack>
 #include <QUrl>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -101,6 +102,51 @@ TEST_F(PaletteImportTest, ImportAppendsTheColorSetsOfEveryFileAsOneStep) {
   Trigger("redoAction");
   EXPECT_EQ(Items(), expected);
   EXPECT_TRUE(document().modified());
+}
+
+// A long import shows its progress; Cancel there, in whichever file, leaves the palette as it
+// was and says nothing.
+TEST_F(PaletteImportTest, CancelInTheProgressLeavesThePaletteAsItWas) {
+  using Step = ScriptedDesktop::ProgressStep;
+  struct Case {
+    const char* name;
+    std::function<bool(const Step&)> cancelWhen;
+  };
+  // The first file holds one colour set, the second two.
+  const Case cases[] = {
+      {"at the first step", [](const Step&) { return true; }},
+      {"when the last file is done",
+       [](const Step& step) { return step.total == 2 && step.done == 2; }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetItems({Line("a", 10)});
+    History().clear();
+    desktop->progressSteps.clear();
+    desktop->cancelWhen = c.cancelWhen;
+    AnswerImport({"example.gpl", "base.gpl"});
+
+    Trigger("importAction");
+
+    ASSERT_FALSE(desktop->progressSteps.empty());
+    EXPECT_TRUE(c.cancelWhen(desktop->progressSteps.back())) << "no step after the cancel";
+    EXPECT_EQ(Items(), std::vector<std::string>{Line("a", 10)});
+    EXPECT_EQ(History().count(), 0);
+    EXPECT_TRUE(desktop->errors.empty());
+    EXPECT_TRUE(desktop->notes.empty());
+  }
+}
+
+TEST_F(PaletteImportTest, AnImportIsToldItsProgressUntilEachFileIsDone) {
+  AnswerImport({"example.gpl", "base.gpl"});
+  Trigger("importAction");
+  EXPECT_EQ(desktop->progressLabels,
+            std::vector<QString>{QString::fromUtf8("パレットを読み込んでいます...")});
+  ASSERT_FALSE(desktop->progressSteps.empty());
+  const ScriptedDesktop::ProgressStep last = desktop->progressSteps.back();
+  EXPECT_EQ(last.done, 2u);
+  EXPECT_EQ(last.total, 2u);
+  EXPECT_EQ(Items().size(), 3u);
 }
 
 // Base colours take the shadow and shade numbers the editor shows, not the start-up ones; the

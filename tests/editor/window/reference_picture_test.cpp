@@ -96,7 +96,8 @@ TEST_F(ReferencePictureTest, CtrlROpensThePictureChosenInTheDialogBesideTheEdito
   EXPECT_FALSE(Find<QAction>("extractColorsAction")->isEnabled());
 }
 
-// Each click takes the same step a screen pick of the same colour takes, and undo takes it back.
+// Each click takes the same step a screen pick of the same colour takes, by the pickup's rule or
+// matching closely as the setting says, and undo takes it back.
 TEST_F(ReferencePictureTest, ClicksTakeTonesAsTheScreenPicksDo) {
   struct Case {
     const char* name;
@@ -116,25 +117,31 @@ TEST_F(ReferencePictureTest, ClicksTakeTonesAsTheScreenPicksDo) {
        "pickSurfaceAction"},
   };
   OpenReference("blocks.png");
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    const ToneEditorState before = editor().state();
-    desktop->screenPixel = c.color;
-    Trigger(c.screenPick);
-    const ToneParams screenParams = editor().params();
-    const ToneColors screenTones = editor().tones();
-    const QString screenStep = History().undoText();
-    History().undo();
-    const int steps = History().index();
+  for (const bool matchClosely : {false, true}) {
+    SCOPED_TRACE(matchClosely ? "matching closely" : "by the pickup's rule");
+    if (Find<QAction>("matchPickedColorsAction")->isChecked() != matchClosely) {
+      Trigger("matchPickedColorsAction");
+    }
+    for (const Case& c : cases) {
+      SCOPED_TRACE(c.name);
+      const ToneEditorState before = editor().state();
+      desktop->screenPixel = c.color;
+      Trigger(c.screenPick);
+      const ToneParams screenParams = editor().params();
+      const ToneColors screenTones = editor().tones();
+      const QString screenStep = History().undoText();
+      History().undo();
+      const int steps = History().index();
 
-    ClickPixel(c.pixel, c.modifiers);
+      ClickPixel(c.pixel, c.modifiers);
 
-    EXPECT_EQ(editor().params(), screenParams);
-    EXPECT_EQ(editor().tones().colors, screenTones.colors);
-    EXPECT_EQ(History().undoText(), screenStep);
-    EXPECT_EQ(History().index(), steps + 1);
-    History().undo();
-    EXPECT_EQ(editor().params(), before.params);
+      EXPECT_EQ(editor().params(), screenParams);
+      EXPECT_EQ(editor().tones().colors, screenTones.colors);
+      EXPECT_EQ(History().undoText(), screenStep);
+      EXPECT_EQ(History().index(), steps + 1);
+      History().undo();
+      EXPECT_EQ(editor().params(), before.params);
+    }
   }
   EXPECT_TRUE(desktop->errors.empty());
 }
