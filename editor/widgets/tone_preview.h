@@ -4,7 +4,7 @@
 #include <array>
 
 #include "color/color_math.h"
-#include "editor/pictures/preview_blend.h"
+#include "picture/preview_blend.h"
 #include "editor/widgets/picture_widget.h"
 
 namespace tintfolio {
