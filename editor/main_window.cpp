@@ -6,6 +6,7 @@
 #include <QDropEvent>
 #include <QEvent>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QMimeData>
 #include <QSplitter>
@@ -52,6 +53,9 @@ MainWindow::MainWindow(std::unique_ptr<Desktop> desktop)
   // The first size is the least the panels need: the window only grows from there.
   resize(minimumSizeHint());
   connect(&document_, &PaletteDocument::named, this, &MainWindow::UpdateTitle);
+  connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager& session) {
+    RunCommand([this, &session] { recovery_->KeepForLogout(session); });
+  });
   connect(palettePanel_->list(), &PaletteListView::colorSetRecalled, this,
           [this](int row) { RunCommand([this, row] { colorSets_->Recall(row); }); });
 }
@@ -154,8 +158,10 @@ void MainWindow::showEvent(QShowEvent* event) {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
+  bool agreed = false;
+  RunCommand([this, &agreed] { agreed = recovery_->ConfirmClose(); });
+  if (!agreed) return event->ignore();
   SavePlacement(*this, *splitter_);
-  RunCommand([this] { recovery_->KeepOnClose(); });
   QMainWindow::closeEvent(event);
 }
 

@@ -45,7 +45,7 @@ class MainWindow : public QMainWindow {
 
  protected:
   void showEvent(QShowEvent* event) override;
-  // Closing asks nothing; unsaved work is kept for the next start to restore.
+  // Closing asks, as New and Open do, whether to save unsaved work; Cancel keeps the window.
   void closeEvent(QCloseEvent* event) override;
   void changeEvent(QEvent* event) override;
   // Files dropped on the window: one native palette opens, palettes of other programs import.

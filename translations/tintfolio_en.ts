@@ -517,6 +517,14 @@
         <source>CLIP STUDIOカラーセット (*.cls)</source>
         <translation>CLIP STUDIO color set (*.cls)</translation>
     </message>
+    <message>
+        <source>カラーセットの数値は .tfp ファイルにしか保存されません。&quot;%1&quot; には色だけが保存されています。パレットを .tfp で保存しますか？</source>
+        <translation>The color sets&apos; numbers are only kept in a .tfp file. &quot;%1&quot; holds their colors only. Save the palette as .tfp?</translation>
+    </message>
+    <message>
+        <source>.tfpで保存</source>
+        <translation>Save as .tfp</translation>
+    </message>
 </context>
 <context>
     <name>tintfolio::PaletteImport</name>

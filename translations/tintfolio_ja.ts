@@ -517,6 +517,14 @@
         <source>CLIP STUDIOカラーセット (*.cls)</source>
         <translation>CLIP STUDIOカラーセット (*.cls)</translation>
     </message>
+    <message>
+        <source>カラーセットの数値は .tfp ファイルにしか保存されません。&quot;%1&quot; には色だけが保存されています。パレットを .tfp で保存しますか？</source>
+        <translation>カラーセットの数値は .tfp ファイルにしか保存されません。&quot;%1&quot; には色だけが保存されています。パレットを .tfp で保存しますか？</translation>
+    </message>
+    <message>
+        <source>.tfpで保存</source>
+        <translation>.tfpで保存</translation>
+    </message>
 </context>
 <context>
     <name>tintfolio::PaletteImport</name>

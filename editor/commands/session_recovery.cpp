@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QMenu>
+#include <QSessionManager>
 
 #include "editor/model/palette_document.h"
 #include "editor/model/tone_editor.h"
@@ -12,7 +13,9 @@ namespace tintfolio {
 SessionRecovery::SessionRecovery(ToneEditor& editor, PaletteDocument& document,
                                  PaletteFileCommands& files)
     : editor_(editor), document_(document), files_(files) {
-  QObject::connect(&document_, &PaletteDocument::saved, &document_, [this] { store_.Remove(); });
+  QObject::connect(&document_, &PaletteDocument::saved, &document_, [this] {
+    if (!Unsaved()) store_.Remove();
+  });
 }
 
 void SessionRecovery::UseAction(QAction* restore, QMenu& menu) {
@@ -30,8 +33,28 @@ void SessionRecovery::Restore() {
                    recovery.palette.background});
 }
 
-void SessionRecovery::KeepOnClose() {
-  if (!document_.modified()) return store_.Remove();
+bool SessionRecovery::ConfirmClose() {
+  if (answeredAtLogout_) return true;
+  if (!files_.ConfirmSaveChanges()) return false;
+  store_.Remove();
+  return true;
+}
+
+void SessionRecovery::KeepForLogout(QSessionManager& session) {
+  KeepUnsaved();
+  if (!Unsaved() || !session.allowsInteraction()) return;
+  const bool agreed = files_.ConfirmSaveChanges();
+  session.release();
+  if (!agreed) return session.cancel();
+  answeredAtLogout_ = true;
+}
+
+bool SessionRecovery::Unsaved() const {
+  return document_.modified() || files_.NumbersOnlyInMemory();
+}
+
+void SessionRecovery::KeepUnsaved() {
+  if (!Unsaved()) return;
   store_.Save({document_.fileName(), editor_.params(), editor_.currentSlot(),
                document_.ToFile(editor_.background(), editor_.schemeSlots())});
 }

@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QPixmap>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
 
@@ -103,6 +104,23 @@ Desktop::Answer QtDesktop::AskYesNoCancel(QWidget* owner, const QString& text,
     case QMessageBox::Yes:
       return Answer::kYes;
     case QMessageBox::No:
+      return Answer::kNo;
+    default:
+      return Answer::kCancel;
+  }
+}
+
+Desktop::Answer QtDesktop::AskSaveOrDiscard(QWidget* owner, const QString& text,
+                                            const QString& caption, const QString& saveCaption) {
+  QMessageBox box(QMessageBox::Warning, caption, text,
+                  QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, owner);
+  box.setTextFormat(Qt::PlainText);
+  box.setDefaultButton(QMessageBox::Save);
+  box.button(QMessageBox::Save)->setText(saveCaption);
+  switch (box.exec()) {
+    case QMessageBox::Save:
+      return Answer::kYes;
+    case QMessageBox::Discard:
       return Answer::kNo;
     default:
       return Answer::kCancel;

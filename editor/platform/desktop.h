@@ -45,6 +45,11 @@ class Desktop {
   // A Yes/No/Cancel question with the warning icon; closing the box answers Cancel.
   virtual Answer AskYesNoCancel(QWidget* owner, const QString& text, const QString& caption) = 0;
 
+  // A Save/Discard/Cancel question with the warning icon, its save button captioned
+  // `saveCaption`; Save answers kYes, Discard kNo, closing the box Cancel.
+  virtual Answer AskSaveOrDiscard(QWidget* owner, const QString& text, const QString& caption,
+                                  const QString& saveCaption) = 0;
+
   // The error box: caption "Tintfolio", an OK button and the stop icon.
   virtual void ShowError(QWidget* owner, const QString& message) = 0;
 
@@ -76,6 +81,8 @@ class QtDesktop : public Desktop {
                                             const QStringList& fileTypes,
                                             const QString& proposed) override;
   Answer AskYesNoCancel(QWidget* owner, const QString& text, const QString& caption) override;
+  Answer AskSaveOrDiscard(QWidget* owner, const QString& text, const QString& caption,
+                          const QString& saveCaption) override;
   void ShowError(QWidget* owner, const QString& message) override;
   void ShowNote(QWidget* owner, const QString& message) override;
   void PickScreenColor(ScreenPickDone done) override;
