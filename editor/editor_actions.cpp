@@ -46,7 +46,7 @@ const std::vector<ActionRow>& ActionTable() {
       {A::kNew,
        "newAction",
        QT_TRANSLATE_NOOP("tintfolio::MainWindow", "新規作成(&N)"),
-       {},
+       {Qt::CTRL | Qt::Key_N},
        Menu::kPalette,
        false,
        [](C c) { c.files.New(); }},
@@ -67,7 +67,7 @@ const std::vector<ActionRow>& ActionTable() {
       {A::kSaveAs,
        "saveAsAction",
        QT_TRANSLATE_NOOP("tintfolio::MainWindow", "名前を付けて保存(&A)..."),
-       {},
+       {Qt::CTRL | Qt::SHIFT | Qt::Key_S},
        Menu::kPalette,
        false,
        [](C c) { c.files.SaveAs(); }},
@@ -91,10 +91,10 @@ const std::vector<ActionRow>& ActionTable() {
        {},
        Menu::kPalette,
        false,
-       [](C c) { c.recovery.Restore(); }},
+       [](C c) { c.recovery.RestoreNewest(); }},
       {A::kAddColorSet,
        "addColorSetAction",
-       QT_TRANSLATE_NOOP("tintfolio::MainWindow", "カラーセットの追加(&A)"),
+       QT_TRANSLATE_NOOP("tintfolio::MainWindow", "カラーセットの追加(&C)"),
        {Qt::Key_Insert},
        Menu::kPalette,
        true,
@@ -123,7 +123,7 @@ const std::vector<ActionRow>& ActionTable() {
       {A::kExit,
        "exitAction",
        QT_TRANSLATE_NOOP("tintfolio::MainWindow", "終了(&X)"),
-       {},
+       {Qt::CTRL | Qt::Key_Q},
        Menu::kPalette,
        true,
        [](C c) { c.window.close(); }},
@@ -239,8 +239,8 @@ EditorActions::EditorActions(QMainWindow& window, const EditorCommands& commands
       CaptionedMenu(bar.addMenu(QString()), QT_TRANSLATE_NOOP("tintfolio::MainWindow", "編集(&D)"));
   QMenu* other = CaptionedMenu(bar.addMenu(QString()),
                                QT_TRANSLATE_NOOP("tintfolio::MainWindow", "その他(&E)"));
-  QMenu* help =
-      CaptionedMenu(bar.addMenu(QString()), QT_TRANSLATE_NOOP("tintfolio::MainWindow", "ヘルプ"));
+  QMenu* help = CaptionedMenu(bar.addMenu(QString()),
+                              QT_TRANSLATE_NOOP("tintfolio::MainWindow", "ヘルプ(&H)"));
   std::map<Menu, QMenu*> menus = {{Menu::kPalette, paletteMenu_},
                                   {Menu::kEdit, edit},
                                   {Menu::kOther, other},

@@ -24,6 +24,7 @@
 #include "editor/panels/palette_panel.h"
 #include "editor/panels/panel_parts.h"
 #include "editor/panels/preview_panel.h"
+#include "editor/panels/recovery_bar.h"
 #include "editor/panels/scheme_panel.h"
 #include "editor/panels/tone_controls.h"
 #include "editor/run_command.h"
@@ -102,6 +103,8 @@ QWidget* MainWindow::BuildClientArea() {
   splitter_->setStretchFactor(1, 1);
   auto* layout = new QVBoxLayout(client);
   layout->setContentsMargins(8, 8, 9, 8);
+  recoveryBar_ = new RecoveryBar(client);
+  layout->addWidget(recoveryBar_);
   layout->addWidget(splitter_);
 
   HandDownPalette(*client, style()->standardPalette());
@@ -109,7 +112,10 @@ QWidget* MainWindow::BuildClientArea() {
 }
 
 void MainWindow::BuildCommands() {
-  recovery_ = std::make_unique<SessionRecovery>(toneEditor_, document_, files_);
+  recovery_ =
+      std::make_unique<SessionRecovery>(toneEditor_, document_, history_, files_, *statusBar());
+  recovery_->Offer(*recoveryBar_,
+                   [this](const std::function<void()>& command) { RunCommand(command); });
   colorSets_ = std::make_unique<ColorSetCommands>(toneEditor_, document_, history_, *palettePanel_);
   clipboard_ = std::make_unique<ToneClipboardCommands>(toneEditor_, history_, *colorSets_,
                                                        *toneControls_, *statusBar());
@@ -193,6 +199,11 @@ void MainWindow::UpdateTitle() {
 
 void MainWindow::OpenAtStart(const QString& path) {
   RunCommand([this, &path] { files_.OpenFile(path); });
+}
+
+void MainWindow::KeepWorkAndEnd() {
+  RunCommand([this] { recovery_->KeepForEnd(); });
+  QCoreApplication::quit();
 }
 
 void MainWindow::dragEnterEvent(QDragEnterEvent* event) {

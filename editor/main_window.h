@@ -19,6 +19,7 @@ class EditorActions;
 class HelpCommands;
 class PalettePanel;
 class PreviewPanel;
+class RecoveryBar;
 class SchemePanel;
 class ScreenPickCommands;
 class SessionRecovery;
@@ -42,6 +43,8 @@ class MainWindow : public QMainWindow {
 
   // Opens the palette the program was started with, as Open does but without dialog or question.
   void OpenAtStart(const QString& path);
+  // The program is told to end: the unsaved work is kept and the window closes asking nothing.
+  void KeepWorkAndEnd();
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -71,6 +74,7 @@ class MainWindow : public QMainWindow {
   SchemePanel* schemePanel_ = nullptr;
   PreviewPanel* previewPanel_ = nullptr;
   PalettePanel* palettePanel_ = nullptr;
+  RecoveryBar* recoveryBar_ = nullptr;
   QSplitter* splitter_ = nullptr;
 
   std::unique_ptr<SessionRecovery> recovery_;

@@ -154,10 +154,11 @@ void PaletteFileCommands::SaveTo(const QString& path) {
   document_.MarkSaved(path);
 }
 
-bool PaletteFileCommands::ConfirmSaveChanges() {
+bool PaletteFileCommands::ConfirmSaveChanges(const QString& note) {
   if (!document_.modified()) return ConfirmSaveNumbers();
-  switch (desktop_.AskYesNoCancel(
-      owner_, tr("パレットの内容は変更されています。変更を保存しますか？"), tr("保存確認"))) {
+  QString question = tr("パレットの内容は変更されています。変更を保存しますか？");
+  if (!note.isEmpty()) question += QStringLiteral("\n\n") + note;
+  switch (desktop_.AskYesNoCancel(owner_, question, tr("保存確認"))) {
     case Desktop::Answer::kYes:
       Save();
       return !document_.modified() && ConfirmSaveNumbers();

@@ -35,7 +35,8 @@ class PaletteFileCommands {
   void Export();
   // Asks whether to save a modified palette, then, when the palette's file is of a swatch type,
   // whether to save it as a native file too; false when the user cancels or a save failed.
-  bool ConfirmSaveChanges();
+  // `note`, when given, follows the first question's text.
+  bool ConfirmSaveChanges(const QString& note = QString());
   // The palette was last written to a swatch type, which keeps the colours of its sets but not
   // their nine numbers: those are in no file.
   bool NumbersOnlyInMemory() const;

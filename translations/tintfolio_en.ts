@@ -310,10 +310,6 @@
         <translation>&amp;Restore last work</translation>
     </message>
     <message>
-        <source>カラーセットの追加(&amp;A)</source>
-        <translation>Add &amp;color set</translation>
-    </message>
-    <message>
         <source>カラーセットの削除(&amp;D)</source>
         <translation>&amp;Delete color set</translation>
     </message>
@@ -398,10 +394,6 @@
         <translation>Duplicate</translation>
     </message>
     <message>
-        <source>ヘルプ</source>
-        <translation>Help</translation>
-    </message>
-    <message>
         <source>Tintfolioについて</source>
         <translation>About Tintfolio</translation>
     </message>
@@ -452,6 +444,14 @@
     <message>
         <source>インポート(&amp;I)...</source>
         <translation>&amp;Import...</translation>
+    </message>
+    <message>
+        <source>カラーセットの追加(&amp;C)</source>
+        <translation>Add &amp;color set</translation>
+    </message>
+    <message>
+        <source>ヘルプ(&amp;H)</source>
+        <translation>&amp;Help</translation>
     </message>
 </context>
 <context>
@@ -607,6 +607,17 @@
     </message>
 </context>
 <context>
+    <name>tintfolio::RecoveryBar</name>
+    <message>
+        <source>復元</source>
+        <translation>Restore</translation>
+    </message>
+    <message>
+        <source>破棄</source>
+        <translation>Discard</translation>
+    </message>
+</context>
+<context>
     <name>tintfolio::RecoveryStore</name>
     <message>
         <source>前回の作業の記録が壊れています (%1)。</source>
@@ -629,6 +640,21 @@
     <message>
         <source>クリックの後、画面のどこかをクリックしてその色を取得 (Esc: 取り消し)</source>
         <translation>Click, then click anywhere on the screen to take that color (Esc: cancel)</translation>
+    </message>
+</context>
+<context>
+    <name>tintfolio::SessionRecovery</name>
+    <message>
+        <source>前回保存されなかった作業があります (%1, %2)</source>
+        <translation>There is work that was not saved last time (%1, %2)</translation>
+    </message>
+    <message>
+        <source>作業の記録を保存できなかったため、保存しない変更は失われます: %1</source>
+        <translation>The unsaved work could not be kept for recovery, so changes not saved now are lost: %1</translation>
+    </message>
+    <message>
+        <source>作業の記録を保存できません: %1</source>
+        <translation>The unsaved work cannot be kept for recovery: %1</translation>
     </message>
 </context>
 <context>

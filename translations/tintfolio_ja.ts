@@ -310,10 +310,6 @@
         <translation>前回の作業を復元(&amp;R)</translation>
     </message>
     <message>
-        <source>カラーセットの追加(&amp;A)</source>
-        <translation>カラーセットの追加(&amp;A)</translation>
-    </message>
-    <message>
         <source>カラーセットの削除(&amp;D)</source>
         <translation>カラーセットの削除(&amp;D)</translation>
     </message>
@@ -398,10 +394,6 @@
         <translation>複製</translation>
     </message>
     <message>
-        <source>ヘルプ</source>
-        <translation>ヘルプ</translation>
-    </message>
-    <message>
         <source>Tintfolioについて</source>
         <translation>Tintfolioについて</translation>
     </message>
@@ -452,6 +444,14 @@
     <message>
         <source>インポート(&amp;I)...</source>
         <translation>インポート(&amp;I)...</translation>
+    </message>
+    <message>
+        <source>カラーセットの追加(&amp;C)</source>
+        <translation>カラーセットの追加(&amp;C)</translation>
+    </message>
+    <message>
+        <source>ヘルプ(&amp;H)</source>
+        <translation>ヘルプ(&amp;H)</translation>
     </message>
 </context>
 <context>
@@ -607,6 +607,17 @@
     </message>
 </context>
 <context>
+    <name>tintfolio::RecoveryBar</name>
+    <message>
+        <source>復元</source>
+        <translation>復元</translation>
+    </message>
+    <message>
+        <source>破棄</source>
+        <translation>破棄</translation>
+    </message>
+</context>
+<context>
     <name>tintfolio::RecoveryStore</name>
     <message>
         <source>前回の作業の記録が壊れています (%1)。</source>
@@ -629,6 +640,21 @@
     <message>
         <source>クリックの後、画面のどこかをクリックしてその色を取得 (Esc: 取り消し)</source>
         <translation>クリックの後、画面のどこかをクリックしてその色を取得 (Esc: 取り消し)</translation>
+    </message>
+</context>
+<context>
+    <name>tintfolio::SessionRecovery</name>
+    <message>
+        <source>前回保存されなかった作業があります (%1, %2)</source>
+        <translation>前回保存されなかった作業があります (%1, %2)</translation>
+    </message>
+    <message>
+        <source>作業の記録を保存できなかったため、保存しない変更は失われます: %1</source>
+        <translation>作業の記録を保存できなかったため、保存しない変更は失われます: %1</translation>
+    </message>
+    <message>
+        <source>作業の記録を保存できません: %1</source>
+        <translation>作業の記録を保存できません: %1</translation>
     </message>
 </context>
 <context>
