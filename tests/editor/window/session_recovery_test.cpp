@@ -188,6 +188,19 @@ TEST_F(SessionRecoveryTest, ChangesAreKeptSoonAndOnlyTheirWindowHoldsThem) {
   EXPECT_TRUE(Lines(StartLater()).empty());
 }
 
+// The write waits while a drag is under way, so the drag's steps never wait for the disk.
+TEST_F(SessionRecoveryTest, NothingIsWrittenDuringADrag) {
+  const std::filesystem::path own = OwnRecovery(OwnPrefix());
+  window->history().BeginDrag();
+  Trigger("addColorSetAction");
+
+  QTest::qWait(kKeepWaitMs);
+  EXPECT_FALSE(std::filesystem::exists(own));
+
+  window->history().EndDrag();
+  EXPECT_TRUE(QTest::qWaitFor([&own] { return std::filesystem::exists(own); }, kKeepWaitMs));
+}
+
 TEST_F(SessionRecoveryTest, ALinkInTheRecoverysPlaceIsReplacedNotFollowed) {
   const std::filesystem::path own = OwnRecovery(OwnPrefix());
   WriteFileForTest(folder / "target", "kept");
