@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# The editor's CPU time per pointer move of a drag on the surface luminance strip, in the real
+# The editor's CPU time to its first visible window, and per pointer move of a drag on the surface luminance strip, in the real
 # window on a private Xvfb display under openbox, as a user's desktop runs it.
 #
 #   bench/drag_under_x.sh EDITOR [--moves N] [--size WIDTHxHEIGHT] [--runs N] [--pause SECONDS]
@@ -49,20 +49,8 @@ cleanup() {
 trap cleanup EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
-display=""
-for n in $(seq 70 99); do
-  [[ -e /tmp/.X$n-lock ]] && continue
-  Xvfb ":$n" -screen 0 1600x1200x24 -nolisten tcp >/dev/null 2>&1 &
-  pids+=($!)
-  display=":$n"
-  break
-done
-[[ -n $display ]] || fail "no free display"
-export DISPLAY=$display
-for _ in $(seq 1 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
-openbox >/dev/null 2>&1 &
-pids+=($!)
-sleep 1
+source "$(dirname "$0")/../tests/support/x_desktop.sh"
+start_x_desktop 1600x1200
 
 if [[ -n $callgrind_file ]]; then
   valgrind --tool=callgrind --instr-atstart=no --callgrind-out-file="$callgrind_file" \
@@ -79,6 +67,9 @@ for _ in $(seq 1 600); do
   sleep 0.1
 done
 [[ -n $window ]] || fail "no editor window appeared"
+# What starting took: the editor's processor time up to its first visible window.
+start_ns=$(cat /proc/"$editor_pid"/task/*/schedstat | awk '{sum += $1} END {printf "%.0f\n", sum}')
+echo "start-up: $((start_ns / 1000000)) ms of CPU to the first visible window"
 xdotool windowactivate --sync "$window"
 if [[ -n $size ]]; then
   xdotool windowsize --sync "$window" "${size%x*}" "${size#*x}"

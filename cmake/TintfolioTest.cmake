@@ -1,4 +1,4 @@
-# tintfolio_add_test(NAME SOURCES ... LIBRARIES ... [GUI])
+# tintfolio_add_test(NAME SOURCES ... LIBRARIES ... [ENVIRONMENT VAR=VALUE ...] [GUI])
 # One GoogleTest executable per library, which CTest runs as one test: a process per test case
 # spent most of the suite's time starting the sanitizers and Qt again for every case. A failure
 # shows in CTest's output with the executable's whole log, which names each case as it runs and
@@ -7,7 +7,7 @@
 find_package(GTest REQUIRED)
 
 function(tintfolio_add_test name)
-  cmake_parse_arguments(ARG "GUI" "" "SOURCES;LIBRARIES" ${ARGN})
+  cmake_parse_arguments(ARG "GUI" "" "SOURCES;LIBRARIES;ENVIRONMENT" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
   target_link_libraries(${name} PRIVATE ${ARG_LIBRARIES} tintfolio_options GTest::gmock)
@@ -22,5 +22,6 @@ function(tintfolio_add_test name)
     set(environment "")
   endif()
   add_test(NAME ${name} COMMAND ${name})
+  list(APPEND environment ${ARG_ENVIRONMENT})
   set_tests_properties(${name} PROPERTIES ENVIRONMENT "${environment}")
 endfunction()

@@ -18,6 +18,7 @@
 #include "editor/commands/color_set_commands.h"
 #include "editor/commands/help_commands.h"
 #include "editor/commands/screen_pick_commands.h"
+#include "editor/commands/send_commands.h"
 #include "editor/commands/session_recovery.h"
 #include "editor/commands/tone_clipboard_commands.h"
 #include "editor/editor_actions.h"
@@ -121,6 +122,7 @@ void MainWindow::BuildCommands() {
                                                        *toneControls_, *statusBar());
   picks_ = std::make_unique<ScreenPickCommands>(toneEditor_, history_, *desktop_, this);
   help_ = std::make_unique<HelpCommands>(*this);
+  sends_ = std::make_unique<SendCommands>(document_, toneEditor_, files_, *desktop_, this);
   actions_ = std::make_unique<EditorActions>(
       *this,
       EditorCommands{files_, imports_, *recovery_, *colorSets_, *clipboard_, *picks_,
@@ -132,6 +134,7 @@ void MainWindow::BuildCommands() {
   picks_->UseActions({action(EditorAction::kPickBackground), action(EditorAction::kPickSurface),
                       action(EditorAction::kPickShadow), action(EditorAction::kPickShade)},
                      *statusBar());
+  sends_->UseMenu(actions_->paletteMenu(), action(EditorAction::kImport), *statusBar());
   palettePanel_->UseActions(
       action(EditorAction::kAddColorSet), action(EditorAction::kDeleteColorSet),
       action(EditorAction::kDuplicateColorSet),

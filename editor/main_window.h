@@ -22,6 +22,7 @@ class PreviewPanel;
 class RecoveryBar;
 class SchemePanel;
 class ScreenPickCommands;
+class SendCommands;
 class SessionRecovery;
 class ToneClipboardCommands;
 class ToneControls;
@@ -82,6 +83,7 @@ class MainWindow : public QMainWindow {
   std::unique_ptr<ToneClipboardCommands> clipboard_;
   std::unique_ptr<ScreenPickCommands> picks_;
   std::unique_ptr<HelpCommands> help_;
+  std::unique_ptr<SendCommands> sends_;
   std::unique_ptr<EditorActions> actions_;
 
   bool placed_ = false;  // the frame was put in its place

@@ -151,7 +151,9 @@ void PaletteFileCommands::SaveTo(const QString& path) {
   if (SaveTypeOf(target) == SaveType::kNone) throw UnknownFileType(path);
   if (SaveTypeOf(target) != SaveType::kPalette) RequireNotOwnFile(target);
   SaveAsType(target, document_.ToFile(editor_.background(), editor_.schemeSlots()));
+  const QString previous = document_.fileName();
   document_.MarkSaved(path);
+  if (afterSave_) afterSave_(previous, path);
 }
 
 bool PaletteFileCommands::ConfirmSaveChanges(const QString& note) {

@@ -3,6 +3,8 @@
 #include <QCoreApplication>
 #include <QString>
 #include <filesystem>
+#include <functional>
+#include <utility>
 
 class QWidget;
 
@@ -41,6 +43,11 @@ class PaletteFileCommands {
   // their nine numbers: those are in no file.
   bool NumbersOnlyInMemory() const;
 
+  // What runs after each save of the palette, given the file name the palette had before and
+  // the one it was saved to. The palette is saved by then: the hook raises nothing.
+  using SavedHook = std::function<void(const QString& previous, const QString& saved)>;
+  void AfterSave(SavedHook hook) { afterSave_ = std::move(hook); }
+
  private:
   void SaveTo(const QString& path);
   bool ConfirmSaveNumbers();
@@ -54,6 +61,7 @@ class PaletteFileCommands {
   ToneEditor& editor_;
   Desktop& desktop_;
   QWidget* owner_;
+  SavedHook afterSave_;
 };
 
 }  // namespace tintfolio

@@ -1,16 +1,23 @@
 #include <QColor>
+#include <algorithm>
 #include <array>
+#include <cmath>
+#include <stdexcept>
+#include <string>
 
 #include "resources/pictures.h"
 
 namespace tintfolio {
 namespace {
 
-constexpr int kWidth = 127;
-constexpr int kHeight = 6;
-constexpr int kFirstInnerColumn = 1;
-constexpr int kLastInnerColumn = kWidth - 2;
 constexpr QRgb kFrameGrey = qRgb(144, 144, 144);
+
+// The bars are drawn in the columns of the default 127 x 6 bar; a bar of another size spreads
+// them over its own columns and thickens the frame, the line and the ticks with its height.
+constexpr int kDefaultWidth = 127;
+constexpr int kDefaultHeight = 6;
+constexpr int kFirstInnerColumn = 1;
+constexpr int kLastInnerColumn = kDefaultWidth - 2;
 
 // The grey ramp passes through these levels and runs straight between them, which eases it at
 // both ends.
@@ -37,58 +44,83 @@ constexpr double kEdgeSaturation = 0.87;
 constexpr std::array<int, 3> kCentreTicks = {0, 63, 126};
 constexpr std::array<int, 5> kQuarterTicks = {0, 31, 63, 95, 126};
 
-QImage OpaqueBar() {
-  QImage bar(kWidth, kHeight, QImage::Format_RGB888);
+// The pixels of one default pixel's width in a bar of `size`: the frame's, a tick's, a row's.
+int Thickness(QSize size) { return std::max(1, size.height() / kDefaultHeight); }
+
+// Where inner column `column` of a bar of `size` falls among the default inner columns.
+double DefaultInnerColumn(int column, QSize size) {
+  const int frame = Thickness(size);
+  return kFirstInnerColumn + static_cast<double>(column - frame) *
+                                 (kLastInnerColumn - kFirstInnerColumn) /
+                                 (size.width() - 1 - 2 * frame);
+}
+
+QImage OpaqueBar(QSize size) {
+  QImage bar(size, QImage::Format_RGB888);
   bar.fill(kFrameGrey);
   return bar;
 }
 
-int GreyRampLevel(int column) {
+int GreyRampLevel(double column) {
   for (std::size_t k = 1; k < kGreyRamp.size(); ++k) {
     const RampKnot from = kGreyRamp[k - 1];
     const RampKnot to = kGreyRamp[k];
     if (column <= to.column) {
-      const double t = static_cast<double>(column - from.column) / (to.column - from.column);
+      const double t = (column - from.column) / (to.column - from.column);
       return static_cast<int>(from.level + t * (to.level - from.level) + 0.5);
     }
   }
   return kGreyRamp.back().level;
 }
 
-QColor HueRampColor(int column, int row) {
+QColor HueRampColor(double column, bool edgeRow) {
   const double hue = kFirstHue + (column - kFirstInnerColumn) * (kLastHue - kFirstHue) /
                                      (kLastInnerColumn - kFirstInnerColumn);
-  const double saturation = row == 1 || row == kHeight - 2 ? kEdgeSaturation : 1.0;
+  const double saturation = edgeRow ? kEdgeSaturation : 1.0;
   return QColor::fromHsvF(static_cast<float>(hue / 360), static_cast<float>(saturation), 1.0f);
 }
 
-QImage GreyRamp() {
-  QImage bar = OpaqueBar();
-  for (int x = kFirstInnerColumn; x <= kLastInnerColumn; ++x) {
-    const int level = GreyRampLevel(x);
-    for (int y = 1; y < kHeight - 1; ++y) bar.setPixel(x, y, qRgb(level, level, level));
+// Fills the inside of the frame column by column with `colorAt(default column, edge row)`.
+template <typename ColorAt>
+QImage FramedRamp(QSize size, ColorAt colorAt) {
+  QImage bar = OpaqueBar(size);
+  const int frame = Thickness(size);
+  for (int x = frame; x < size.width() - frame; ++x) {
+    const double column = DefaultInnerColumn(x, size);
+    for (int y = frame; y < size.height() - frame; ++y) {
+      const bool edgeRow = y < 2 * frame || y >= size.height() - 2 * frame;
+      bar.setPixel(x, y, colorAt(column, edgeRow));
+    }
   }
   return bar;
 }
 
-QImage HueRamp() {
-  QImage bar = OpaqueBar();
-  for (int x = kFirstInnerColumn; x <= kLastInnerColumn; ++x) {
-    for (int y = 1; y < kHeight - 1; ++y) bar.setPixel(x, y, HueRampColor(x, y).rgb());
-  }
-  return bar;
+QImage GreyRamp(QSize size) {
+  return FramedRamp(size, [](double column, bool) {
+    const int level = GreyRampLevel(column);
+    return qRgb(level, level, level);
+  });
+}
+
+QImage HueRamp(QSize size) {
+  return FramedRamp(
+      size, [](double column, bool edgeRow) { return HueRampColor(column, edgeRow).rgb(); });
 }
 
 template <std::size_t N>
-QImage Scale(const std::array<int, N>& ticks) {
-  QImage bar(kWidth, kHeight, QImage::Format_ARGB32);
+QImage Scale(QSize size, const std::array<int, N>& ticks) {
+  const int thickness = Thickness(size);
+  QImage bar(size, QImage::Format_ARGB32);
   bar.fill(Qt::transparent);
-  for (int x = 0; x < kWidth; ++x) {
-    bar.setPixel(x, 2, kFrameGrey);
-    bar.setPixel(x, 3, kFrameGrey);
+  for (int x = 0; x < size.width(); ++x) {
+    for (int y = 2 * thickness; y < 4 * thickness; ++y) bar.setPixel(x, y, kFrameGrey);
   }
-  for (const int x : ticks) {
-    for (int y = 0; y < kHeight; ++y) bar.setPixel(x, y, kFrameGrey);
+  for (const int tick : ticks) {
+    const int left = static_cast<int>(
+        std::lround(tick * static_cast<double>(size.width() - thickness) / (kDefaultWidth - 1)));
+    for (int x = left; x < left + thickness; ++x) {
+      for (int y = 0; y < size.height(); ++y) bar.setPixel(x, y, kFrameGrey);
+    }
   }
   return bar;
 }
@@ -133,10 +165,19 @@ QImage DrawMarker() {
 
 }  // namespace
 
-QImage BarPicture(int index) {
-  static const std::array<QImage, 4> bars = {GreyRamp(), HueRamp(), Scale(kCentreTicks),
-                                             Scale(kQuarterTicks)};
-  return bars.at(static_cast<std::size_t>(index));
+QImage BarPicture(int index, QSize size) {
+  switch (index) {
+    case 0:
+      return GreyRamp(size);
+    case 1:
+      return HueRamp(size);
+    case 2:
+      return Scale(size, kCentreTicks);
+    case 3:
+      return Scale(size, kQuarterTicks);
+    default:
+      throw std::out_of_range("no bar picture " + std::to_string(index));
+  }
 }
 
 QImage MarkerPicture() {

@@ -9,7 +9,8 @@
 namespace tintfolio {
 namespace {
 
-constexpr int kMaskSize = 160;
+// The shapes are laid out on the default 160 x 160 picture; a mask of another side scales them.
+constexpr double kDefaultSide = 160;
 
 struct Disc {
   double cx;
@@ -26,10 +27,18 @@ constexpr Disc kSoftRim{80, 80, 78.3};
 constexpr Disc kSurfaceCap{59.25, 53.25, 61.2};
 constexpr Disc kShadowBody{75, 69, 78};
 
-// How much of pixel (x, y) a disc covers, its edge anti-aliased over about one pixel.
-double Coverage(const Disc& disc, int x, int y) {
-  const double distance = std::hypot(x + 0.5 - disc.cx, y + 0.5 - disc.cy);
-  return std::clamp(disc.radius - distance + 0.5, 0.0, 1.0);
+// A mask `scale` times the default side: its pixel (x, y) lies at ((x + 0.5) / scale, (y + 0.5) /
+// scale) in the default layout, and a pixel there is 1 / scale of a default pixel.
+struct MaskPixel {
+  int x;
+  int y;
+  double scale;
+};
+
+// How much of a pixel a disc covers, its edge anti-aliased over about one pixel.
+double Coverage(const Disc& disc, const MaskPixel& p) {
+  const double distance = std::hypot(p.x + 0.5 - disc.cx * p.scale, p.y + 0.5 - disc.cy * p.scale);
+  return std::clamp(disc.radius * p.scale - distance + 0.5, 0.0, 1.0);
 }
 
 // A quadratic over the picture in coordinates centred on the sphere and scaled to -1..1; the soft
@@ -42,9 +51,9 @@ struct Quadratic {
   double uv;
   double vv;
 
-  double At(int x, int y) const {
-    const double pu = (x + 0.5 - kSphere.cx) / 80;
-    const double pv = (y + 0.5 - kSphere.cy) / 80;
+  double At(const MaskPixel& p) const {
+    const double pu = (p.x + 0.5 - kSphere.cx * p.scale) / (80 * p.scale);
+    const double pv = (p.y + 0.5 - kSphere.cy * p.scale) / (80 * p.scale);
     return c + u * pu + v * pv + uu * pu * pu + uv * pu * pv + vv * pv * pv;
   }
 };
@@ -59,30 +68,31 @@ double Logistic(double z) { return 1 / (1 + std::exp(-z)); }
 // Approaches 1 slowly and 0 steeply, so the shadow stays near full far down and then ends quickly.
 double Gompertz(double z) { return std::exp(-std::exp(-z)); }
 
-double HardSurface(int x, int y) {
-  return std::min(Coverage(kSurfaceCap, x, y), Coverage(kHardRim, x, y));
+double HardSurface(const MaskPixel& p) {
+  return std::min(Coverage(kSurfaceCap, p), Coverage(kHardRim, p));
 }
 
-double HardShadow(int x, int y) {
-  return std::min(Coverage(kShadowBody, x, y), Coverage(kHardRim, x, y));
+double HardShadow(const MaskPixel& p) {
+  return std::min(Coverage(kShadowBody, p), Coverage(kHardRim, p));
 }
 
-double Shade(int x, int y) { return Coverage(kSphere, x, y); }
+double Shade(const MaskPixel& p) { return Coverage(kSphere, p); }
 
-double SoftSurface(int x, int y) {
-  return Coverage(kSoftRim, x, y) * Logistic(kSurfaceFallOff.At(x, y));
+double SoftSurface(const MaskPixel& p) {
+  return Coverage(kSoftRim, p) * Logistic(kSurfaceFallOff.At(p));
 }
 
-double SoftShadow(int x, int y) {
-  return Coverage(kSoftRim, x, y) * Gompertz(kShadowFallOff.At(x, y));
+double SoftShadow(const MaskPixel& p) {
+  return Coverage(kSoftRim, p) * Gompertz(kShadowFallOff.At(p));
 }
 
-QImage GreyPicture(const std::function<double(int, int)>& weight) {
-  QImage picture(kMaskSize, kMaskSize, QImage::Format_RGB888);
-  for (int y = 0; y < kMaskSize; ++y) {
+QImage GreyPicture(int side, const std::function<double(const MaskPixel&)>& weight) {
+  QImage picture(side, side, QImage::Format_RGB888);
+  const double scale = side / kDefaultSide;
+  for (int y = 0; y < side; ++y) {
     uchar* row = picture.scanLine(y);
-    for (int x = 0; x < kMaskSize; ++x) {
-      const auto level = static_cast<uchar>(weight(x, y) * 255 + 0.5);
+    for (int x = 0; x < side; ++x) {
+      const auto level = static_cast<uchar>(weight({x, y, scale}) * 255 + 0.5);
       std::fill_n(row + 3 * x, 3, level);
     }
   }
@@ -91,10 +101,10 @@ QImage GreyPicture(const std::function<double(int, int)>& weight) {
 
 }  // namespace
 
-QImage PreviewMaskPicture(int index) {
-  static constexpr std::array<double (*)(int, int), 5> kWeights{HardSurface, HardShadow, Shade,
-                                                                SoftSurface, SoftShadow};
-  return GreyPicture(kWeights.at(static_cast<std::size_t>(index)));
+QImage PreviewMaskPicture(int index, int side) {
+  static constexpr std::array<double (*)(const MaskPixel&), 5> kWeights{
+      HardSurface, HardShadow, Shade, SoftSurface, SoftShadow};
+  return GreyPicture(side, kWeights.at(static_cast<std::size_t>(index)));
 }
 
 }  // namespace tintfolio

@@ -446,6 +446,10 @@
         <translation>&amp;Import...</translation>
     </message>
     <message>
+        <source>送る(&amp;T)</source>
+        <translation>Send &amp;To</translation>
+    </message>
+    <message>
         <source>カラーセットの追加(&amp;C)</source>
         <translation>Add &amp;color set</translation>
     </message>
@@ -640,6 +644,57 @@
     <message>
         <source>クリックの後、画面のどこかをクリックしてその色を取得 (Esc: 取り消し)</source>
         <translation>Click, then click anywhere on the screen to take that color (Esc: cancel)</translation>
+    </message>
+</context>
+<context>
+    <name>tintfolio::SendCommands</name>
+    <message>
+        <source>ペイントソフトが見つかりません</source>
+        <translation>No painting program found</translation>
+    </message>
+    <message>
+        <source>%1 で常に最新に保つ</source>
+        <translation>Keep Up to Date in %1</translation>
+    </message>
+    <message>
+        <source>%1 ではもう最新に保ちません</source>
+        <translation>No longer kept up to date in %1</translation>
+    </message>
+    <message>
+        <source>次のファイルは Tintfolio がこのパレットから書いたものではありません。置き換えますか？
+%1</source>
+        <translation>Tintfolio did not write these files from this palette. Replace them?
+%1</translation>
+    </message>
+    <message>
+        <source>送る</source>
+        <translation>Send</translation>
+    </message>
+    <message>
+        <source>%1 へ送りました: %2。%3</source>
+        <translation>Sent to %1: %2. %3</translation>
+    </message>
+    <message>
+        <source>%1 へは送りませんでした。%2</source>
+        <translation>Not sent to %1. %2</translation>
+    </message>
+    <message>
+        <source>保存して、%1 のパレットも更新しました</source>
+        <translation>Saved, and updated the palette in %1</translation>
+    </message>
+    <message>
+        <source>パレットは保存しましたが、次の送り先は更新できませんでした。
+%1</source>
+        <translation>The palette is saved, but these copies could not be updated.
+%1</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; は %2 で常に最新に保たれています。&quot;%3&quot; も同じように保ちますか？</source>
+        <translation>&quot;%1&quot; is kept up to date in %2. Keep &quot;%3&quot; up to date there too?</translation>
+    </message>
+    <message>
+        <source>常に最新に保つ</source>
+        <translation>Keep Up to Date</translation>
     </message>
 </context>
 <context>

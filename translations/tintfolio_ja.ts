@@ -446,6 +446,10 @@
         <translation>インポート(&amp;I)...</translation>
     </message>
     <message>
+        <source>送る(&amp;T)</source>
+        <translation>送る(&amp;T)</translation>
+    </message>
+    <message>
         <source>カラーセットの追加(&amp;C)</source>
         <translation>カラーセットの追加(&amp;C)</translation>
     </message>
@@ -640,6 +644,57 @@
     <message>
         <source>クリックの後、画面のどこかをクリックしてその色を取得 (Esc: 取り消し)</source>
         <translation>クリックの後、画面のどこかをクリックしてその色を取得 (Esc: 取り消し)</translation>
+    </message>
+</context>
+<context>
+    <name>tintfolio::SendCommands</name>
+    <message>
+        <source>ペイントソフトが見つかりません</source>
+        <translation>ペイントソフトが見つかりません</translation>
+    </message>
+    <message>
+        <source>%1 で常に最新に保つ</source>
+        <translation>%1 で常に最新に保つ</translation>
+    </message>
+    <message>
+        <source>%1 ではもう最新に保ちません</source>
+        <translation>%1 ではもう最新に保ちません</translation>
+    </message>
+    <message>
+        <source>次のファイルは Tintfolio がこのパレットから書いたものではありません。置き換えますか？
+%1</source>
+        <translation>次のファイルは Tintfolio がこのパレットから書いたものではありません。置き換えますか？
+%1</translation>
+    </message>
+    <message>
+        <source>送る</source>
+        <translation>送る</translation>
+    </message>
+    <message>
+        <source>%1 へ送りました: %2。%3</source>
+        <translation>%1 へ送りました: %2。%3</translation>
+    </message>
+    <message>
+        <source>%1 へは送りませんでした。%2</source>
+        <translation>%1 へは送りませんでした。%2</translation>
+    </message>
+    <message>
+        <source>保存して、%1 のパレットも更新しました</source>
+        <translation>保存して、%1 のパレットも更新しました</translation>
+    </message>
+    <message>
+        <source>パレットは保存しましたが、次の送り先は更新できませんでした。
+%1</source>
+        <translation>パレットは保存しましたが、次の送り先は更新できませんでした。
+%1</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; は %2 で常に最新に保たれています。&quot;%3&quot; も同じように保ちますか？</source>
+        <translation>&quot;%1&quot; は %2 で常に最新に保たれています。&quot;%3&quot; も同じように保ちますか？</translation>
+    </message>
+    <message>
+        <source>常に最新に保つ</source>
+        <translation>常に最新に保つ</translation>
     </message>
 </context>
 <context>

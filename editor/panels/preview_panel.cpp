@@ -11,11 +11,6 @@
 #include "editor/window_captions.h"
 
 namespace tintfolio {
-namespace {
-
-constexpr QSize kPreviewSize(160, 160);
-
-}  // namespace
 
 PreviewPanel::PreviewPanel(ToneEditor& editor, EditHistory& history, QWidget* parent)
     : QGroupBox(parent),
@@ -28,7 +23,6 @@ PreviewPanel::PreviewPanel(ToneEditor& editor, EditHistory& history, QWidget* pa
       preview_(Named(new TonePreview(this), "tonePreview")) {
   Captioned(Named(this, "previewGroup"), QT_TRANSLATE_NOOP("tintfolio::MainWindow", "プレビュー"));
   gradientCheck_->setFocusPolicy(Qt::ClickFocus);
-  preview_->setFixedSize(kPreviewSize);
   auto* grid = new QGridLayout(this);
   grid->setContentsMargins(8, 8, 6, 8);
   grid->setHorizontalSpacing(6);
@@ -36,7 +30,7 @@ PreviewPanel::PreviewPanel(ToneEditor& editor, EditHistory& history, QWidget* pa
   grid->addWidget(colorCheck_, 0, 0);
   grid->addWidget(gradientCheck_, 0, 1);
   grid->setColumnStretch(2, 1);
-  grid->addWidget(preview_, 1, 0, 1, 3, Qt::AlignCenter);
+  grid->addWidget(preview_, 1, 0, 1, 3);
   grid->setRowStretch(1, 1);
 
   connect(colorCheck_, &QCheckBox::clicked, this, &PreviewPanel::ApplyOptions);

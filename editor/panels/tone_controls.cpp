@@ -26,8 +26,6 @@ namespace tintfolio {
 namespace {
 
 constexpr TColor kSwatchDesignColor = 0x8080FF;
-constexpr QSize kStripSize(135, 24);
-constexpr QSize kWheelSize(169, 169);
 
 QString Text(const char* utf8) { return QString::fromUtf8(utf8); }
 
@@ -182,7 +180,6 @@ QWidget* ToneControls::BuildSlidersPage() {
 QWidget* ToneControls::BuildWheelPage() {
   wheelPage_ = Named(new QWidget(this), "wheelPage");
   wheel_ = Named(new HueSaturationWheel(wheelPage_), "hueSaturationWheel");
-  wheel_->setFixedSize(kWheelSize);
   auto* legend = new QVBoxLayout;
   legend->setSpacing(0);
   legend->addStretch();
@@ -201,14 +198,13 @@ QWidget* ToneControls::BuildWheelPage() {
   legend->addStretch();
   auto* row = new QHBoxLayout(wheelPage_);
   row->setContentsMargins(2, 3, 0, 0);
-  row->addWidget(wheel_, 0, Qt::AlignTop);
-  row->addLayout(legend, 1);
+  row->addWidget(wheel_, 1);
+  row->addLayout(legend);
   return wheelPage_;
 }
 
 ToneSlider* ToneControls::AddSlider(QWidget* parent, ToneParameter parameter, QLabel* valueLabel) {
   auto* strip = new ToneSlider(parent, parameter, valueLabel);
-  strip->setFixedSize(kStripSize);
   sliders_[static_cast<std::size_t>(parameter)] = strip;
   return strip;
 }
@@ -260,7 +256,7 @@ void ToneControls::ShowParams() {
   // The saturation bar is drawn anew only when the hue it shows changed.
   if (params.surfaceHue != barHue_) {
     barHue_ = params.surfaceHue;
-    slider(ToneParameter::kSurfaceSat)->SetBar(SatBarPicture(barHue_));
+    slider(ToneParameter::kSurfaceSat)->SetBar(SaturationBar(barHue_));
   }
 }
 

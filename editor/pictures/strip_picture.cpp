@@ -1,22 +1,25 @@
 #include "editor/pictures/strip_picture.h"
 
 #include <QPainter>
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 
 #include "color/color_math.h"
 #include "editor/pictures/window_colors.h"
+#include "resources/pictures.h"
 
 namespace tintfolio {
 namespace {
 
-constexpr int kBarWidth = 127;
-constexpr int kBarHeight = 6;
+constexpr int kDefaultBarHeight = 6;
 constexpr QRgb kSatBarFrame = qRgb(128, 128, 128);
 
 void FillSatBarRow(QImage& bar, float hue) {
   uchar* row = bar.scanLine(0);
-  for (int i = 0; i < kBarWidth; ++i) {
-    const Rgb color = HsvToRgb(hue, static_cast<float>(i / 127.0), 1.0f);
+  const double columns = bar.width();
+  for (int i = 0; i < bar.width(); ++i) {
+    const Rgb color = HsvToRgb(hue, static_cast<float>(i / columns), 1.0f);
     row[3 * i] = static_cast<uchar>(UnitToLevel(color.r));
     row[3 * i + 1] = static_cast<uchar>(UnitToLevel(color.g));
     row[3 * i + 2] = static_cast<uchar>(UnitToLevel(color.b));
@@ -29,33 +32,43 @@ void StretchRowZero(QImage& bar) {
   }
 }
 
+// A frame one default pixel wide: as many pixels as the bar's height has default rows' worth.
 void DrawFrame(QImage& bar, QRgb color) {
-  for (int x = 0; x < bar.width(); ++x) {
-    bar.setPixel(x, 0, color);
-    bar.setPixel(x, bar.height() - 1, color);
-  }
+  const int thickness = std::max(1, bar.height() / kDefaultBarHeight);
   for (int y = 0; y < bar.height(); ++y) {
-    bar.setPixel(0, y, color);
-    bar.setPixel(bar.width() - 1, y, color);
+    const bool edgeRow = y < thickness || y >= bar.height() - thickness;
+    for (int x = 0; x < bar.width(); ++x) {
+      if (edgeRow || x < thickness || x >= bar.width() - thickness) bar.setPixel(x, y, color);
+    }
   }
 }
 
 }  // namespace
 
-QImage SatBarPicture(float hue) {
-  QImage bar(kBarWidth, kBarHeight, QImage::Format_RGB888);
+QImage SatBarPicture(float hue, QSize size) {
+  QImage bar(size, QImage::Format_RGB888);
   FillSatBarRow(bar, hue);
   StretchRowZero(bar);
   DrawFrame(bar, kSatBarFrame);
   return bar;
 }
 
-QImage StripPicture(QSize size, const QImage& bar, const QImage& marker, int markerColumn) {
+BarDrawing FixedBar(int index) {
+  return [index](QSize size) { return BarPicture(index, size); };
+}
+
+BarDrawing SaturationBar(float hue) {
+  return [hue](QSize size) { return SatBarPicture(hue, size); };
+}
+
+QImage StripPicture(QSize size, const QImage& bar, const QImage& marker, int markerColumn,
+                    double scale) {
   QImage strip(size, QImage::Format_RGB888);
   strip.fill(ToQColor(kWindowColor));
   QPainter painter(&strip);
-  painter.drawImage(kStripBarLeft, 0, bar);
-  painter.drawImage(markerColumn, 6, marker);
+  const auto pixels = [scale](int units) { return static_cast<int>(std::lround(units * scale)); };
+  painter.drawImage(pixels(kStripBarLeft), 0, bar);
+  painter.drawImage(pixels(markerColumn), pixels(kStripMarkerTop), marker);
   painter.end();
   return strip;
 }

@@ -9,37 +9,48 @@
 namespace tintfolio {
 namespace {
 
-// The truncation below rounds to the nearest pixel about the centre.
-constexpr double kRoundedCentre = kWheelCentre + 0.5;
 constexpr double kDegreesToRadians = 0.01745328;
 
-// A filled circle with a white outline in the box (x, y)-(x + diameter, y + diameter), right and
-// bottom edges excluded.
-void DrawDisc(QPainter& painter, int x, int y, int diameter, TColor fill) {
+// A filled circle with a white outline, `diameter` across (right and bottom edges excluded),
+// centred on `at` as a default marker of an even diameter is: half of it left of and above `at`.
+void DrawDisc(QPainter& painter, QPoint at, int diameter, TColor fill) {
   painter.setBrush(ToQColor(fill));
-  painter.drawEllipse(QRect(x, y, diameter - 1, diameter - 1));
+  painter.drawEllipse(
+      QRect(at.x() - diameter / 2, at.y() - diameter / 2, diameter - 1, diameter - 1));
 }
+
+int Scaled(int pixels, double scale) { return static_cast<int>(std::lround(pixels * scale)); }
 
 }  // namespace
 
-QPoint WheelMarkerCentre(float hue, float saturation) {
-  const float radius =
-      std::clamp(static_cast<float>(saturation * kFullSaturationDistance + 0.5), 0.0f, kRimRadius);
-  // Measured clockwise from 360 - hue, so on screen (y downward) the marker lies at the hue
-  // counter-clockwise from east.
-  const float angle = static_cast<float>((360.0 - hue) * kDegreesToRadians);
-  return {TruncateToInt(radius * std::cos(static_cast<double>(angle)) + kRoundedCentre),
-          TruncateToInt(radius * std::sin(static_cast<double>(angle)) + kRoundedCentre)};
+WheelGeometry WheelGeometryOfSide(int side) {
+  const double scale = side / static_cast<double>(kWheelSide);
+  return {(side - 1) / 2.0, kFullSaturationDistance * scale,
+          static_cast<float>(kRimRadius * scale)};
 }
 
-QImage ComposeWheel(const QImage& backdrop, const std::array<WheelMarker, 3>& markers) {
+QPoint WheelMarkerCentre(float hue, float saturation, const WheelGeometry& geometry) {
+  const float radius =
+      std::clamp(static_cast<float>(saturation * geometry.fullSaturationDistance + 0.5), 0.0f,
+                 geometry.rimRadius);
+  // Measured clockwise from 360 - hue, so on screen (y downward) the marker lies at the hue
+  // counter-clockwise from east. The truncation rounds to the nearest pixel about the centre.
+  const float angle = static_cast<float>((360.0 - hue) * kDegreesToRadians);
+  const double roundedCentre = geometry.centre + 0.5;
+  return {TruncateToInt(radius * std::cos(static_cast<double>(angle)) + roundedCentre),
+          TruncateToInt(radius * std::sin(static_cast<double>(angle)) + roundedCentre)};
+}
+
+QImage ComposeWheel(const QImage& backdrop, const std::array<WheelMarker, 3>& markers,
+                    double markerScale) {
+  const WheelGeometry geometry = WheelGeometryOfSide(backdrop.width());
   QImage wheel = backdrop.convertToFormat(QImage::Format_RGB888);
   QPainter painter(&wheel);
-  painter.setPen(QPen(Qt::white, 1));
+  painter.setPen(QPen(Qt::white, Scaled(1, markerScale)));
   for (const WheelMarker& marker : markers) {
-    const QPoint at = WheelMarkerCentre(marker.hue, marker.saturation);
-    DrawDisc(painter, at.x() - 7, at.y() - 7, 14, marker.ring);
-    DrawDisc(painter, at.x() - 4, at.y() - 4, 8, marker.inner);
+    const QPoint at = WheelMarkerCentre(marker.hue, marker.saturation, geometry);
+    DrawDisc(painter, at, Scaled(14, markerScale), marker.ring);
+    DrawDisc(painter, at, Scaled(8, markerScale), marker.inner);
   }
   return wheel;
 }

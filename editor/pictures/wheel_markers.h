@@ -8,12 +8,22 @@
 
 namespace tintfolio {
 
-// The wheel's geometry, shared by reading the pointer and drawing the markers: the centre pixel
-// and the distance from it at which the saturation is 1.
+// The wheel's geometry at its default side of 169 pixels, shared by reading the pointer and
+// drawing the markers: the centre pixel and the distance from it at which the saturation is 1.
+inline constexpr int kWheelSide = 169;
 inline constexpr int kWheelCentre = 84;
 inline constexpr double kFullSaturationDistance = 79.5;
 // The farthest from the centre a marker is drawn, whatever its saturation.
 inline constexpr float kRimRadius = 80;
+
+// The same geometry for a wheel of another side, scaled with it: the centre (on both axes, between
+// two pixels for an even side), the distance of saturation 1 and the rim.
+struct WheelGeometry {
+  double centre = kWheelCentre;
+  double fullSaturationDistance = kFullSaturationDistance;
+  float rimRadius = kRimRadius;
+};
+WheelGeometry WheelGeometryOfSide(int side);
 
 // One tone's marker on the hue/saturation wheel: where it sits and how it is coloured.
 struct WheelMarker {
@@ -24,9 +34,12 @@ struct WheelMarker {
 };
 
 // The wheel pixel a marker is centred on.
-QPoint WheelMarkerCentre(float hue, float saturation);
+QPoint WheelMarkerCentre(float hue, float saturation, const WheelGeometry& geometry = {});
 
-// The wheel backdrop with the markers drawn over it, the last one on top.
-QImage ComposeWheel(const QImage& backdrop, const std::array<WheelMarker, 3>& markers);
+// The wheel backdrop with the markers drawn over it, the last one on top, placed by the geometry
+// of the backdrop's side. The markers keep their size whatever the side: 14 pixels across times
+// `markerScale`, the screen's pixels a unit.
+QImage ComposeWheel(const QImage& backdrop, const std::array<WheelMarker, 3>& markers,
+                    double markerScale = 1);
 
 }  // namespace tintfolio

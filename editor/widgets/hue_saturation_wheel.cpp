@@ -7,6 +7,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "editor/pictures/window_colors.h"
 #include "resources/pictures.h"
 
 namespace tintfolio {
@@ -16,16 +17,9 @@ constexpr TColor kSurfaceRing = 0x0000FF;
 constexpr TColor kShadowRing = 0x800080;
 constexpr TColor kShadeRing = 0xFF0000;
 
-// The backdrop is fixed; draw it once.
-const QImage& HueWheelPicture() {
-  static const QImage picture = WheelPicture();
-  return picture;
-}
-
 // Degrees counter-clockwise from east as seen on screen, in -180..180.
-float WheelAngle(int x, int y) {
-  const float turns =
-      static_cast<float>(-std::atan2(y - kWheelCentre, x - kWheelCentre) * (1 / std::numbers::pi));
+float WheelAngle(double dx, double dy) {
+  const float turns = static_cast<float>(-std::atan2(dy, dx) * (1 / std::numbers::pi));
   return static_cast<float>(turns * 180.0);
 }
 
@@ -34,13 +28,14 @@ struct WheelPoint {
   float saturation;
 };
 
-WheelPoint WheelPointAt(QPoint at) {
-  const int dx = at.x() - kWheelCentre;
-  const int dy = at.y() - kWheelCentre;
+// `at` in the wheel's own pixels, its top-left corner (0, 0).
+WheelPoint WheelPointAt(QPoint at, const WheelGeometry& geometry) {
+  const double dx = at.x() - geometry.centre;
+  const double dy = at.y() - geometry.centre;
   const double distance = std::sqrt(dx * dx + dy * dy);
-  float angle = WheelAngle(at.x(), at.y());
+  float angle = WheelAngle(dx, dy);
   if (angle < 0) angle = static_cast<float>(angle + 360.0);
-  return {angle, static_cast<float>(distance / kFullSaturationDistance)};
+  return {angle, static_cast<float>(distance / geometry.fullSaturationDistance)};
 }
 
 ToneIndex ToneOf(Qt::KeyboardModifiers modifiers) {
@@ -58,10 +53,10 @@ constexpr int kMostExtraSteps = 3;
 
 // The surface marker `pixels` pixels along its circle, counter-clockwise for more, its hue kept
 // in 0..360.
-WheelMarker HueStepped(WheelMarker surface, int pixels) {
+WheelMarker HueStepped(WheelMarker surface, int pixels, const WheelGeometry& geometry) {
   const double radius =
-      std::clamp(static_cast<double>(surface.saturation) * kFullSaturationDistance,
-                 kInnermostRadius, static_cast<double>(kRimRadius));
+      std::clamp(static_cast<double>(surface.saturation) * geometry.fullSaturationDistance,
+                 kInnermostRadius, static_cast<double>(geometry.rimRadius));
   double hue = std::fmod(surface.hue + pixels * (180 / std::numbers::pi) / radius, 360.0);
   if (hue < 0) hue += 360;
   surface.hue = static_cast<float>(hue);
@@ -71,10 +66,10 @@ WheelMarker HueStepped(WheelMarker surface, int pixels) {
 // The surface marker `pixels` pixels out from the centre along its ray, kept within 0..1 as the
 // surface's saturation strip keeps it; one beyond that range only comes back, from the rim where
 // it is shown.
-WheelMarker SaturationStepped(WheelMarker surface, int pixels) {
-  const double shown =
-      std::min(static_cast<double>(surface.saturation), kRimRadius / kFullSaturationDistance);
-  const double stepped = shown + pixels / kFullSaturationDistance;
+WheelMarker SaturationStepped(WheelMarker surface, int pixels, const WheelGeometry& geometry) {
+  const double shown = std::min(static_cast<double>(surface.saturation),
+                                geometry.rimRadius / geometry.fullSaturationDistance);
+  const double stepped = shown + pixels / geometry.fullSaturationDistance;
   surface.saturation =
       pixels > 0 ? std::max(surface.saturation, static_cast<float>(std::min(stepped, 1.0)))
                  : std::min(surface.saturation, static_cast<float>(std::max(stepped, 0.0)));
@@ -83,22 +78,30 @@ WheelMarker SaturationStepped(WheelMarker surface, int pixels) {
 
 // The first of `pixels`, one more, two more... steps that shows the marker on another pixel.
 WheelMarker SteppedOffItsPixel(const WheelMarker& surface, int pixels,
-                               WheelMarker (*step)(WheelMarker, int)) {
-  const QPoint shown = WheelMarkerCentre(surface.hue, surface.saturation);
+                               const WheelGeometry& geometry,
+                               WheelMarker (*step)(WheelMarker, int, const WheelGeometry&)) {
+  const auto pixelOf = [&geometry](const WheelMarker& marker) {
+    return WheelMarkerCentre(marker.hue, marker.saturation, geometry);
+  };
+  const QPoint shown = pixelOf(surface);
   const int further = pixels > 0 ? 1 : -1;
-  WheelMarker stepped = step(surface, pixels);
-  for (int extra = 1;
-       extra <= kMostExtraSteps && WheelMarkerCentre(stepped.hue, stepped.saturation) == shown;
-       ++extra) {
-    stepped = step(surface, pixels + extra * further);
+  WheelMarker stepped = step(surface, pixels, geometry);
+  for (int extra = 1; extra <= kMostExtraSteps && pixelOf(stepped) == shown; ++extra) {
+    stepped = step(surface, pixels + extra * further, geometry);
   }
   return stepped;
 }
 
 }  // namespace
 
-HueSaturationWheel::HueSaturationWheel(QWidget* parent) : PictureWidget(parent) {
+HueSaturationWheel::HueSaturationWheel(QWidget* parent)
+    : PictureWidget(parent, {kWheelSide, kWheelSide}) {
+  setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
   setFocusPolicy(Qt::StrongFocus);
+}
+
+WheelGeometry HueSaturationWheel::wheelGeometry() const {
+  return WheelGeometryOfSide(CentredSquare().width());
 }
 
 // The surface marker is drawn last, on top.
@@ -112,12 +115,30 @@ void HueSaturationWheel::ShowTones(const ToneColors& tones) {
   if (isVisible()) Compose();
 }
 
-void HueSaturationWheel::Compose() { ShowPicture(ComposeWheel(HueWheelPicture(), markers_)); }
+// The backdrop depends on the side alone, so it is drawn again only when the side changes.
+const QImage& HueSaturationWheel::Backdrop() {
+  const int side = static_cast<int>(std::ceil(CentredSquare().width() * PictureScale()));
+  if (backdrop_.width() != side) backdrop_ = WheelPicture(side);
+  return backdrop_;
+}
+
+// The wheel is the largest square centred in the widget, drawn for the screen's pixels; the
+// panel colour fills the rest.
+void HueSaturationWheel::Compose() {
+  QImage wheel = ComposeWheel(Backdrop(), markers_, PictureScale());
+  wheel.setDevicePixelRatio(PictureScale());
+  ShowPicture(wheel, CentredSquare().topLeft(), ToQColor(kWindowColor));
+}
+
+void HueSaturationWheel::Recompose() {
+  if (isVisible()) Compose();
+}
 
 void HueSaturationWheel::showEvent(QShowEvent*) { Compose(); }
 
 void HueSaturationWheel::ChoosePointOf(const QMouseEvent& event) {
-  const WheelPoint point = WheelPointAt(event.position().toPoint());
+  const QPoint at = event.position().toPoint() - CentredSquare().topLeft();
+  const WheelPoint point = WheelPointAt(at, wheelGeometry());
   Q_EMIT pointChosen(ToneOf(event.modifiers()), point.hue, point.saturation);
 }
 
@@ -131,11 +152,11 @@ void HueSaturationWheel::ChooseAsPress(const WheelMarker& surface) {
 }
 
 void HueSaturationWheel::StepHue(int pixels) {
-  ChooseAsPress(SteppedOffItsPixel(markers_.back(), pixels, HueStepped));
+  ChooseAsPress(SteppedOffItsPixel(markers_.back(), pixels, wheelGeometry(), HueStepped));
 }
 
 void HueSaturationWheel::StepSaturation(int pixels) {
-  ChooseAsPress(SteppedOffItsPixel(markers_.back(), pixels, SaturationStepped));
+  ChooseAsPress(SteppedOffItsPixel(markers_.back(), pixels, wheelGeometry(), SaturationStepped));
 }
 
 void HueSaturationWheel::keyPressEvent(QKeyEvent* event) {

@@ -18,6 +18,10 @@ namespace tintfolio {
 // counter-clockwise), Up/Down along its ray (Up away from the centre, up to saturation 1), Page
 // Up/Down ten pixels along its ray. A hue step keeps the saturation and a saturation step the hue
 // exactly; a step that would leave the marker on its pixel goes on to the next pixel.
+//
+// The wheel is drawn anew for the largest square centred in the widget, never smaller than the
+// default 169 x 169, at the screen's pixel ratio; the pointer and the key steps are read in the
+// geometry of that square, so a larger wheel chooses more finely.
 class HueSaturationWheel : public PictureWidget {
   Q_OBJECT
 
@@ -27,6 +31,9 @@ class HueSaturationWheel : public PictureWidget {
   // Places the markers at the hues and saturations the tones were derived at, filled with their
   // colours.
   void ShowTones(const ToneColors& tones);
+
+  // Where the wheel is drawn, in widget units: the square's side scaled from the default.
+  WheelGeometry wheelGeometry() const;
 
  Q_SIGNALS:
   void pressed();
@@ -48,8 +55,11 @@ class HueSaturationWheel : public PictureWidget {
   void ChooseAsPress(const WheelMarker& surface);
   void StepHue(int pixels);
   void StepSaturation(int pixels);
+  const QImage& Backdrop();
   void Compose();
+  void Recompose() override;
 
+  QImage backdrop_;  // for the side last drawn
   std::array<WheelMarker, 3> markers_{};
   bool dragging_ = false;
 };

@@ -9,19 +9,45 @@ namespace tintfolio {
 // A widget that shows a picture composed off screen. Subclasses compose when their state
 // changes and hand the result over; painting only copies it, with a focus frame over it while the
 // widget has the keyboard focus.
+//
+// The picture has as many pixels as the screen gives the widget: its size times the screen's
+// device pixel ratio. Subclasses that draw for the screen compose at PictureSize() and mark the
+// result with PictureScale() as its device pixel ratio; a picture without that mark is taken at
+// one pixel per widget unit and enlarged pixel for pixel.
 class PictureWidget : public QWidget {
   Q_OBJECT
 
  public:
-  explicit PictureWidget(QWidget* parent);
+  // `defaultSize` is the size the widget asks a layout for and will not be made smaller than;
+  // an empty one leaves that to QWidget.
+  explicit PictureWidget(QWidget* parent, QSize defaultSize = {});
 
-  // What the widget shows, its own size; black until the first picture arrives.
+  // What the widget shows, PictureSize() pixels at PictureScale() pixels a unit; black until the
+  // first picture arrives.
   const QImage& picture() const { return picture_; }
 
+  QSize sizeHint() const override;
+  QSize minimumSizeHint() const override;
+
  protected:
+  // The screen's device pixels a widget unit spans, and the widget's size in them.
+  qreal PictureScale() const;
+  QSize PictureSize() const;
+  // The largest square centred in the widget, in widget units, for widgets whose drawing stays
+  // square however the layout shapes them.
+  QRect CentredSquare() const;
+
   // Shows `picture` from the next paint on. A picture equal to the one shown asks for no repaint.
   void ShowPicture(const QImage& picture);
+  // Shows `picture` with its top-left corner at `at` (in widget units) and `around` wherever it
+  // leaves the widget uncovered.
+  void ShowPicture(const QImage& picture, QPoint at, const QColor& around);
 
+  // Composes anew for a new size or device pixel ratio. By default the picture shown so far
+  // stays as it was, cut off or padded with black.
+  virtual void Recompose();
+
+  bool event(QEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
   void focusInEvent(QFocusEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
@@ -32,6 +58,7 @@ class PictureWidget : public QWidget {
   int TakeWheelNotches(const QWheelEvent& event);
 
  private:
+  QSize defaultSize_;
   int wheelEighths_ = 0;  // turn not yet a whole notch, in eighths of a degree
   QImage picture_;        // 24-bit, as composed
   QImage screen_;  // the same in the window's 32-bit pixels, which Qt copies without blending

@@ -17,12 +17,17 @@ int SlotAt(int x) { return std::clamp((x - kPaletteMargin) / kSlotWidth, 0, kSlo
 
 }  // namespace
 
-SchemePaletteView::SchemePaletteView(QWidget* parent) : PictureWidget(parent) {}
+SchemePaletteView::SchemePaletteView(QWidget* parent) : PictureWidget(parent, {160, 128}) {
+  setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+}
 
 void SchemePaletteView::ShowScheme(const SchemeSlots& scheme, int currentSlot, TColor background) {
   static const QImage marker = MarkerPicture();
-  ShowPicture(DrawSchemePalette(scheme, currentSlot, background, marker));
+  scheme_ = DrawSchemePalette(scheme, currentSlot, background, marker);
+  ShowPicture(scheme_);
 }
+
+void SchemePaletteView::Recompose() { ShowPicture(scheme_); }
 
 void SchemePaletteView::mousePressEvent(QMouseEvent* event) {
   Q_EMIT slotChosen(SlotAt(event->position().toPoint().x()));

@@ -6,8 +6,6 @@
 namespace tintfolio {
 namespace {
 
-constexpr int kBarColumns = 127;
-constexpr int kStripWidth = 135;
 constexpr int kMarkerWidth = 9;
 
 // The strips compute in extended precision; only the stored value is a float.
@@ -27,21 +25,26 @@ const char* SignFor(float value) { return value > 0 ? "+" : ""; }
 
 }  // namespace
 
-float ValueFromPointer(StripRange range, int x) {
+int BarColumnsOf(int stripWidth) { return stripWidth - kStripBarLeft - kStripRightMargin; }
+
+int LastValueColumn(int barColumns) { return kStripBarLeft + barColumns; }
+
+float ValueFromPointer(StripRange range, int x, int barColumns) {
   const float value =
-      static_cast<float>(range.minimum + Span(range) * (x - kStripBarLeft) / kBarColumns);
+      static_cast<float>(range.minimum + Span(range) * (x - kStripBarLeft) / barColumns);
   if (value < range.minimum) return range.minimum;
   if (value > range.maximum) return range.maximum;
   return value;
 }
 
-int MarkerColumn(StripRange range, float value) {
+int MarkerColumn(StripRange range, float value, int barColumns) {
   const long double column =
-      (1.0L - (static_cast<long double>(range.maximum) - value) / Span(range)) * kBarColumns;
+      (1.0L - (static_cast<long double>(range.maximum) - value) / Span(range)) * barColumns;
+  const int stripWidth = barColumns + kStripBarLeft + kStripRightMargin;
   // Beyond these the marker is off the strip anyway; keeping inside them keeps the conversion to
   // int defined for any stored value, NaN included.
   if (!(column > -kMarkerWidth)) return -kMarkerWidth;
-  if (column > kStripWidth) return kStripWidth;
+  if (column > stripWidth) return stripWidth;
   return static_cast<int>(column);
 }
 
@@ -63,14 +66,17 @@ std::string StripLabelText(LabelForm form, float value) {
   return {};
 }
 
-int SteppedColumn(StripRange range, float value, int columns) {
-  const int from = MarkerColumn(range, value);
-  const int target = std::clamp(from + columns, 0, kBarColumns);
+int SteppedColumn(StripRange range, float value, int columns, int barColumns) {
+  const int from = MarkerColumn(range, value, barColumns);
+  const int target = std::clamp(from + columns, 0, barColumns);
   const int column = target + kStripBarLeft;
-  const auto markerAt = [range](int x) { return MarkerColumn(range, ValueFromPointer(range, x)); };
+  const int last = LastValueColumn(barColumns);
+  const auto markerAt = [range, barColumns](int x) {
+    return MarkerColumn(range, ValueFromPointer(range, x, barColumns), barColumns);
+  };
   // A value read at a column may sit a hair below it and show its marker one column left.
   for (const int x : {column, column + 1, column - 1}) {
-    if (x >= kStripFirstValueColumn && x <= kStripLastValueColumn && markerAt(x) == target) {
+    if (x >= kStripFirstValueColumn && x <= last && markerAt(x) == target) {
       return x;
     }
   }
@@ -78,7 +84,7 @@ int SteppedColumn(StripRange range, float value, int columns) {
   const int direction = columns > 0 ? 1 : -1;
   int x = column;
   while ((markerAt(x) - from) * direction <= 0 && x + direction >= kStripFirstValueColumn &&
-         x + direction <= kStripLastValueColumn) {
+         x + direction <= last) {
     x += direction;
   }
   return x;

@@ -1,32 +1,21 @@
 #include "editor/widgets/tone_preview.h"
 
-#include <QPainter>
+#include <cmath>
 
 #include "editor/model/tone_editor.h"
+#include "editor/pictures/window_colors.h"
 #include "picture/preview_blend.h"
 #include "resources/pictures.h"
 
 namespace tintfolio {
 namespace {
 
-constexpr QSize kPreviewSize(160, 160);
-
-// A mask picture laid over black, so that its transparent parts weigh nothing.
-PreviewMask MaskOf(int pictureIndex) {
-  QImage mask(kPreviewSize, QImage::Format_RGB888);
-  mask.fill(Qt::black);
-  QPainter painter(&mask);
-  painter.drawImage(0, 0, PreviewMaskPicture(pictureIndex));
-  painter.end();
-  return PreviewMask(mask);
-}
+constexpr int kDefaultSide = 160;
 
 }  // namespace
 
-TonePreview::TonePreview(QWidget* parent)
-    : PictureWidget(parent), blended_(kPreviewSize, QImage::Format_RGB888) {
-  blended_.fill(Qt::black);
-  LoadMasks();
+TonePreview::TonePreview(QWidget* parent) : PictureWidget(parent, {kDefaultSide, kDefaultSide}) {
+  setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
 }
 
 void TonePreview::SetTones(const ToneColors& tones) {
@@ -48,24 +37,45 @@ void TonePreview::SetOptions(bool inColor, bool soft) {
   inColor_ = inColor;
   if (soft != soft_) {
     soft_ = soft;
-    LoadMasks();
+    masks_.reset();
   }
   Compose();
 }
 
-void TonePreview::LoadMasks() {
-  surfaceMask_ = MaskOf(soft_ ? 3 : 0);
-  shadowMask_ = MaskOf(soft_ ? 4 : 1);
-  shadeMask_ = MaskOf(2);
+// The masks depend on the side and the edges only, so they are drawn again only when one of
+// those changes.
+const TonePreview::Masks& TonePreview::MasksForSide(int side) {
+  if (!masks_ || masks_->surface.size().width() != side) {
+    masks_ = Masks{PreviewMask(PreviewMaskPicture(soft_ ? 3 : 0, side)),
+                   PreviewMask(PreviewMaskPicture(soft_ ? 4 : 1, side)),
+                   PreviewMask(PreviewMaskPicture(2, side))};
+  }
+  return *masks_;
 }
 
 // Three equal tones keep the picture shown before, as do tones not derived yet.
 void TonePreview::Compose() {
   if (!derived_ || (colors_[1] == colors_[0] && colors_[2] == colors_[0])) return;
-  const std::array<TColor, 3>& tones = inColor_ ? colors_ : greys_;
-  BlendPreview(background_, {tones[kShade], shadeMask_}, {tones[kShadow], shadowMask_},
-               {tones[kSurface], surfaceMask_}, blended_);
-  ShowPicture(blended_);
+  blended_ = Blend{background_, inColor_ ? colors_ : greys_};
+  ShowBlend();
+}
+
+// The sphere is the largest square centred in the widget, drawn for the screen's pixels; the
+// panel colour fills the rest.
+void TonePreview::ShowBlend() {
+  const QRect square = CentredSquare();
+  const qreal scale = PictureScale();
+  const Masks& masks = MasksForSide(static_cast<int>(std::ceil(square.width() * scale)));
+  const std::array<TColor, 3>& tones = blended_->tones;
+  BlendPreview(blended_->background, {tones[kShade], masks.shade}, {tones[kShadow], masks.shadow},
+               {tones[kSurface], masks.surface}, sphere_);
+  sphere_.setDevicePixelRatio(scale);
+  ShowPicture(sphere_, square.topLeft(), ToQColor(kWindowColor));
+}
+
+void TonePreview::Recompose() {
+  if (blended_) return ShowBlend();
+  PictureWidget::Recompose();
 }
 
 }  // namespace tintfolio

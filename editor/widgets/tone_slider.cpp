@@ -10,7 +10,6 @@
 #include <optional>
 #include <utility>
 
-#include "editor/pictures/strip_picture.h"
 #include "editor/widgets/tone_strips.h"
 #include "resources/pictures.h"
 
@@ -21,7 +20,16 @@ constexpr int kPageColumns = 10;
 
 bool SameBits(float a, float b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
+constexpr QSize kDefaultStripSize(135, 24);
+constexpr int kBarRows = 6;
+
 int PointerColumn(const QMouseEvent& event) { return event.position().toPoint().x(); }
+
+int Pixels(int units, qreal scale) { return static_cast<int>(std::lround(units * scale)); }
+
+BarDrawing StretchedPicture(const QImage& bar) {
+  return [bar](QSize size) { return bar.scaled(size); };
+}
 
 // The number typed, with or without the sign and percent sign the label shows.
 std::optional<double> ParseTypedNumber(QString text) {
@@ -37,16 +45,21 @@ QString NumberText(double number) { return QString::number(number, 'f', 2); }
 
 }  // namespace
 
-ToneSlider::ToneSlider(QWidget* parent, StripRange range, LabelForm form, QImage bar,
+ToneSlider::ToneSlider(QWidget* parent, StripRange range, LabelForm form, BarDrawing bar,
                        QLabel* valueLabel)
-    : PictureWidget(parent),
+    : PictureWidget(parent, kDefaultStripSize),
       range_(range),
       form_(form),
-      bar_(std::move(bar)),
+      drawBar_(std::move(bar)),
       valueLabel_(valueLabel) {
+  setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
   setFocusPolicy(Qt::StrongFocus);
   valueLabel_->installEventFilter(this);
 }
+
+ToneSlider::ToneSlider(QWidget* parent, StripRange range, LabelForm form, const QImage& bar,
+                       QLabel* valueLabel)
+    : ToneSlider(parent, range, form, StretchedPicture(bar), valueLabel) {}
 
 ToneSlider::ToneSlider(QWidget* parent, ToneParameter parameter, QLabel* valueLabel)
     : ToneSlider(parent, SpecOf(parameter).range, SpecOf(parameter).form, StripBarOf(parameter),
@@ -54,27 +67,52 @@ ToneSlider::ToneSlider(QWidget* parent, ToneParameter parameter, QLabel* valueLa
   setObjectName(QString::fromLatin1(ToneStripOf(parameter).objectName));
 }
 
+int ToneSlider::barColumns() const { return BarColumnsOf(width()); }
+
 void ToneSlider::SetValue(float value) {
   if (SameBits(value, value_) && !picture().isNull()) return;
   value_ = value;
   Compose();
 }
 
-void ToneSlider::SetBar(const QImage& bar) {
-  if (bar == bar_) return;
-  bar_ = bar;
+void ToneSlider::SetBar(BarDrawing bar) {
+  drawBar_ = std::move(bar);
+  const QImage before = std::exchange(bar_, {});
+  if (DrawnBar() == before) return;
   Compose();
 }
 
-void ToneSlider::Compose() {
+void ToneSlider::SetBar(const QImage& bar) { SetBar(StretchedPicture(bar)); }
+
+const QImage& ToneSlider::DrawnBar() {
+  const qreal scale = PictureScale();
+  const QSize size(Pixels(barColumns(), scale), Pixels(kBarRows, scale));
+  if (bar_.size() != size) bar_ = drawBar_(size);
+  return bar_;
+}
+
+// The marker is pixel art; a screen of more pixels a unit shows each of its pixels as a block.
+const QImage& ToneSlider::DrawnMarker() {
   static const QImage marker = MarkerPicture();
-  ShowPicture(StripPicture(size(), bar_, marker, MarkerColumn(range_, value_)));
+  const qreal scale = PictureScale();
+  const QSize size(Pixels(marker.width(), scale), Pixels(marker.height(), scale));
+  if (marker_.size() != size) marker_ = marker.scaled(size);
+  return marker_;
+}
+
+void ToneSlider::Recompose() { Compose(); }
+
+void ToneSlider::Compose() {
+  QImage strip = StripPicture(PictureSize(), DrawnBar(), DrawnMarker(),
+                              MarkerColumn(range_, value_, barColumns()), PictureScale());
+  strip.setDevicePixelRatio(PictureScale());
+  ShowPicture(strip);
   valueLabel_->setText(QString::fromStdString(StripLabelText(form_, value_)));
 }
 
 // Column 0 and the columns left of it choose nothing; the strip only shows itself again.
 void ToneSlider::ChooseValueAt(int x) {
-  if (x > 0) Q_EMIT valueChosen(ValueFromPointer(range_, x));
+  if (x > 0) Q_EMIT valueChosen(ValueFromPointer(range_, x, barColumns()));
 }
 
 void ToneSlider::ChooseAsPressAt(int x) {
@@ -84,7 +122,7 @@ void ToneSlider::ChooseAsPressAt(int x) {
 }
 
 void ToneSlider::StepColumns(int columns) {
-  ChooseAsPressAt(SteppedColumn(range_, value_, columns));
+  ChooseAsPressAt(SteppedColumn(range_, value_, columns, barColumns()));
 }
 
 void ToneSlider::mousePressEvent(QMouseEvent* event) {
@@ -119,7 +157,7 @@ void ToneSlider::keyPressEvent(QKeyEvent* event) {
     case Qt::Key_Home:
       return ChooseAsPressAt(kStripFirstValueColumn);
     case Qt::Key_End:
-      return ChooseAsPressAt(kStripLastValueColumn);
+      return ChooseAsPressAt(LastValueColumn(barColumns()));
     case Qt::Key_Return:
     case Qt::Key_Enter:
       return OpenValueField();

@@ -4,7 +4,6 @@
 #include <array>
 
 #include "editor/pictures/strip_picture.h"
-#include "resources/pictures.h"
 
 namespace tintfolio {
 namespace {
@@ -36,9 +35,9 @@ const ToneStrip& ToneStripOf(ToneParameter parameter) {
   return kToneStrips[static_cast<std::size_t>(parameter)];
 }
 
-QImage StripBarOf(ToneParameter parameter) {
+BarDrawing StripBarOf(ToneParameter parameter) {
   const int bar = ToneStripOf(parameter).bar;
-  return bar < 0 ? SatBarPicture(0) : BarPicture(bar);
+  return bar < 0 ? SaturationBar(0) : FixedBar(bar);
 }
 
 }  // namespace tintfolio

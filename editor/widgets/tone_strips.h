@@ -1,8 +1,7 @@
 #pragma once
 
-#include <QImage>
-
 #include "color/tone_parameters.h"
+#include "editor/pictures/strip_picture.h"
 
 namespace tintfolio {
 
@@ -20,6 +19,6 @@ struct ToneStrip {
 const ToneStrip& ToneStripOf(ToneParameter parameter);
 
 // The bar a strip shows when it is made; the surface saturation's follows the surface hue later.
-QImage StripBarOf(ToneParameter parameter);
+BarDrawing StripBarOf(ToneParameter parameter);
 
 }  // namespace tintfolio

@@ -128,9 +128,9 @@ class RandomTones {
 testing::AssertionResult OtherNumbersKept(const ToneParams& before, const ToneParams& after,
                                           ToneIndex tone) {
   const ToneNumberFields& own = kToneNumbers[tone];
-  for (const ToneParamField& f : kToneParamFields) {
-    if (std::find(own.begin(), own.end(), f.member) != own.end()) continue;
-    if (after.*f.member != before.*f.member) return testing::AssertionFailure() << f.name;
+  for (const ToneParameterSpec& spec : kToneParameters) {
+    if (std::find(own.begin(), own.end(), spec.field) != own.end()) continue;
+    if (after.*spec.field != before.*spec.field) return testing::AssertionFailure() << spec.name;
   }
   return testing::AssertionSuccess();
 }

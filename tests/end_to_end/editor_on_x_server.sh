@@ -2,17 +2,20 @@
 # Starts the editor on a private Xvfb display under openbox with a palette given on the command
 # line, then checks the window title, that the whole frame is on screen, the tones shown, that
 # Insert and Ctrl+S pressed as real keys add a colour set and save it to that file, that a strip
-# drag is taken back and done again, that a strip steps with the arrow keys one undoable step at a
-# time, that Ctrl+C copies the tones, that closing with unsaved work asks, that work left by a
-# killed editor is offered and restored at the next start, that SIGTERM keeps the work, that Ctrl+I
-# imports a palette chosen in the file dialog, and that the window grows, its wheel and preview with
-# it, and comes back at the size it closed with.
+# drag is taken back and done again, that a strip steps with the arrow keys one undoable step at
+# a time, that Ctrl+C copies the tones, that closing with unsaved work asks, that work left by a
+# killed editor is offered and restored at the next start, that Ctrl+I imports a palette chosen
+# in the file dialog, that the window grows, its wheel and preview with it, and comes back at the
+# size it closed with, that a palette kept up to date in GIMP is sent again on Ctrl+S, which saves
+# it also when GIMP's folder cannot be written, and that SIGTERM keeps unsaved work.
 set -euo pipefail
 editor=$1
 
 work=$(mktemp -d)
 # The editor keeps its settings and unsaved work under these.
 export HOME="$work/home" XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data"
+# Where the editor looks for painting programs.
+editor_path=$PATH
 pids=()
 cleanup() {
   for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
@@ -31,24 +34,12 @@ palette="$work/skin.tfp"
   for _ in 1 2 3 4 5 6; do printf '%s\r\n' "$slot"; done
 } >"$palette"
 
-display=""
-for n in $(seq 70 99); do
-  [[ -e /tmp/.X$n-lock ]] && continue
-  Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-  pids+=($!)
-  display=":$n"
-  break
-done
-[[ -n $display ]] || fail "no free display"
-export DISPLAY=$display
-for _ in $(seq 1 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
-openbox >/dev/null 2>&1 &
-pids+=($!)
-sleep 1
+source "$(dirname "$0")/../support/x_desktop.sh"
+start_x_desktop 1280x1024
 
 # Starts the editor with the given arguments and sets `window` and `editor_pid`.
 start_editor() {
-  "$editor" "$@" >>"$work/editor.log" 2>&1 &
+  PATH=$editor_path "$editor" "$@" >>"$work/editor.log" 2>&1 &
   editor_pid=$!
   pids+=("$editor_pid")
   window=""
@@ -188,6 +179,43 @@ for _ in $(seq 1 50); do kill -0 "$editor_pid" 2>/dev/null || break; sleep 0.1; 
 start_editor
 read -r width height < <(xwininfo -id "$window" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w, h}')
 ((width == 1200 && height == 900)) || fail "after a restart the window is ${width}x$height, not 1200x900"
+
+# Only GIMP 2.10 is found: no program is installed, and only its palette folder exists. Send To's
+# second item keeps the palette up to date there.
+xdotool key --clearmodifiers alt+F4
+for _ in $(seq 1 50); do kill -0 "$editor_pid" 2>/dev/null || break; sleep 0.1; done
+gimp_palettes="$XDG_CONFIG_HOME/GIMP/2.10/palettes"
+mkdir -p "$gimp_palettes" "$work/no-programs"
+editor_path="$work/no-programs"
+start_editor "$palette"
+xdotool key --clearmodifiers alt+f
+sleep 0.3
+xdotool key t Down Return
+sleep 1
+sent="$gimp_palettes/skin.gpl"
+[[ -f $sent ]] || fail "keep up to date sent nothing to GIMP"
+swatches=$(grep -c $'\t' "$sent")
+((swatches == 12)) || fail "GIMP got $swatches swatches, not 12"
+xdotool key --clearmodifiers Insert
+sleep 0.3
+xdotool key --clearmodifiers ctrl+s
+sleep 1
+swatches=$(grep -c $'\t' "$sent")
+((swatches == 15)) || fail "after Ctrl+S GIMP has $swatches swatches, not 15"
+# A plain file where GIMP's folder was: the palette is saved all the same, and a note says so.
+rm -r "$gimp_palettes"
+: >"$gimp_palettes"
+xdotool key --clearmodifiers Insert
+sleep 0.3
+xdotool key --clearmodifiers ctrl+s
+sleep 1
+lines=$(tr -cd '\n' <"$palette" | wc -c)
+((lines == 13)) || fail "with GIMP's folder unwritable the palette saved $lines lines, not 13"
+windows=$(xdotool search --onlyvisible --pid "$editor_pid" --name 'Tintfolio' | wc -l)
+((windows == 2)) || fail "no note about the copy GIMP could not get"
+xdotool key --clearmodifiers Return
+sleep 0.5
+
 # SIGTERM right after a change keeps the work too.
 xdotool key --clearmodifiers Insert
 sleep 0.3
@@ -195,4 +223,4 @@ kill -TERM "$editor_pid"
 for _ in $(seq 1 50); do kill -0 "$editor_pid" 2>/dev/null || break; sleep 0.1; done
 kill -0 "$editor_pid" 2>/dev/null && fail "SIGTERM did not end the editor"
 (($(recoveries) == 1)) || fail "SIGTERM left $(recoveries) recoveries, not 1"
-echo "editor on the X server: title, frame, swatch, keys, undo, redo, close question, recovery, import, size and SIGTERM as expected"
+echo "editor on the X server: title, frame, swatch, keys, undo, redo, close question, recovery, import, size, send and SIGTERM as expected"

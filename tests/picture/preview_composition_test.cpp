@@ -88,8 +88,11 @@ TEST(ComposePreviewTest, BlendsExactlyAsThePreviewBlend) {
     QImage composed;
     ComposePreview(masks, tones, background, ColorVision::kNormal, composed);
     QImage blended;
-    BlendPreview(background, {tones[kShade], masks.shade}, {tones[kShadow], masks.shadow},
-                 {tones[kSurface], masks.surface}, blended);
+    const PreviewMask shade(masks.shade);
+    const PreviewMask shadow(masks.shadow);
+    const PreviewMask surface(masks.surface);
+    BlendPreview(background, {tones[kShade], shade}, {tones[kShadow], shadow},
+                 {tones[kSurface], surface}, blended);
     ASSERT_EQ(composed.size(), blended.size());
     EXPECT_EQ(composed, blended.convertToFormat(QImage::Format_RGB32));
   }

@@ -16,6 +16,7 @@
 #include <QSettings>
 #include <algorithm>
 #include <cerrno>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
@@ -27,6 +28,7 @@
 #include "editor/widgets/weight_preset_box.h"
 #include "export/file_types.h"
 #include "import/import_type.h"
+#include "tests/support/scoped_environment.h"
 #include "tests/support/system_reason.h"
 #include "tests/support/temp_folder.h"
 
@@ -187,6 +189,7 @@ TEST_F(LanguageSwitchTest, EnglishRetranslatesTheOpenWindow) {
        "90,90,Light"},
       {"help menu", MenuTitle(3), "&Help"},
       {"about", window_->findChild<QAction*>("aboutAction")->text(), "About Tintfolio"},
+      {"send menu", window_->findChild<QAction*>("sendMenuAction")->text(), "Send &To"},
       {"rename", window_->findChild<QAction*>("renameColorSetAction")->text(), "Rename"},
       {"surface pick button", window_->findChild<QAbstractButton*>("pickSurfaceButton")->text(),
        "Surface"},
@@ -344,6 +347,32 @@ TEST_F(LanguageSwitchTest, ErrorMessagesFollowTheChosenLanguage) {
     ASSERT_FALSE(desktop_->errors.empty());
     EXPECT_EQ(desktop_->errors.back(), QString::fromStdString(c.message));
   }
+}
+
+// The send menu is made anew each time it opens, in the language in effect then; the status
+// line tells in that language too.
+TEST_F(LanguageSwitchTest, TheSendMenuSpeaksTheChosenLanguage) {
+  const TempFolder home;
+  const ScopedEnvironment environment({{"HOME", home.path().string()},
+                                       {"XDG_CONFIG_HOME", (home / "config").string()},
+                                       {"XDG_DATA_HOME", (home / "data").string()},
+                                       {"PATH", (home / "bin").string()}});
+  std::filesystem::create_directories(home / "data/krita/palettes");
+  const std::filesystem::path palette = home / "skin.tfp";
+  desktop_->saveAnswers.push_back(Desktop::ChosenPath{QString::fromStdString(palette), 0});
+  Trigger("saveAsAction");
+  Trigger("englishAction");
+
+  auto* send = window_->findChild<QAction*>(QStringLiteral("sendMenuAction"));
+  emit send->menu()->aboutToShow();
+  Trigger("sendToKritaAction");
+
+  EXPECT_EQ(window_->findChild<QAction*>(QStringLiteral("keepKritaUpToDateAction"))->text(),
+            QStringLiteral("Keep Up to Date in Krita"));
+  EXPECT_EQ(window_->findChild<QLabel*>(QStringLiteral("sendStatusLabel"))->text(),
+            QStringLiteral("Sent to Krita: %1. Krita reads palettes when it starts: restart it if "
+                           "it is running")
+                .arg(QString::fromStdString((home / "data/krita/palettes/skin.kpl").string())));
 }
 
 TEST_F(LanguageSwitchTest, AutomaticForgetsTheChoice) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QColor>
+#include <cmath>
 #include <set>
 
 #include "resources/pictures.h"
@@ -85,6 +86,48 @@ TEST(BarPicturesTest, ScalesAreALineWithFullHeightTicksOnATransparentGround) {
     for (const int row : {2, 3}) EXPECT_EQ(OpaqueColumns(scale, row), Span(0, 126)) << row;
     for (const int x : c.ticks) EXPECT_EQ(scale.pixel(x, 0), kFrameGrey) << x;
     EXPECT_EQ(scale.pixel(50, 2), kFrameGrey);
+  }
+}
+
+// A bar of another size spreads the same drawing over its columns; one twice as tall (for a
+// screen of two pixels a unit) doubles its frame, line and ticks rather than its columns.
+TEST(BarPicturesTest, BarsOfAnotherSizeAreDrawnAtThatSize) {
+  struct Case {
+    const char* name;
+    QSize size;
+    int frame;  // pixels of frame on each side
+  };
+  const Case cases[] = {{"the default size", {127, 6}, 1},
+                        {"wider", {255, 6}, 1},
+                        {"twice the pixels", {254, 12}, 2}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const int last = c.size.width() - 1;
+    const int middleRow = c.size.height() / 2;
+    const QImage grey = BarPicture(0, c.size);
+    ASSERT_EQ(grey.size(), c.size);
+    EXPECT_EQ(grey.pixel(c.frame - 1, middleRow), kFrameGrey);
+    EXPECT_EQ(grey.pixel(last - c.frame + 1, middleRow), kFrameGrey);
+    EXPECT_EQ(grey.pixel(last / 2, c.frame - 1), kFrameGrey);
+    EXPECT_EQ(grey.pixel(c.frame, middleRow), qRgb(0, 0, 0));
+    EXPECT_EQ(grey.pixel(last - c.frame, middleRow), qRgb(254, 254, 254));
+    EXPECT_NEAR(qRed(grey.pixel(last / 2, middleRow)), 126, 2);
+    // Every inner column has its own level on the steep middle of the ramp: drawn, not enlarged.
+    EXPECT_NE(grey.pixel(last / 2, middleRow), grey.pixel(last / 2 + 1, middleRow));
+
+    const QImage hue = BarPicture(1, c.size);
+    EXPECT_NEAR(QColor::fromRgb(hue.pixel(last / 2, middleRow)).hsvHueF() * 360, 180, 3);
+
+    const QImage scale = BarPicture(3, c.size);
+    const int tickRow = c.size.height() - 1;
+    std::set<int> ticks;
+    for (const int tick : {0, 31, 63, 95, 126}) {
+      const int left = static_cast<int>(std::lround(tick * (c.size.width() - c.frame) / 126.0));
+      for (int x = left; x < left + c.frame; ++x) ticks.insert(x);
+    }
+    EXPECT_EQ(OpaqueColumns(scale, tickRow), ticks);
+    EXPECT_EQ(OpaqueColumns(scale, 2 * c.frame), Span(0, last));
+    EXPECT_EQ(OpaqueColumns(scale, 2 * c.frame - 1), ticks);
   }
 }
 

@@ -70,6 +70,41 @@ TEST(PreviewMaskPictureTest, HardShapesFollowTheirDiscs) {
   }
 }
 
+// A mask of another side is drawn at that side: its shapes scale with it, and their edges stay
+// graded over about one pixel of the new side rather than over an enlarged pixel.
+TEST(PreviewMaskPictureTest, MasksOfAnotherSideScaleTheirShapesAndKeepSharpEdges) {
+  struct Case {
+    const char* name;
+    int side;
+  };
+  const Case cases[] = {{"the default side", 160}, {"larger", 320}, {"in between", 251}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const double scale = c.side / 160.0;
+    const double centre = 80 * scale;
+    const double radius = 78 * scale;
+    for (int index = 0; index < 5; ++index) {
+      ASSERT_EQ(PreviewMaskPicture(index, c.side).size(), QSize(c.side, c.side)) << index;
+    }
+    const QImage sphere = PreviewMaskPicture(kSphere, c.side);
+    for (int y = 0; y < c.side; ++y) {
+      for (int x = 0; x < c.side; ++x) {
+        const double distance = Distance(x, y, centre, centre);
+        if (distance <= radius - 0.5) {
+          ASSERT_EQ(WeightAt(sphere, x, y), 255) << x << "," << y;
+        }
+        if (distance >= radius + 0.5) {
+          ASSERT_EQ(WeightAt(sphere, x, y), 0) << x << "," << y;
+        }
+      }
+    }
+    // The cap is full up and to the left of the centre and gone below it.
+    const QImage cap = PreviewMaskPicture(kSurfaceHard, c.side);
+    EXPECT_EQ(WeightAt(cap, static_cast<int>(59 * scale), static_cast<int>(53 * scale)), 255);
+    EXPECT_EQ(WeightAt(cap, static_cast<int>(120 * scale), static_cast<int>(140 * scale)), 0);
+  }
+}
+
 TEST(PreviewMaskPictureTest, HardCapAndBodyReachOverTheSphereEdge) {
   const QImage sphere = PreviewMaskPicture(kSphere);
   for (int index : {kSurfaceHard, kShadowHard}) {

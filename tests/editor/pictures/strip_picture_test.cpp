@@ -35,6 +35,46 @@ TEST(StripPictureTest, SatBarRunsFromWhiteToTheHueInsideAGreyFrame) {
   }
 }
 
+TEST(StripPictureTest, SatBarOfAnotherSizeRunsOverAllItsColumns) {
+  struct Case {
+    const char* name;
+    QSize size;
+    int frame;
+  };
+  const Case cases[] = {{"wider", {255, 6}, 1}, {"twice the pixels", {254, 12}, 2}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const QImage bar = SatBarPicture(0, c.size);
+    ASSERT_EQ(bar.size(), c.size);
+    const int row = c.size.height() / 2;
+    const int last = c.size.width() - 1;
+    EXPECT_EQ(bar.pixel(c.frame - 1, row), kSatBarFrame);
+    EXPECT_EQ(bar.pixel(last - c.frame + 1, row), kSatBarFrame);
+    EXPECT_EQ(bar.pixel(last / 2, c.frame - 1), kSatBarFrame);
+    EXPECT_EQ(bar.pixel(c.frame, row), qRgb(255, 255 - 255 * c.frame / c.size.width(),
+                                            255 - 255 * c.frame / c.size.width()));
+    EXPECT_EQ(qRed(bar.pixel(last - c.frame, row)), 255);
+    EXPECT_LE(qGreen(bar.pixel(last - c.frame, row)), 4);
+    EXPECT_NE(bar.pixel(last / 2, row), bar.pixel(last / 2 + 1, row));
+  }
+}
+
+// At two pixels a unit the bar and the marker come drawn at that scale and are placed at twice
+// their columns and rows.
+TEST(StripPictureTest, AStripOfTwiceThePixelsPlacesBarAndMarkerAtTwiceTheirColumns) {
+  const QImage bar = BarPicture(0, {254, 12});
+  const QImage marker = MarkerPicture().scaled(18, 16);
+  const QImage strip = StripPicture({270, 48}, bar, marker, 63, 2);
+  ASSERT_EQ(strip.size(), QSize(270, 48));
+  EXPECT_EQ(strip.copy(8, 0, 254, 12).convertToFormat(QImage::Format_RGB888), bar);
+  EXPECT_EQ(strip.pixel(7, 5), kWindowColor);
+  const QRgb tip = MarkerPicture().pixel(4, 0);
+  for (const QPoint at : {QPoint(126 + 8, 12), QPoint(126 + 9, 13)}) {
+    EXPECT_EQ(strip.pixel(at), tip) << at.x() << "," << at.y();
+  }
+  EXPECT_EQ(strip.pixel(126 + 7, 12), kWindowColor);
+}
+
 TEST(StripPictureTest, StripShowsTheBarAndTheMarkerClippedToTheStrip) {
   const QImage bar = BarPicture(0);
   const QImage marker = MarkerPicture();

@@ -31,6 +31,18 @@ constexpr std::array<TColor, 3> kToneColors = {MakeColor(20, 200, 90), MakeColor
 
 const float kFullSaturation = static_cast<float>(80 / 79.5);
 
+// The places the parameters derive for the tones, filled with the given colours.
+ToneColors TonesAt(const ToneParams& params, const std::array<TColor, 3>& colors) {
+  const DerivedTones derived = DeriveToneTargets(params);
+  ToneColors tones;
+  tones.colors = colors;
+  for (int tone = kSurface; tone <= kShade; ++tone) {
+    tones.hues[tone] = derived[tone].h;
+    tones.saturations[tone] = derived[tone].s;
+  }
+  return tones;
+}
+
 // The marker centred at `at`: the tone's colour inside, its ring colour above or below it.
 void ExpectMarker(const QImage& picture, QPoint at, TColor inner, TColor ring) {
   EXPECT_EQ(PixelAt(picture, at.x(), at.y()), inner);
@@ -67,16 +79,9 @@ class HueSaturationWheelTest : public testing::Test {
     Settle();
   }
 
-  // The tones the parameters derive, in the colours of kToneColors.
-  void ShowTones(const ToneParams& params) {
-    const DerivedTones derived = DeriveTones(params);
-    ToneColors tones;
-    tones.colors = kToneColors;
-    for (int tone = kSurface; tone <= kShade; ++tone) {
-      tones.hues[tone] = derived[tone].h;
-      tones.saturations[tone] = derived[tone].s;
-    }
-    wheel->ShowTones(tones);
+  // The tones the parameters derive, in the given colours.
+  void ShowTones(const ToneParams& params, const std::array<TColor, 3>& colors = kToneColors) {
+    wheel->ShowTones(TonesAt(params, colors));
   }
 
   QWidget parent;
@@ -269,7 +274,7 @@ TEST_F(HueSaturationWheelTest, EveryChangeOfTheTonesRedrawsTheMarkers) {
   ExpectMarker(wheel->picture(), {84, 4}, kToneColors[kSurface], kSurfaceRing);
   const std::array<TColor, 3> recolored = {MakeColor(1, 2, 3), kToneColors[kShadow],
                                            kToneColors[kShade]};
-  wheel->ShowTones({.surfaceHue = 90}, recolored);
+  ShowTones({.surfaceHue = 90}, recolored);
   ExpectMarker(wheel->picture(), {84, 4}, recolored[kSurface], kSurfaceRing);
 }
 
@@ -281,6 +286,84 @@ TEST_F(HueSaturationWheelTest, AHiddenWheelDrawsTheLatestTonesWhenShownAgain) {
   Settle();
   ExpectMarker(wheel->picture(), {84, 4}, kToneColors[kSurface], kSurfaceRing);
   EXPECT_EQ(PixelAt(wheel->grab().toImage(), 84, 4), kToneColors[kSurface]);
+}
+
+TEST(HueSaturationWheelSizeTest, AsksALayoutForItsDefaultSizeAndGrowsBothWays) {
+  HueSaturationWheel wheel(nullptr);
+  EXPECT_EQ(wheel.sizeHint(), QSize(169, 169));
+  EXPECT_EQ(wheel.minimumSizeHint(), QSize(169, 169));
+  EXPECT_EQ(wheel.sizePolicy().horizontalPolicy(), QSizePolicy::Expanding);
+  EXPECT_EQ(wheel.sizePolicy().verticalPolicy(), QSizePolicy::Expanding);
+}
+
+// However a layout shapes it, the wheel is drawn anew in the largest square centred in it, the
+// panel colour round it; markers, the pointer and key steps all follow that square.
+TEST(HueSaturationWheelSizeTest, DrawsAndReadsTheLargestCentredSquare) {
+  constexpr TColor kPanel = 0xD6D6D6;
+  constexpr TColor kCornerGrey = GreyColor(191);
+  struct Case {
+    const char* name;
+    QSize size;
+    QRect square;
+  };
+  const Case cases[] = {
+      {"the default size", {169, 169}, {0, 0, 169, 169}},
+      {"twice the side", {339, 339}, {0, 0, 339, 339}},
+      {"wider than tall", {400, 339}, {30, 0, 339, 339}},
+      {"taller than wide", {339, 401}, {0, 31, 339, 339}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    QWidget parent;
+    auto* wheel = new HueSaturationWheel(&parent);
+    parent.resize(c.size);
+    parent.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&parent));
+    const ToneParams tones{.surfaceHue = 90, .surfaceSat = 1};
+    wheel->ShowTones(TonesAt(tones, kToneColors));
+    wheel->setGeometry({{0, 0}, c.size});
+    Settle();
+
+    const QImage& shown = wheel->picture();
+    ASSERT_EQ(shown.size(), c.size);
+    const WheelGeometry geometry = WheelGeometryOfSide(c.square.width());
+    EXPECT_EQ(wheel->wheelGeometry().centre, geometry.centre);
+    EXPECT_EQ(wheel->wheelGeometry().fullSaturationDistance, geometry.fullSaturationDistance);
+    const QPoint origin = c.square.topLeft();
+    const QPoint centre = origin + QPoint(c.square.width() / 2, c.square.width() / 2);
+    EXPECT_EQ(PixelAt(shown, origin.x() + 1, origin.y() + 1), kCornerGrey);
+    EXPECT_EQ(PixelAt(shown, centre.x(), centre.y()), 0xFFFFFFu);
+    if (c.square.left() > 0) {
+      EXPECT_EQ(PixelAt(shown, c.square.left() - 1, centre.y()), kPanel);
+    }
+    if (c.square.top() > 0) {
+      EXPECT_EQ(PixelAt(shown, centre.x(), c.square.top() - 1), kPanel);
+    }
+    const QPoint marker = origin + WheelMarkerCentre(tones.surfaceHue, tones.surfaceSat, geometry);
+    EXPECT_EQ(marker.x(), centre.x());
+    ExpectMarker(shown, marker, kToneColors[kSurface], kSurfaceRing);
+
+    QSignalSpy chosen(wheel, &HueSaturationWheel::pointChosen);
+    const int toRim = static_cast<int>(geometry.fullSaturationDistance);
+    ClickAt(wheel, centre + QPoint(0, toRim));
+    ClickAt(wheel, centre);
+    ASSERT_EQ(chosen.count(), 4);
+    ExpectPoint(PointAt(chosen, 0),
+                {kSurface, 270, static_cast<float>(toRim / geometry.fullSaturationDistance)});
+    ExpectPoint(PointAt(chosen, 2), {kSurface, 0, 0});
+
+    // One key step moves the marker to a neighbouring pixel: on a larger wheel a finer step.
+    chosen.clear();
+    wheel->setFocus();
+    QTest::keyClick(wheel, Qt::Key_Right);
+    ASSERT_EQ(chosen.count(), 1);
+    const WheelPoint stepped = PointAt(chosen, 0);
+    const QPoint moved = WheelMarkerCentre(stepped.hue, stepped.saturation, geometry);
+    const QPoint before = WheelMarkerCentre(tones.surfaceHue, tones.surfaceSat, geometry);
+    EXPECT_EQ(std::max(std::abs(moved.x() - before.x()), std::abs(moved.y() - before.y())), 1);
+    EXPECT_LE(stepped.hue - tones.surfaceHue,
+              2 * 180 / std::numbers::pi / geometry.fullSaturationDistance);
+  }
 }
 
 // The wheel answering its own choices as the window does: the chosen point comes back as the

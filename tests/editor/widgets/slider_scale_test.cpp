@@ -62,6 +62,60 @@ TEST(StripScaleTest, MarkerColumnFollowsTheValueAndStaysDefinedFarOutOfRange) {
   }
 }
 
+// A strip 263 columns wide has 255 bar columns: twice as many steps as the default, the ends at
+// columns 4 and 259.
+TEST(StripScaleTest, AWiderStripSpreadsTheRangeOverItsColumns) {
+  constexpr int kWideBar = 255;
+  ASSERT_EQ(BarColumnsOf(263), kWideBar);
+  ASSERT_EQ(BarColumnsOf(135), kDefaultBarColumns);
+  EXPECT_EQ(LastValueColumn(kWideBar), 259);
+  EXPECT_EQ(LastValueColumn(kDefaultBarColumns), kStripLastValueColumn);
+  struct Case {
+    const char* name;
+    StripRange range;
+    int x;
+    float value;
+    int marker;
+  };
+  const Case cases[] = {
+      {"column 4 is the minimum", kUnit, 4, 0.0f, 0},
+      {"the last column is the maximum", kUnit, 259, 1.0f, 255},
+      {"beyond it clamps", kHue, 300, 360.0f, 255},
+      {"one column is 1/255 of the range", kUnit, 5, static_cast<float>(1.0L / 255), 1},
+      {"a fifth of the columns is a fifth of the range", kUnit, 4 + 51, 0.2f, 51},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const float value = ValueFromPointer(c.range, c.x, kWideBar);
+    EXPECT_EQ(value, c.value);
+    EXPECT_EQ(MarkerColumn(c.range, value, kWideBar), c.marker);
+  }
+  EXPECT_EQ(MarkerColumn(kUnit, 1e30f, kWideBar), 263);
+  EXPECT_EQ(MarkerColumn(kUnit, -1e30f, kWideBar), -9);
+}
+
+TEST(StripScaleTest, StepsOnAWiderStripAreOneOfItsColumnsAndStopAtItsEnds) {
+  constexpr int kWideBar = 255;
+  struct Case {
+    const char* name;
+    float value;
+    int columns;
+    int marker;
+  };
+  const Case cases[] = {
+      {"one column right", 0.5f, 1, 128},  {"one column left", 0.5f, -1, 126},
+      {"ten columns right", 0, 10, 10},    {"kept at the right end", 1, 10, 255},
+      {"kept at the left end", 0, -10, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const int x = SteppedColumn(kUnit, c.value, c.columns, kWideBar);
+    EXPECT_GE(x, kStripFirstValueColumn);
+    EXPECT_LE(x, LastValueColumn(kWideBar));
+    EXPECT_EQ(MarkerColumn(kUnit, ValueFromPointer(kUnit, x, kWideBar), kWideBar), c.marker);
+  }
+}
+
 TEST(StripScaleTest, LabelTextHasItsFormsTwoDecimalsAndTheUpwardLift) {
   struct Case {
     const char* name;

@@ -46,6 +46,68 @@ QImage Blend(TColor background, const std::array<TColor, 3>& tones, int surfaceM
   return picture;
 }
 
+// The soft-edged preview of kTones on silver, drawn for a square of `side`.
+QImage SoftBlendOfSide(int side) {
+  const PreviewMask shade(PreviewMaskPicture(kShadeMask, side));
+  const PreviewMask shadow(PreviewMaskPicture(kSoftShadowMask, side));
+  const PreviewMask surface(PreviewMaskPicture(kSoftSurfaceMask, side));
+  QImage picture;
+  BlendPreview(GreyColor(192), {kTones.colors[kShade], shade}, {kTones.colors[kShadow], shadow},
+               {kTones.colors[kSurface], surface}, picture);
+  return picture;
+}
+
+TEST(TonePreviewSizeTest, AsksALayoutForItsDefaultSizeAndGrowsBothWays) {
+  TonePreview preview(nullptr);
+  EXPECT_EQ(preview.sizeHint(), QSize(160, 160));
+  EXPECT_EQ(preview.minimumSizeHint(), QSize(160, 160));
+  EXPECT_EQ(preview.sizePolicy().horizontalPolicy(), QSizePolicy::Expanding);
+  EXPECT_EQ(preview.sizePolicy().verticalPolicy(), QSizePolicy::Expanding);
+}
+
+// However a layout shapes it, the sphere is blended anew through masks drawn for the largest
+// square centred in the preview, the panel colour round it.
+TEST(TonePreviewSizeTest, BlendsTheSphereForTheLargestCentredSquare) {
+  constexpr TColor kPanel = 0xD6D6D6;
+  struct Case {
+    const char* name;
+    QSize size;
+    QRect square;
+  };
+  const Case cases[] = {
+      {"the default size", {160, 160}, {0, 0, 160, 160}},
+      {"twice the side", {320, 320}, {0, 0, 320, 320}},
+      {"wider than tall", {400, 320}, {40, 0, 320, 320}},
+      {"taller than wide", {250, 300}, {0, 25, 250, 250}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    QWidget parent;
+    auto* preview = new TonePreview(&parent);
+    parent.resize(c.size);
+    parent.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&parent));
+    preview->SetTones(kTones);
+    preview->setGeometry({{0, 0}, c.size});
+    Settle();
+
+    const QImage& shown = preview->picture();
+    ASSERT_EQ(shown.size(), c.size);
+    EXPECT_EQ(shown.copy(c.square).convertToFormat(QImage::Format_RGB888),
+              SoftBlendOfSide(c.square.width()));
+    const QPoint corner = c.square.topLeft() + QPoint(2, 2);
+    EXPECT_EQ(PixelAt(shown, corner.x(), corner.y()), GreyColor(192));
+    if (c.square.left() > 0) {
+      EXPECT_EQ(PixelAt(shown, c.square.left() - 1, 5), kPanel);
+    }
+    if (c.square.top() > 0) {
+      EXPECT_EQ(PixelAt(shown, 5, c.square.top() - 1), kPanel);
+    }
+    preview->clearFocus();
+    EXPECT_EQ(preview->grab().toImage().convertToFormat(QImage::Format_RGB888), shown);
+  }
+}
+
 // A shown preview on its own, 160 x 160 as the window places it, showing kTones.
 class TonePreviewTest : public testing::Test {
  protected:

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QSignalSpy>
 #include <QToolButton>
@@ -244,6 +245,63 @@ TEST(ToneSliderTest, OutOfRangeValuesShowTheirNumberAndAMarkerOffTheStrip) {
     EXPECT_EQ(strip.label->text(), QString::fromUtf8(c.label));
     EXPECT_TRUE(MarkerRowsAreBare(strip.slider->picture()));
     EXPECT_EQ(strip.slider->value(), c.value);
+  }
+}
+
+TEST(ToneSliderTest, AsksALayoutForItsDefaultSizeAndTakesOnlyExtraWidth) {
+  QWidget parent;
+  auto* layout = new QHBoxLayout(&parent);
+  auto* slider = new ToneSlider(&parent, ToneParameter::kSurfaceY, new QLabel(&parent));
+  layout->addWidget(slider);
+  EXPECT_EQ(slider->sizeHint(), QSize(135, 24));
+  EXPECT_EQ(slider->minimumSizeHint(), QSize(135, 24));
+  EXPECT_EQ(slider->sizePolicy().horizontalPolicy(), QSizePolicy::Expanding);
+  EXPECT_EQ(slider->sizePolicy().verticalPolicy(), QSizePolicy::Fixed);
+  parent.resize(400, 100);
+  parent.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&parent));
+  EXPECT_GT(slider->width(), 300);
+  EXPECT_EQ(slider->height(), 24);
+  EXPECT_EQ(slider->picture().size(), slider->size());
+}
+
+// A strip of any width draws its bar over all but four columns on each side and spreads the range
+// over them; at the default width that is the bar and the columns it always had.
+TEST(ToneSliderTest, AWiderStripDrawsItsBarAtItsWidthAndChoosesMoreFinely) {
+  struct Case {
+    const char* name;
+    int width;
+    int pressColumn;
+    float pressValue;
+    int tipOfHalf;
+  };
+  const Case cases[] = {
+      {"the default width", 135, 67, static_cast<float>(63.0L / 127), 4 + 63},
+      {"twice the columns", 263, 67, static_cast<float>(63.0L / 255), 4 + 127},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    QWidget parent;
+    auto* label = new QLabel(&parent);
+    auto* slider = new ToneSlider(&parent, ToneParameter::kSurfaceY, label);
+    slider->setGeometry(0, 0, c.width, 24);
+    slider->SetValue(0.5f);
+    const int bar = c.width - 8;
+    EXPECT_EQ(slider->barColumns(), bar);
+    const QImage shown = slider->picture();
+    ASSERT_EQ(shown.size(), QSize(c.width, 24));
+    EXPECT_EQ(shown.copy(4, 0, bar, 6).convertToFormat(QImage::Format_RGB888),
+              BarPicture(0, {bar, 6}));
+    EXPECT_EQ(MarkerTipColumn(shown), c.tipOfHalf);
+    EXPECT_EQ(label->text(), QStringLiteral("50.00%"));
+
+    QSignalSpy chosen(slider, &ToneSlider::valueChosen);
+    PressStrip(slider, c.pressColumn);
+    ReleaseStrip(slider, c.pressColumn);
+    slider->setFocus();
+    QTest::keyClick(slider, Qt::Key_End);
+    QTest::keyClick(slider, Qt::Key_Home);
+    EXPECT_EQ(ChosenValues(chosen), (std::vector<float>{c.pressValue, c.pressValue, 1, 0}));
   }
 }
 

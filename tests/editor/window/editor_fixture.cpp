@@ -11,7 +11,9 @@
 
 namespace tintfolio {
 
-EditorTest::EditorTest() {
+EditorTest::EditorTest()
+    : xdgEnvironment_({{"XDG_CONFIG_HOME", (xdgFolders_.path() / "config").string()},
+                       {"XDG_DATA_HOME", (xdgFolders_.path() / "data").string()}}) {
   QStandardPaths::setTestModeEnabled(true);
   auto scripted = std::make_unique<ScriptedDesktop>();
   desktop = scripted.get();

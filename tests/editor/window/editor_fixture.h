@@ -10,6 +10,8 @@
 #include "editor/main_window.h"
 #include "editor/platform/scripted_desktop.h"
 #include "tests/editor/pixel.h"
+#include "tests/support/scoped_environment.h"
+#include "tests/support/temp_folder.h"
 
 class QLabel;
 
@@ -51,6 +53,13 @@ class EditorTest : public testing::Test {
 
   ScriptedDesktop* desktop = nullptr;  // owned by the window
   std::unique_ptr<MainWindow> window;
+
+ private:
+  // Every save looks up the palettes kept up to date in painting programs, in a record under
+  // the XDG folders: these are the test's own, never the user's. Qt's test mode does not read
+  // these variables, so its own files stay where they were.
+  TempFolder xdgFolders_;
+  ScopedEnvironment xdgEnvironment_;
 };
 
 }  // namespace tintfolio
