@@ -8,6 +8,7 @@
 #include "editor/platform/desktop.h"
 #include "editor/platform/language.h"
 #include "editor/platform/settings_file.h"
+#include "editor/platform/termination_signals.h"
 
 namespace {
 
@@ -24,6 +25,9 @@ int RunWindow(int argc, char** argv, const QString& paletteFile) {
   tintfolio::Language::ApplyChosen();
   try {
     tintfolio::MainWindow window(std::make_unique<tintfolio::QtDesktop>());
+    tintfolio::TerminationSignals ending;
+    QObject::connect(&ending, &tintfolio::TerminationSignals::received, &window,
+                     &tintfolio::MainWindow::KeepWorkAndEnd);
     window.show();
     if (!paletteFile.isEmpty()) window.OpenAtStart(paletteFile);
     return QApplication::exec();

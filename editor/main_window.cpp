@@ -6,6 +6,7 @@
 #include <QDropEvent>
 #include <QEvent>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QMimeData>
 #include <QSplitter>
@@ -26,6 +27,7 @@
 #include "editor/panels/palette_panel.h"
 #include "editor/panels/panel_parts.h"
 #include "editor/panels/preview_panel.h"
+#include "editor/panels/recovery_bar.h"
 #include "editor/panels/reference_panel.h"
 #include "editor/panels/scheme_panel.h"
 #include "editor/panels/tone_controls.h"
@@ -58,6 +60,9 @@ MainWindow::MainWindow(std::unique_ptr<Desktop> desktop)
   // The first size is the least the panels need: the window only grows from there.
   resize(minimumSizeHint());
   connect(&document_, &PaletteDocument::named, this, &MainWindow::UpdateTitle);
+  connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager& session) {
+    RunCommand([this, &session] { recovery_->KeepForLogout(session); });
+  });
   connect(palettePanel_->list(), &PaletteListView::colorSetRecalled, this,
           [this](int row) { RunCommand([this, row] { colorSets_->Recall(row); }); });
 }
@@ -104,6 +109,8 @@ QWidget* MainWindow::BuildClientArea() {
   splitter_->setStretchFactor(1, 1);
   auto* layout = new QVBoxLayout(client);
   layout->setContentsMargins(8, 8, 9, 8);
+  recoveryBar_ = new RecoveryBar(client);
+  layout->addWidget(recoveryBar_);
   layout->addWidget(splitter_);
 
   HandDownPalette(*client, style()->standardPalette());
@@ -111,7 +118,10 @@ QWidget* MainWindow::BuildClientArea() {
 }
 
 void MainWindow::BuildCommands() {
-  recovery_ = std::make_unique<SessionRecovery>(toneEditor_, document_, files_);
+  recovery_ =
+      std::make_unique<SessionRecovery>(toneEditor_, document_, history_, files_, *statusBar());
+  recovery_->Offer(*recoveryBar_,
+                   [this](const std::function<void()>& command) { RunCommand(command); });
   colorSets_ = std::make_unique<ColorSetCommands>(toneEditor_, document_, history_, *palettePanel_);
   clipboard_ = std::make_unique<ToneClipboardCommands>(toneEditor_, history_, *colorSets_,
                                                        *toneControls_, *statusBar());
@@ -177,9 +187,11 @@ void MainWindow::showEvent(QShowEvent* event) {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
+  bool agreed = false;
+  RunCommand([this, &agreed] { agreed = recovery_->ConfirmClose(); });
+  if (!agreed) return event->ignore();
   SavePlacement(*this, *splitter_);
   reference_->KeepOnClose();
-  RunCommand([this] { recovery_->KeepOnClose(); });
   QMainWindow::closeEvent(event);
 }
 
@@ -212,6 +224,11 @@ void MainWindow::UpdateTitle() {
 
 void MainWindow::OpenAtStart(const QString& path) {
   RunCommand([this, &path] { files_.OpenFile(path); });
+}
+
+void MainWindow::KeepWorkAndEnd() {
+  RunCommand([this] { recovery_->KeepForEnd(); });
+  QCoreApplication::quit();
 }
 
 void MainWindow::dragEnterEvent(QDragEnterEvent* event) {

@@ -20,6 +20,7 @@ class HelpCommands;
 class PalettePanel;
 class PreviewPanel;
 class PreviewPictureCommands;
+class RecoveryBar;
 class ReferencePanel;
 class ReferencePictureCommands;
 class SchemePanel;
@@ -46,10 +47,12 @@ class MainWindow : public QMainWindow {
 
   // Opens the palette the program was started with, as Open does but without dialog or question.
   void OpenAtStart(const QString& path);
+  // The program is told to end: the unsaved work is kept and the window closes asking nothing.
+  void KeepWorkAndEnd();
 
  protected:
   void showEvent(QShowEvent* event) override;
-  // Closing asks nothing; unsaved work is kept for the next start to restore.
+  // Closing asks, as New and Open do, whether to save unsaved work; Cancel keeps the window.
   void closeEvent(QCloseEvent* event) override;
   void changeEvent(QEvent* event) override;
   // Files dropped on the window: one native palette opens, one picture becomes the reference
@@ -77,6 +80,7 @@ class MainWindow : public QMainWindow {
   PreviewPanel* previewPanel_ = nullptr;
   PalettePanel* palettePanel_ = nullptr;
   ReferencePanel* referencePanel_ = nullptr;
+  RecoveryBar* recoveryBar_ = nullptr;
   QSplitter* splitter_ = nullptr;
 
   std::unique_ptr<SessionRecovery> recovery_;

@@ -156,19 +156,55 @@ void PaletteFileCommands::SaveTo(const QString& path) {
   if (afterSave_) afterSave_(previous, path);
 }
 
-bool PaletteFileCommands::ConfirmSaveChanges() {
-  if (!document_.modified()) return true;
-  switch (desktop_.AskYesNoCancel(
-      owner_, tr("パレットの内容は変更されています。変更を保存しますか？"), tr("保存確認"))) {
+bool PaletteFileCommands::ConfirmSaveChanges(const QString& note) {
+  if (!document_.modified()) return ConfirmSaveNumbers();
+  QString question = tr("パレットの内容は変更されています。変更を保存しますか？");
+  if (!note.isEmpty()) question += QStringLiteral("\n\n") + note;
+  switch (desktop_.AskYesNoCancel(owner_, question, tr("保存確認"))) {
     case Desktop::Answer::kYes:
       Save();
-      return !document_.modified();
+      return !document_.modified() && ConfirmSaveNumbers();
     case Desktop::Answer::kNo:
       return true;
     case Desktop::Answer::kCancel:
       break;
   }
   return false;
+}
+
+bool PaletteFileCommands::NumbersOnlyInMemory() const {
+  const QString& fileName = document_.fileName();
+  return !fileName.isEmpty() && SaveTypeOf(LocalPath(fileName)) != SaveType::kPalette;
+}
+
+bool PaletteFileCommands::ConfirmSaveNumbers() {
+  if (!NumbersOnlyInMemory()) return true;
+  switch (desktop_.AskSaveOrDiscard(
+      owner_,
+      tr("カラーセットの数値は .tfp ファイルにしか保存されません。\"%1\" には色だけが"
+         "保存されています。パレットを .tfp で保存しますか？")
+          .arg(QFileInfo(document_.fileName()).fileName()),
+      tr("保存確認"), tr(".tfpで保存"))) {
+    case Desktop::Answer::kYes:
+      return SaveAsPalette();
+    case Desktop::Answer::kNo:
+      return true;
+    case Desktop::Answer::kCancel:
+      break;
+  }
+  return false;
+}
+
+bool PaletteFileCommands::SaveAsPalette() {
+  const QFileInfo file(document_.fileName());
+  const FileType& native = FileTypeFor(SaveType::kPalette);
+  const std::optional<Desktop::ChosenPath> chosen = desktop_.AskSaveFileName(
+      owner_, tr("名前を付けて保存"), {DialogName(native)},
+      file.absolutePath() + u'/' + file.completeBaseName() + Text(native.extension));
+  if (!chosen || chosen->path.isEmpty()) return false;
+  RememberDialogFolderOf(chosen->path);
+  SaveTo(WithTypeExtension(chosen->path, DialogFileTypes(false), 0));
+  return !NumbersOnlyInMemory();
 }
 
 }  // namespace tintfolio

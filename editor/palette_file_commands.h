@@ -35,8 +35,13 @@ class PaletteFileCommands {
   // Writes the palette as one of the export types, as Save As does, but the palette keeps its
   // file name and stays modified or not as it was.
   void Export();
-  // Asks whether to save a modified palette; false when the user cancels or the save failed.
-  bool ConfirmSaveChanges();
+  // Asks whether to save a modified palette, then, when the palette's file is of a swatch type,
+  // whether to save it as a native file too; false when the user cancels or a save failed.
+  // `note`, when given, follows the first question's text.
+  bool ConfirmSaveChanges(const QString& note = QString());
+  // The palette was last written to a swatch type, which keeps the colours of its sets but not
+  // their nine numbers: those are in no file.
+  bool NumbersOnlyInMemory() const;
 
   // What runs after each save of the palette, given the file name the palette had before and
   // the one it was saved to. The palette is saved by then: the hook raises nothing.
@@ -45,6 +50,9 @@ class PaletteFileCommands {
 
  private:
   void SaveTo(const QString& path);
+  bool ConfirmSaveNumbers();
+  // Save As offering the native type only; false when cancelled.
+  bool SaveAsPalette();
   void RequireNotOwnFile(const std::filesystem::path& target) const;
   // Where a dialog starts: the folder last used, with the palette's own name proposed.
   QString StartPath(bool withExtension = true) const;

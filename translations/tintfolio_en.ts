@@ -334,10 +334,6 @@
         <translation>&amp;Restore last work</translation>
     </message>
     <message>
-        <source>カラーセットの追加(&amp;A)</source>
-        <translation>Add &amp;color set</translation>
-    </message>
-    <message>
         <source>カラーセットの削除(&amp;D)</source>
         <translation>&amp;Delete color set</translation>
     </message>
@@ -420,10 +416,6 @@
     <message>
         <source>複製</source>
         <translation>Duplicate</translation>
-    </message>
-    <message>
-        <source>ヘルプ</source>
-        <translation>Help</translation>
     </message>
     <message>
         <source>Tintfolioについて</source>
@@ -510,12 +502,12 @@
         <translation>&amp;Line Art...</translation>
     </message>
     <message>
-        <source>布のひだ(&amp;C)</source>
-        <translation>&amp;Cloth Fold</translation>
+        <source>布のひだ(&amp;O)</source>
+        <translation>Cl&amp;oth Fold</translation>
     </message>
     <message>
         <source>顔と髪(&amp;F)</source>
-        <translation>&amp;Head with Hair</translation>
+        <translation>He&amp;ad with Hair</translation>
     </message>
     <message>
         <source>球に戻す</source>
@@ -552,6 +544,14 @@
     <message>
         <source>ピックした色にできるだけ合わせる</source>
         <translation>Match Picked Colors Closely</translation>
+    </message>
+    <message>
+        <source>カラーセットの追加(&amp;C)</source>
+        <translation>Add &amp;color set</translation>
+    </message>
+    <message>
+        <source>ヘルプ(&amp;H)</source>
+        <translation>&amp;Help</translation>
     </message>
 </context>
 <context>
@@ -616,6 +616,14 @@
     <message>
         <source>CLIP STUDIOカラーセット (*.cls)</source>
         <translation>CLIP STUDIO color set (*.cls)</translation>
+    </message>
+    <message>
+        <source>カラーセットの数値は .tfp ファイルにしか保存されません。&quot;%1&quot; には色だけが保存されています。パレットを .tfp で保存しますか？</source>
+        <translation>The color sets&apos; numbers are only kept in a .tfp file. &quot;%1&quot; holds their colors only. Save the palette as .tfp?</translation>
+    </message>
+    <message>
+        <source>.tfpで保存</source>
+        <translation>Save as .tfp</translation>
     </message>
 </context>
 <context>
@@ -735,6 +743,17 @@
     <message>
         <source>PNG 画像 (*.png)</source>
         <translation>PNG pictures (*.png)</translation>
+    </message>
+</context>
+<context>
+    <name>tintfolio::RecoveryBar</name>
+    <message>
+        <source>復元</source>
+        <translation>Restore</translation>
+    </message>
+    <message>
+        <source>破棄</source>
+        <translation>Discard</translation>
     </message>
 </context>
 <context>
@@ -879,6 +898,21 @@ Wheel: zoom / middle button or Space + drag: pan / + − 0: zoom in, out, fit</t
     <message>
         <source>常に最新に保つ</source>
         <translation>Keep Up to Date</translation>
+    </message>
+</context>
+<context>
+    <name>tintfolio::SessionRecovery</name>
+    <message>
+        <source>前回保存されなかった作業があります (%1, %2)</source>
+        <translation>There is work that was not saved last time (%1, %2)</translation>
+    </message>
+    <message>
+        <source>作業の記録を保存できなかったため、保存しない変更は失われます: %1</source>
+        <translation>The unsaved work could not be kept for recovery, so changes not saved now are lost: %1</translation>
+    </message>
+    <message>
+        <source>作業の記録を保存できません: %1</source>
+        <translation>The unsaved work cannot be kept for recovery: %1</translation>
     </message>
 </context>
 <context>

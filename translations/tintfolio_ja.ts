@@ -334,10 +334,6 @@
         <translation>前回の作業を復元(&amp;R)</translation>
     </message>
     <message>
-        <source>カラーセットの追加(&amp;A)</source>
-        <translation>カラーセットの追加(&amp;A)</translation>
-    </message>
-    <message>
         <source>カラーセットの削除(&amp;D)</source>
         <translation>カラーセットの削除(&amp;D)</translation>
     </message>
@@ -420,10 +416,6 @@
     <message>
         <source>複製</source>
         <translation>複製</translation>
-    </message>
-    <message>
-        <source>ヘルプ</source>
-        <translation>ヘルプ</translation>
     </message>
     <message>
         <source>Tintfolioについて</source>
@@ -510,8 +502,8 @@
         <translation>線画を選ぶ(&amp;L)...</translation>
     </message>
     <message>
-        <source>布のひだ(&amp;C)</source>
-        <translation>布のひだ(&amp;C)</translation>
+        <source>布のひだ(&amp;O)</source>
+        <translation>布のひだ(&amp;O)</translation>
     </message>
     <message>
         <source>顔と髪(&amp;F)</source>
@@ -552,6 +544,14 @@
     <message>
         <source>ピックした色にできるだけ合わせる</source>
         <translation>ピックした色にできるだけ合わせる</translation>
+    </message>
+    <message>
+        <source>カラーセットの追加(&amp;C)</source>
+        <translation>カラーセットの追加(&amp;C)</translation>
+    </message>
+    <message>
+        <source>ヘルプ(&amp;H)</source>
+        <translation>ヘルプ(&amp;H)</translation>
     </message>
 </context>
 <context>
@@ -616,6 +616,14 @@
     <message>
         <source>CLIP STUDIOカラーセット (*.cls)</source>
         <translation>CLIP STUDIOカラーセット (*.cls)</translation>
+    </message>
+    <message>
+        <source>カラーセットの数値は .tfp ファイルにしか保存されません。&quot;%1&quot; には色だけが保存されています。パレットを .tfp で保存しますか？</source>
+        <translation>カラーセットの数値は .tfp ファイルにしか保存されません。&quot;%1&quot; には色だけが保存されています。パレットを .tfp で保存しますか？</translation>
+    </message>
+    <message>
+        <source>.tfpで保存</source>
+        <translation>.tfpで保存</translation>
     </message>
 </context>
 <context>
@@ -735,6 +743,17 @@
     <message>
         <source>PNG 画像 (*.png)</source>
         <translation>PNG 画像 (*.png)</translation>
+    </message>
+</context>
+<context>
+    <name>tintfolio::RecoveryBar</name>
+    <message>
+        <source>復元</source>
+        <translation>復元</translation>
+    </message>
+    <message>
+        <source>破棄</source>
+        <translation>破棄</translation>
     </message>
 </context>
 <context>
@@ -879,6 +898,21 @@
     <message>
         <source>常に最新に保つ</source>
         <translation>常に最新に保つ</translation>
+    </message>
+</context>
+<context>
+    <name>tintfolio::SessionRecovery</name>
+    <message>
+        <source>前回保存されなかった作業があります (%1, %2)</source>
+        <translation>前回保存されなかった作業があります (%1, %2)</translation>
+    </message>
+    <message>
+        <source>作業の記録を保存できなかったため、保存しない変更は失われます: %1</source>
+        <translation>作業の記録を保存できなかったため、保存しない変更は失われます: %1</translation>
+    </message>
+    <message>
+        <source>作業の記録を保存できません: %1</source>
+        <translation>作業の記録を保存できません: %1</translation>
     </message>
 </context>
 <context>

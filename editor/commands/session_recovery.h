@@ -1,36 +1,83 @@
 #pragma once
 
+#include <QCoreApplication>
+#include <QString>
+#include <QTimer>
+#include <functional>
+#include <vector>
+
 #include "editor/model/recovery_file.h"
 
 class QAction;
 class QMenu;
+class QSessionManager;
+class QStatusBar;
 
 namespace tintfolio {
 
+class EditHistory;
 class PaletteDocument;
 class PaletteFileCommands;
+class RecoveryBar;
 class ToneEditor;
 
-// Unsaved work across runs: kept when the window closes with the palette modified, offered by
-// "restore last work" at the next start, dropped once the palette is saved.
+// Unsaved work across runs. While the user works it is written to this window's recovery a few
+// seconds after a change, and when the program is ended; the next start offers every recovery
+// that no running window holds, in the bar above the panels. A recovery goes only when the user
+// restores or discards it, saves the work, or answers the question on closing.
 class SessionRecovery {
- public:
-  SessionRecovery(ToneEditor& editor, PaletteDocument& document, PaletteFileCommands& files);
+  Q_DECLARE_TR_FUNCTIONS(tintfolio::SessionRecovery)
 
-  // The restore action is enabled whenever its menu opens with work to restore.
+ public:
+  using Runner = std::function<void(const std::function<void()>&)>;
+
+  SessionRecovery(ToneEditor& editor, PaletteDocument& document, EditHistory& history,
+                  PaletteFileCommands& files, QStatusBar& status);
+
+  // Offers the work earlier runs left in `bar`; `run` runs what its buttons do and shows errors.
+  void Offer(RecoveryBar& bar, Runner run);
+  // The restore action takes the newest work offered; it is enabled while some is.
   void UseAction(QAction* restore, QMenu& menu);
-  // The recovered palette keeps the name of its file and counts as changed, so that a save
-  // writes it there and a New asks first. Raises Error for a damaged recovery.
-  void Restore();
-  // Keeps the unsaved work, or removes what was kept when nothing is unsaved. Raises
-  // CannotCreateError.
-  void KeepOnClose();
+  // Restores the newest work offered. Raises Error for a damaged recovery.
+  void RestoreNewest();
+  // Asks what New and Open ask, telling also when the work could not be kept; false keeps the
+  // window open. Whatever the user answered, this window's recovery is no longer needed. Raises
+  // Error when the save the user chose failed.
+  bool ConfirmClose();
+  // Keeps the unsaved work first, whatever the session allows, then asks as a close does where
+  // the session lets the program ask; Cancel cancels the logout.
+  void KeepForLogout(QSessionManager& session);
+  // The program is told to end: the unsaved work is kept and the window closes asking nothing.
+  void KeepForEnd();
 
  private:
+  struct Offered {
+    LeftRecovery recovery;
+    QWidget* line;
+  };
+
+  // Modified, or its sets' numbers in no file.
+  bool Unsaved() const;
+  void ChangeMade();
+  void KeepNow();
+  // Writes or removes this window's recovery; false, and said once, when it cannot be written.
+  bool KeepUnsaved();
+  void Restore(const LeftRecovery& left);
+  void Discard(const LeftRecovery& left);
+  void Withdraw(const LeftRecovery& left);
+  QString OfferText(const LeftRecovery& left) const;
+
   ToneEditor& editor_;
   PaletteDocument& document_;
+  EditHistory& history_;
   PaletteFileCommands& files_;
+  QStatusBar& status_;
   RecoveryStore store_;
+  QTimer keepTimer_;
+  RecoveryBar* bar_ = nullptr;
+  std::vector<Offered> offered_;  // the newest first
+  QString keepFailure_;           // why the last write failed; empty after one that did not
+  bool askedAlready_ = false;     // the close that ends the session or the program asks nothing
 };
 
 }  // namespace tintfolio

@@ -36,6 +36,7 @@ class EditHistory : public QObject {
   // Tone edits between these two merge into one step.
   void BeginDrag();
   void EndDrag();
+  bool dragging() const { return drag_ != 0; }
 
   void AddColorSet(std::string line, int selectedBefore);
   // Appends the colour sets of imported files as one step.

@@ -2,8 +2,13 @@
 
 #include <QByteArray>
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QFile>
+#include <QFileInfo>
+#include <QLockFile>
 #include <QStandardPaths>
+#include <algorithm>
+#include <atomic>
 #include <charconv>
 #include <system_error>
 
@@ -78,41 +83,100 @@ Recovery ReadRecovery(std::string_view bytes) {
   return recovery;
 }
 
+namespace {
+
+constexpr std::string_view kExtension = ".tfr";
+
 // In ~/.local/share/Tintfolio: the application data folder would add the organisation's name,
 // a second "Tintfolio", and the recovery of earlier versions would not be found.
-RecoveryStore::RecoveryStore()
-    : path_(
-          QFile::encodeName(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
-                            u'/' + QCoreApplication::applicationName())
-              .toStdString() +
-          "/recovery.tfr") {}
+std::filesystem::path Folder() {
+  return QFile::encodeName(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
+                           u'/' + QCoreApplication::applicationName())
+      .toStdString();
+}
+
+// Unique among the windows of all processes: two windows of one process may start within the
+// same millisecond.
+std::filesystem::path OwnName() {
+  static std::atomic<int> windows = 0;
+  return "recovery-" + std::to_string(QCoreApplication::applicationPid()) + '-' +
+         QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmsszzz")).toStdString() +
+         '-' + std::to_string(windows++) + std::string(kExtension);
+}
+
+// Held by a running window until it ends; a process that died leaves a stale lock, taken over.
+std::unique_ptr<QLockFile> Lock(const std::filesystem::path& recovery) {
+  auto lock = std::make_unique<QLockFile>(QFile::decodeName(recovery.c_str()) + ".lock");
+  lock->setStaleLockTime(0);
+  if (!lock->tryLock(0)) return nullptr;
+  return lock;
+}
+
+}  // namespace
+
+RecoveryStore::RecoveryStore() : path_(Folder() / OwnName()) {
+  std::error_code error;
+  std::filesystem::create_directories(path_.parent_path(), error);
+  if (auto lock = Lock(path_)) locks_.push_back(std::move(lock));
+}
+
+RecoveryStore::~RecoveryStore() = default;
 
 bool RecoveryStore::exists() const {
   std::error_code error;
-  return std::filesystem::is_regular_file(path_, error);
+  return std::filesystem::is_regular_file(std::filesystem::symlink_status(path_, error));
 }
 
 void RecoveryStore::Save(const Recovery& recovery) const {
   std::error_code error;
   std::filesystem::create_directories(path_.parent_path(), error);
-  ReplaceFile(path_, WriteRecovery(recovery));
-}
-
-Recovery RecoveryStore::Load() const {
-  const std::string bytes = ReadWholeFile(path_);
-  try {
-    return ReadRecovery(bytes);
-  } catch (const Error&) {
-    std::error_code error;
-    std::filesystem::rename(path_, std::filesystem::path(path_).replace_extension(".damaged"),
-                            error);
-    throw;
+  if (std::filesystem::is_symlink(std::filesystem::symlink_status(path_, error))) {
+    std::filesystem::remove(path_, error);
   }
+  ReplaceFile(path_, WriteRecovery(recovery));
 }
 
 void RecoveryStore::Remove() const {
   std::error_code error;
   std::filesystem::remove(path_, error);
+}
+
+std::vector<LeftRecovery> RecoveryStore::TakeLeftOnes() {
+  std::vector<LeftRecovery> left;
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator(Folder(), error)) {
+    const std::filesystem::path& path = entry.path();
+    std::error_code ignored;
+    if (path.extension() != kExtension || path == path_ || !entry.is_regular_file(ignored))
+      continue;
+    std::unique_ptr<QLockFile> lock = Lock(path);
+    if (lock == nullptr) continue;
+    locks_.push_back(std::move(lock));
+    left.push_back({path, QFileInfo(QFile::decodeName(path.c_str())).lastModified()});
+  }
+  std::sort(left.begin(), left.end(),
+            [](const LeftRecovery& a, const LeftRecovery& b) { return a.written > b.written; });
+  return left;
+}
+
+Recovery RecoveryStore::Load(const std::filesystem::path& path) {
+  const std::string bytes = ReadWholeFile(path);
+  try {
+    return ReadRecovery(bytes);
+  } catch (const Error&) {
+    std::error_code error;
+    std::filesystem::rename(path, std::filesystem::path(path).replace_extension(".damaged"), error);
+    throw;
+  }
+}
+
+void RecoveryStore::Drop(const std::filesystem::path& left) {
+  std::error_code error;
+  std::filesystem::remove(left, error);
+  const QString lockName = QFile::decodeName(left.c_str()) + ".lock";
+  std::erase_if(locks_, [&lockName](const std::unique_ptr<QLockFile>& lock) {
+    return lock->fileName() == lockName;
+  });
 }
 
 }  // namespace tintfolio

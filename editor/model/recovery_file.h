@@ -1,16 +1,21 @@
 #pragma once
 
+#include <QDateTime>
 #include <QString>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "palette/palette_file.h"
 
+class QLockFile;
+
 namespace tintfolio {
 
-// What the editor keeps of unsaved work when its window closes: the palette as its native file
-// holds it, the name of the file it belongs to, the parameters being edited and the current slot.
+// What the editor keeps of unsaved work: the palette as its native file holds it, the name of
+// the file it belongs to, the parameters being edited and the current slot.
 struct Recovery {
   QString fileName;  // empty while untitled
   ToneParams params;
@@ -25,22 +30,40 @@ std::string WriteRecovery(const Recovery& recovery);
 // Raises Error naming the first part that is damaged; never gives part of a recovery.
 Recovery ReadRecovery(std::string_view bytes);
 
-// The one recovery file in the user's folder for this program's state.
+// A recovery that an earlier run left behind.
+struct LeftRecovery {
+  std::filesystem::path path;
+  QDateTime written;
+};
+
+// The recoveries in the user's folder for this program's state: one file per window, named after
+// its process and the time it started, and the ones earlier runs left. Each is held locked by
+// the window that writes or offers it, so that two windows never share one.
 class RecoveryStore {
  public:
   RecoveryStore();
+  ~RecoveryStore();
 
+  // This window's own recovery.
   const std::filesystem::path& path() const { return path_; }
   bool exists() const;
-  // Replaces the recovery in one step; raises CannotCreateError.
+  // Replaces the recovery in one step; a link put in its place is replaced, never followed.
+  // Raises CannotCreateError.
   void Save(const Recovery& recovery) const;
+  void Remove() const;
+
+  // The recoveries no running window holds, the newest first; from now on this window holds
+  // them.
+  std::vector<LeftRecovery> TakeLeftOnes();
   // Raises Error for a file that cannot be read or is damaged; a damaged one is first moved
   // aside, next to it, so that it is neither lost nor offered again.
-  Recovery Load() const;
-  void Remove() const;
+  static Recovery Load(const std::filesystem::path& path);
+  // Removes a left recovery this window holds.
+  void Drop(const std::filesystem::path& left);
 
  private:
   std::filesystem::path path_;
+  std::vector<std::unique_ptr<QLockFile>> locks_;  // this window's own first
 };
 
 }  // namespace tintfolio

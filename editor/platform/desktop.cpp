@@ -7,6 +7,7 @@
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPixmap>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
 
@@ -117,6 +118,23 @@ std::optional<int> QtDesktop::AskNumber(QWidget* owner, const QString& title, co
       QInputDialog::getInt(owner, title, label, value, minimum, maximum, 1, &accepted);
   if (!accepted) return std::nullopt;
   return number;
+}
+
+Desktop::Answer QtDesktop::AskSaveOrDiscard(QWidget* owner, const QString& text,
+                                            const QString& caption, const QString& saveCaption) {
+  QMessageBox box(QMessageBox::Warning, caption, text,
+                  QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, owner);
+  box.setTextFormat(Qt::PlainText);
+  box.setDefaultButton(QMessageBox::Save);
+  box.button(QMessageBox::Save)->setText(saveCaption);
+  switch (box.exec()) {
+    case QMessageBox::Save:
+      return Answer::kYes;
+    case QMessageBox::Discard:
+      return Answer::kNo;
+    default:
+      return Answer::kCancel;
+  }
 }
 
 void QtDesktop::ShowError(QWidget* owner, const QString& message) {

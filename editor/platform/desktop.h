@@ -51,6 +51,11 @@ class Desktop {
   virtual std::optional<int> AskNumber(QWidget* owner, const QString& title, const QString& label,
                                        int value, int minimum, int maximum) = 0;
 
+  // A Save/Discard/Cancel question with the warning icon, its save button captioned
+  // `saveCaption`; Save answers kYes, Discard kNo, closing the box Cancel.
+  virtual Answer AskSaveOrDiscard(QWidget* owner, const QString& text, const QString& caption,
+                                  const QString& saveCaption) = 0;
+
   // The error box: caption "Tintfolio", an OK button and the stop icon.
   virtual void ShowError(QWidget* owner, const QString& message) = 0;
 
@@ -88,6 +93,9 @@ class QtDesktop : public Desktop {
   Answer AskYesNoCancel(QWidget* owner, const QString& text, const QString& caption) override;
   std::optional<int> AskNumber(QWidget* owner, const QString& title, const QString& label,
                                int value, int minimum, int maximum) override;
+
+  Answer AskSaveOrDiscard(QWidget* owner, const QString& text, const QString& caption,
+                          const QString& saveCaption) override;
   void ShowError(QWidget* owner, const QString& message) override;
   void ShowNote(QWidget* owner, const QString& message) override;
   void PickScreenColor(ScreenPickDone done) override;

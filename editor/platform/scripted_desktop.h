@@ -27,6 +27,7 @@ class ScriptedDesktop : public Desktop {
   struct Question {
     QString text;
     QString caption;
+    QString saveCaption;  // the save button's caption; empty for a Yes/No/Cancel question
   };
   struct NumberQuestion {
     QString title;
@@ -89,11 +90,14 @@ class ScriptedDesktop : public Desktop {
   }
 
   Answer AskYesNoCancel(QWidget*, const QString& text, const QString& caption) override {
-    questions.push_back({text, caption});
-    if (questionAnswers.empty()) return Answer::kCancel;
-    const Answer answer = questionAnswers.front();
-    questionAnswers.pop_front();
-    return answer;
+    questions.push_back({text, caption, {}});
+    return NextAnswer();
+  }
+
+  Answer AskSaveOrDiscard(QWidget*, const QString& text, const QString& caption,
+                          const QString& saveCaption) override {
+    questions.push_back({text, caption, saveCaption});
+    return NextAnswer();
   }
 
   std::optional<int> AskNumber(QWidget*, const QString& title, const QString& label, int value,
@@ -147,6 +151,13 @@ class ScriptedDesktop : public Desktop {
   };
 
   ScreenPickDone openPick_;
+
+  Answer NextAnswer() {
+    if (questionAnswers.empty()) return Answer::kCancel;
+    const Answer answer = questionAnswers.front();
+    questionAnswers.pop_front();
+    return answer;
+  }
 
   // Swapped out rather than copied: a copy of the optional makes GCC 12 warn falsely
   // (-Wmaybe-uninitialized) once this is inlined in an optimised build.

@@ -3,11 +3,11 @@
 # line, then checks the window title, that the whole frame is on screen, the tones shown, that
 # Insert and Ctrl+S pressed as real keys add a colour set and save it to that file, that a strip
 # drag is taken back and done again, that a strip steps with the arrow keys one undoable step at
-# a time, that Ctrl+C copies the tones, that work left unsaved at closing is restored at the next
-# start, that Ctrl+I imports a palette chosen in the file dialog, that the window grows, its
-# wheel and preview with it, and comes back at the size it closed with, and that a palette kept
-# up to date in GIMP is sent again on Ctrl+S, which saves it also when GIMP's folder cannot be
-# written.
+# a time, that Ctrl+C copies the tones, that closing with unsaved work asks, that work left by a
+# killed editor is offered and restored at the next start, that Ctrl+I imports a palette chosen
+# in the file dialog, that the window grows, its wheel and preview with it, and comes back at the
+# size it closed with, that a palette kept up to date in GIMP is sent again on Ctrl+S, which saves
+# it also when GIMP's folder cannot be written, and that SIGTERM keeps unsaved work.
 set -euo pipefail
 editor=$1
 
@@ -105,13 +105,29 @@ expected=$(printf '#%02X%02X%02X' $(tr -d '(' <<<"$back" | tr ',' ' '))
 [[ $copied == "$expected" ]] || fail "the clipboard starts with '$copied', not $expected"
 [[ $(xclip -o -selection clipboard | grep -c '^#[0-9A-F]\{6\}$') == 3 ]] || fail "the clipboard does not hold three tones"
 
-# Another colour set, then the window closed by its frame: the next start restores it from the
-# menu, and Ctrl+S writes it to the palette's file.
+# Another colour set, then the window closed by its frame: the question comes and Escape
+# (Cancel) keeps the window. Killed once the change has had time to be kept, the editor leaves the
+# work behind; a start and close that do not touch it leave it too, and the next start offers it.
 xdotool key --clearmodifiers Insert
 sleep 0.3
 xdotool key --clearmodifiers alt+F4
+sleep 1
+kill -0 "$editor_pid" 2>/dev/null || fail "closing with unsaved changes asked nothing"
+windows=$(xdotool search --onlyvisible --pid "$editor_pid" --name '.' 2>/dev/null | wc -l)
+((windows >= 2)) || fail "no question on closing"
+xdotool key --clearmodifiers Escape
+sleep 0.5
+kill -0 "$editor_pid" 2>/dev/null || fail "Cancel did not keep the window"
+sleep 7
+kill -KILL "$editor_pid"
+wait "$editor_pid" 2>/dev/null || true
+recoveries() { find "$XDG_DATA_HOME/Tintfolio" -name 'recovery-*.tfr' | wc -l; }
+(($(recoveries) == 1)) || fail "the killed editor left $(recoveries) recoveries, not 1"
+start_editor
+xdotool key --clearmodifiers alt+F4
 for _ in $(seq 1 50); do kill -0 "$editor_pid" 2>/dev/null || break; sleep 0.1; done
-kill -0 "$editor_pid" 2>/dev/null && fail "closing the window did not end the editor"
+kill -0 "$editor_pid" 2>/dev/null && fail "an untouched window did not close"
+(($(recoveries) == 1)) || fail "a start and close took the recovery away"
 start_editor
 xdotool key --clearmodifiers alt+f
 sleep 0.3
@@ -182,4 +198,13 @@ lines=$(tr -cd '\n' <"$palette" | wc -c)
 windows=$(xdotool search --onlyvisible --pid "$editor_pid" --name 'Tintfolio' | wc -l)
 ((windows == 2)) || fail "no note about the copy GIMP could not get"
 xdotool key --clearmodifiers Return
-echo "editor on the X server: title, frame, swatch, keys, undo, redo, restore, import, size and send as expected"
+sleep 0.5
+
+# SIGTERM right after a change keeps the work too.
+xdotool key --clearmodifiers Insert
+sleep 0.3
+kill -TERM "$editor_pid"
+for _ in $(seq 1 50); do kill -0 "$editor_pid" 2>/dev/null || break; sleep 0.1; done
+kill -0 "$editor_pid" 2>/dev/null && fail "SIGTERM did not end the editor"
+(($(recoveries) == 1)) || fail "SIGTERM left $(recoveries) recoveries, not 1"
+echo "editor on the X server: title, frame, swatch, keys, undo, redo, close question, recovery, import, size, send and SIGTERM as expected"

@@ -49,7 +49,7 @@ TEST_F(HelpTest, HelpMenuHoldsAboutAndTheShortcuts) {
   ASSERT_FALSE(menus.isEmpty());
   QMenu* help = menus.back()->menu();
   ASSERT_NE(help, nullptr);
-  EXPECT_EQ(help->title(), QString::fromUtf8("ヘルプ"));
+  EXPECT_EQ(help->title(), QString::fromUtf8("ヘルプ(&H)"));
   QStringList items;
   for (const QAction* action : help->actions()) items.append(action->text());
   EXPECT_EQ(items, QStringList({QString::fromUtf8("Tintfolioについて"),

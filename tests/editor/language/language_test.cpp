@@ -18,6 +18,7 @@
 #include <cerrno>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -127,6 +128,40 @@ class LanguageSwitchTest : public testing::Test {
   std::unique_ptr<MainWindow> window_;
 };
 
+// The letter after "&" in a caption, upper case; none for a caption without one.
+QChar Mnemonic(const QString& caption) {
+  for (qsizetype i = caption.indexOf(u'&'); i >= 0 && i + 1 < caption.size();
+       i = caption.indexOf(u'&', i + 2)) {
+    if (caption[i + 1] != u'&') return caption[i + 1].toUpper();
+  }
+  return {};
+}
+
+// Every menu, the menu bar included, reaches each of its items by a letter of its own.
+TEST_F(LanguageSwitchTest, NoTwoItemsOfAMenuShareAMnemonic) {
+  const struct {
+    const char* action;
+    const char* help;
+  } cases[] = {{"englishAction", "&Help"}, {"japaneseAction", "ヘルプ(&H)"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.action);
+    Trigger(c.action);
+    EXPECT_EQ(MenuTitle(4), QString::fromUtf8(c.help));
+    std::vector<const QWidget*> menus = {window_->menuBar()};
+    for (const QMenu* menu : window_->findChildren<QMenu*>()) menus.push_back(menu);
+    for (const QWidget* menu : menus) {
+      std::map<QChar, QString> taken;
+      for (const QAction* action : menu->actions()) {
+        const QChar key = Mnemonic(action->text());
+        if (key.isNull()) continue;
+        const auto [first, added] = taken.emplace(key, action->text());
+        EXPECT_TRUE(added) << action->text().toStdString() << " and "
+                           << first->second.toStdString();
+      }
+    }
+  }
+}
+
 TEST_F(LanguageSwitchTest, EnglishRetranslatesTheOpenWindow) {
   Trigger("englishAction");
 
@@ -153,7 +188,7 @@ TEST_F(LanguageSwitchTest, EnglishRetranslatesTheOpenWindow) {
        "Custom"},
       {"light preset", window_->findChild<WeightPresetBox*>("weightPresetBox")->itemText(1),
        "90,90,Light"},
-      {"help menu", MenuTitle(4), "Help"},
+      {"help menu", MenuTitle(4), "&Help"},
       {"reference panel", window_->findChild<QWidget*>("referencePanel")->windowTitle(),
        "Reference Picture"},
       {"about", window_->findChild<QAction*>("aboutAction")->text(), "About Tintfolio"},

@@ -78,7 +78,7 @@ TEST_F(RecoveryStoreTest, SavesLoadsAndRemoves) {
   EXPECT_FALSE(store.exists());
   store.Save(Example());
   ASSERT_TRUE(store.exists());
-  EXPECT_EQ(store.Load().fileName, Example().fileName);
+  EXPECT_EQ(RecoveryStore::Load(store.path()).fileName, Example().fileName);
   store.Remove();
   EXPECT_FALSE(store.exists());
 }
@@ -86,7 +86,7 @@ TEST_F(RecoveryStoreTest, SavesLoadsAndRemoves) {
 TEST_F(RecoveryStoreTest, ADamagedRecoveryIsPutAsideNotLoadedHalf) {
   store.Save(Example());
   ReplaceFile(store.path(), "Tintfolio recovery 1\nname\n");
-  EXPECT_THROW(store.Load(), Error);
+  EXPECT_THROW(RecoveryStore::Load(store.path()), Error);
   EXPECT_FALSE(store.exists()) << "not offered again";
   const std::filesystem::path aside =
       std::filesystem::path(store.path()).replace_extension(".damaged");
@@ -94,17 +94,29 @@ TEST_F(RecoveryStoreTest, ADamagedRecoveryIsPutAsideNotLoadedHalf) {
   std::filesystem::remove(aside);
 }
 
-// The organisation's name, which the program sets for its settings file, adds no folder.
+// The organisation's name, which the program sets for its settings file, adds no folder; each
+// window's recovery is named after its process.
 TEST(RecoveryStorePlaceTest, TheDataFolderNamedAfterTheProgram) {
   QStandardPaths::setTestModeEnabled(true);
   QCoreApplication::setOrganizationName(QStringLiteral("Tintfolio"));
   QCoreApplication::setApplicationName(QStringLiteral("Tintfolio"));
-  const std::string path = RecoveryStore().path().string();
+  const std::filesystem::path path = RecoveryStore().path();
   QCoreApplication::setOrganizationName(QString());
   QCoreApplication::setApplicationName(QString());
-  EXPECT_EQ(path,
+  EXPECT_EQ(path.parent_path().string(),
             QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation).toStdString() +
-                "/Tintfolio/recovery.tfr");
+                "/Tintfolio");
+  EXPECT_TRUE(path.filename().string().starts_with(
+      "recovery-" + std::to_string(QCoreApplication::applicationPid()) + "-"));
+  EXPECT_EQ(path.extension(), ".tfr");
+}
+
+// Two stores in one folder: each holds its own, and what one holds the other does not take.
+TEST_F(RecoveryStoreTest, ARunningStoreKeepsItsRecoveryToItself) {
+  store.Save(Example());
+  RecoveryStore other;
+  EXPECT_NE(other.path(), store.path());
+  for (const LeftRecovery& left : other.TakeLeftOnes()) EXPECT_NE(left.path, store.path());
 }
 
 }  // namespace

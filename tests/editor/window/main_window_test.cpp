@@ -93,6 +93,29 @@ TEST_F(MainWindowTest, MenuShortcutsWinOverTheNameBox) {
   }
 }
 
+// The keys every desktop program has for its files, pressed in turn with nothing to save.
+TEST_F(MainWindowTest, FileShortcutsReachTheirCommands) {
+  struct Case {
+    const char* name;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    const char* action;
+  };
+  const Case cases[] = {
+      {"Ctrl+N starts anew", Qt::Key_N, Qt::ControlModifier, "newAction"},
+      {"Ctrl+O opens", Qt::Key_O, Qt::ControlModifier, "openAction"},
+      {"Ctrl+S saves", Qt::Key_S, Qt::ControlModifier, "saveAction"},
+      {"Ctrl+Shift+S saves as", Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier, "saveAsAction"},
+      {"Ctrl+Q quits", Qt::Key_Q, Qt::ControlModifier, "exitAction"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const QSignalSpy triggered(Find<QAction>(c.action), &QAction::triggered);
+    QTest::keyClick(window.get(), c.key, c.modifiers);
+    EXPECT_EQ(triggered.count(), 1);
+  }
+  EXPECT_FALSE(window->isVisible());
+}
+
 // Keeps the application's palette for one test and puts it back afterwards.
 class DarkThemeTest : public testing::Test {
  protected:

@@ -3,9 +3,11 @@
 
 #include <QAction>
 #include <QTest>
+#include <algorithm>
 #include <cerrno>
 #include <functional>
 #include <limits>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -684,11 +686,109 @@ TEST_F(PaletteCommandsTest, OpeningAtStartIsOpenWithoutDialogOrQuestion) {
   }
 }
 
-TEST_F(PaletteCommandsTest, ExitClosesWithoutAQuestion) {
-  AddOne();
+// Each way of closing asks what New asks; only Cancel and a failed save keep the window.
+TEST_F(PaletteCommandsTest, ClosingAsksAboutUnsavedChanges) {
+  struct Case {
+    const char* name;
+    std::function<void(PaletteCommandsTest&)> close;
+    Desktop::Answer answer;
+    std::optional<Desktop::ChosenPath> saveAnswer;
+    bool closed;
+  };
+  const auto exit = [](PaletteCommandsTest& test) { test.Trigger("exitAction"); };
+  const auto frame = [](PaletteCommandsTest& test) { test.window->close(); };
+  const Case cases[] = {
+      {"exit, cancel", exit, Desktop::Answer::kCancel, std::nullopt, false},
+      {"frame, cancel", frame, Desktop::Answer::kCancel, std::nullopt, false},
+      {"exit, discard", exit, Desktop::Answer::kNo, std::nullopt, true},
+      {"frame, discard", frame, Desktop::Answer::kNo, std::nullopt, true},
+      {"save, dialog cancelled", exit, Desktop::Answer::kYes, std::nullopt, false},
+      {"save under a name", frame, Desktop::Answer::kYes, Desktop::ChosenPath{"kept.tfp", 0}, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    window->show();
+    StartAfresh();
+    AddOne();
+    desktop->questions.clear();
+    desktop->questionAnswers = {c.answer};
+    if (c.saveAnswer) AnswerSave(folder / c.saveAnswer->path.toStdString());
+    const Document before = Snapshot();
+
+    c.close(*this);
+
+    ASSERT_EQ(desktop->questions.size(), 1u);
+    EXPECT_EQ(desktop->questions[0].text, QString::fromUtf8(kQuestion));
+    EXPECT_EQ(desktop->questions[0].caption, QString::fromUtf8("保存確認"));
+    EXPECT_EQ(window->isVisible(), !c.closed);
+    if (!c.closed) {
+      EXPECT_EQ(Snapshot(), before);
+    }
+  }
+  EXPECT_TRUE(desktop->errors.empty());
+  EXPECT_EQ(ReadPaletteFile(ReadFileForTest(folder / "kept.tfp")).lines.size(), 1u);
+}
+
+TEST_F(PaletteCommandsTest, AnUnchangedPaletteClosesWithoutAQuestion) {
   Trigger("exitAction");
   EXPECT_FALSE(window->isVisible());
   EXPECT_TRUE(desktop->questions.empty());
+}
+
+// After Save As to a swatch type the sets' nine numbers are in no file: closing, New and Open
+// offer the native type first.
+TEST_F(PaletteCommandsTest, LeavingASwatchFileOffersToKeepTheNumbers) {
+  const auto gpl = static_cast<int>(
+      std::find_if(SaveFileTypes().begin(), SaveFileTypes().end(),
+                   [](const FileType& type) { return type.type == SaveType::kGpl; }) -
+      SaveFileTypes().begin());
+  struct Case {
+    const char* name;
+    const char* action;
+    Desktop::Answer answer;
+    bool saveAsPalette;
+    bool left;
+  };
+  const Case cases[] = {
+      {"exit, cancel", "exitAction", Desktop::Answer::kCancel, false, false},
+      {"new, cancel", "newAction", Desktop::Answer::kCancel, false, false},
+      {"open, cancel", "openAction", Desktop::Answer::kCancel, false, false},
+      {"new, discard", "newAction", Desktop::Answer::kNo, false, true},
+      {"new, save as .tfp", "newAction", Desktop::Answer::kYes, true, true},
+      {"exit, save as .tfp", "exitAction", Desktop::Answer::kYes, true, true},
+      {"exit, discard", "exitAction", Desktop::Answer::kNo, false, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    window->show();
+    document().Clear();
+    SetItems({Line("a", 10), Line("b", 20)});
+    MarkModified();
+    SaveAs("skin.gpl", gpl);
+    const PaletteFile kept = WindowPalette();
+    std::filesystem::remove(folder / "skin.tfp");
+    desktop->questions.clear();
+    desktop->saveDialogs.clear();
+    desktop->questionAnswers = {c.answer};
+    if (c.saveAsPalette) AnswerSave(folder / "skin.tfp");
+
+    Trigger(c.action);
+
+    ASSERT_EQ(desktop->questions.size(), 1u);
+    EXPECT_EQ(desktop->questions[0].text,
+              QString::fromUtf8("カラーセットの数値は .tfp ファイルにしか保存されません。"
+                                "\"skin.gpl\" には色だけが保存されています。パレットを .tfp "
+                                "で保存しますか？"));
+    EXPECT_EQ(desktop->questions[0].saveCaption, QString::fromUtf8(".tfpで保存"));
+    if (c.saveAsPalette) {
+      ASSERT_EQ(desktop->saveDialogs.size(), 1u);
+      EXPECT_EQ(desktop->saveDialogs[0].start, PathText(folder / "skin.tfp"));
+      EXPECT_EQ(ReadPaletteFile(ReadFileForTest(folder / "skin.tfp")), kept);
+    }
+    const bool stayed = window->isVisible() && document().count() == 2;
+    EXPECT_EQ(stayed, !c.left);
+    EXPECT_TRUE(desktop->errors.empty());
+  }
 }
 
 }  // namespace
