@@ -10,7 +10,8 @@ namespace tintfolio {
 // A tone's colour as "#RRGGBB" text that can be typed over. Enter asks for the colour typed (as
 // colorEntered) and shows the tone's colour again; Escape or leaving the field drops what was
 // typed. Text that names no colour is refused with a note under the field and stays there to be
-// mended.
+// mended. Until something is typed, Undo and Redo keys are the window's: they take back or do
+// again the last step, the colour entered included.
 class ToneColorField : public QLineEdit {
   Q_OBJECT
 
@@ -29,6 +30,7 @@ class ToneColorField : public QLineEdit {
   void colorEntered(TColor color);
 
  protected:
+  bool event(QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
 

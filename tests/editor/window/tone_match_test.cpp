@@ -99,9 +99,12 @@ TEST_F(ToneMatchTest, AColorTypedAndEnteredSetsThatToneToTheNearestAsOneStep) {
     ASSERT_EQ(window->history().stack().count(), 1);
     EXPECT_EQ(window->history().stack().undoText(), QString::fromUtf8(c.step));
 
-    Trigger("undoAction");
+    // The field keeps the keyboard; Ctrl+Z there takes the step back.
+    QTest::keyClick(FieldOf(c.tone), Qt::Key_Z, Qt::ControlModifier);
     EXPECT_TRUE(SameState(editor().state(), before));
     EXPECT_EQ(FieldOf(c.tone)->text(), Hex(shownBefore));
+    QTest::keyClick(FieldOf(c.tone), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(editor().params(), nearest.params);
   }
 }
 
