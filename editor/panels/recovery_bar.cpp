@@ -16,6 +16,8 @@ RecoveryBar::RecoveryBar(QWidget* parent) : QFrame(parent), lines_(new QVBoxLayo
   setBackgroundRole(QPalette::ToolTipBase);
   setForegroundRole(QPalette::ToolTipText);
   lines_->setContentsMargins(6, 4, 6, 4);
+  // As tall as its lines: room the window has over goes to the panels, also once a line is gone.
+  setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
   hide();
 }
 

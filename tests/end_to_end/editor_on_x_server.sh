@@ -13,29 +13,11 @@ editor=$1
 
 source "$(dirname "$0")/../support/x_desktop.sh"
 start_private_session
-# Where the editor looks for painting programs.
-editor_path=$PATH
 
 palette="$work/skin.tfp"
 write_default_palette "$palette"
 
 start_x_desktop 1280x1024
-
-# Starts the editor with the given arguments and sets `window` and `editor_pid`.
-start_editor() {
-  PATH=$editor_path "$editor" "$@" >>"$work/editor.log" 2>&1 &
-  editor_pid=$!
-  pids+=("$editor_pid")
-  window=""
-  for _ in $(seq 1 100); do
-    window=$(xdotool search --onlyvisible --pid "$editor_pid" --name 'Tintfolio' 2>/dev/null | head -n 1 || true)
-    [[ -n $window ]] && break
-    sleep 0.1
-  done
-  [[ -n $window ]] || fail "no editor window appeared"
-  sleep 1
-  xdotool windowactivate --sync "$window"
-}
 
 # The colour of a pixel of the window's client area as "(R,G,B)".
 pixel() {
@@ -113,7 +95,7 @@ sleep 0.3
 xdotool key --clearmodifiers alt+F4
 sleep 1
 kill -0 "$editor_pid" 2>/dev/null || fail "closing with unsaved changes asked nothing"
-windows=$(xdotool search --onlyvisible --pid "$editor_pid" --name '.' 2>/dev/null | wc -l)
+windows=$(xdotool search --all --onlyvisible --pid "$editor_pid" --name '.' 2>/dev/null | wc -l)
 ((windows >= 2)) || fail "no question on closing"
 xdotool key --clearmodifiers Escape
 sleep 0.5
@@ -125,8 +107,7 @@ recoveries() { find "$XDG_DATA_HOME/Tintfolio" -name 'recovery-*.tfr' | wc -l; }
 (($(recoveries) == 1)) || fail "the killed editor left $(recoveries) recoveries, not 1"
 start_editor
 xdotool key --clearmodifiers alt+F4
-for _ in $(seq 1 50); do kill -0 "$editor_pid" 2>/dev/null || break; sleep 0.1; done
-kill -0 "$editor_pid" 2>/dev/null && fail "an untouched window did not close"
+wait_for_end "an untouched window did not close"
 (($(recoveries) == 1)) || fail "a start and close took the recovery away"
 start_editor
 xdotool key --clearmodifiers alt+f
@@ -159,7 +140,7 @@ sleep 1
 read -r grown_width grown_height < <(xwininfo -id "$window" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w, h}')
 ((grown_width == 1200 && grown_height == 900)) || fail "resized to 1200x900, the window is ${grown_width}x$grown_height"
 xdotool key --clearmodifiers alt+F4
-for _ in $(seq 1 50); do kill -0 "$editor_pid" 2>/dev/null || break; sleep 0.1; done
+wait_for_end "closing the window did not end the editor"
 start_editor
 read -r width height < <(xwininfo -id "$window" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w, h}')
 ((width == 1200 && height == 900)) || fail "after a restart the window is ${width}x$height, not 1200x900"
@@ -167,7 +148,7 @@ read -r width height < <(xwininfo -id "$window" | awk '/Width:/ {w=$2} /Height:/
 # Only GIMP 2.10 is found: no program is installed, and only its palette folder exists. Send To's
 # second item keeps the palette up to date there.
 xdotool key --clearmodifiers alt+F4
-for _ in $(seq 1 50); do kill -0 "$editor_pid" 2>/dev/null || break; sleep 0.1; done
+wait_for_end "closing the window did not end the editor"
 gimp_palettes="$XDG_CONFIG_HOME/GIMP/2.10/palettes"
 mkdir -p "$gimp_palettes" "$work/no-programs"
 editor_path="$work/no-programs"
@@ -195,7 +176,7 @@ xdotool key --clearmodifiers ctrl+s
 sleep 1
 lines=$(tr -cd '\n' <"$palette" | wc -c)
 ((lines == 13)) || fail "with GIMP's folder unwritable the palette saved $lines lines, not 13"
-windows=$(xdotool search --onlyvisible --pid "$editor_pid" --name 'Tintfolio' | wc -l)
+windows=$(xdotool search --all --onlyvisible --pid "$editor_pid" --name 'Tintfolio' | wc -l)
 ((windows == 2)) || fail "no note about the copy GIMP could not get"
 xdotool key --clearmodifiers Return
 sleep 0.5
@@ -204,7 +185,6 @@ sleep 0.5
 xdotool key --clearmodifiers Insert
 sleep 0.3
 kill -TERM "$editor_pid"
-for _ in $(seq 1 50); do kill -0 "$editor_pid" 2>/dev/null || break; sleep 0.1; done
-kill -0 "$editor_pid" 2>/dev/null && fail "SIGTERM did not end the editor"
+wait_for_end "SIGTERM did not end the editor"
 (($(recoveries) == 1)) || fail "SIGTERM left $(recoveries) recoveries, not 1"
 echo "editor on the X server: title, frame, swatch, keys, undo, redo, close question, recovery, import, size, send and SIGTERM as expected"

@@ -8,67 +8,23 @@ set -euo pipefail
 editor=$1
 cli=$2
 
-work=$(mktemp -d)
-export HOME="$work/home" XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data"
-pids=()
-cleanup() {
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-  wait 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-fail() { echo "FAIL: $*" >&2; exit 1; }
+source "$(dirname "$0")/../support/x_desktop.sh"
+start_private_session
 
 # A palette of one colour set in the default slot's tones.
-slot='0x00808080,0x00A0A0A0,0x00C0C0C0,0x3F733333,0x3F400000,0x3F400000,0x00000000,0x00000000,0x00000000,0x3F800000,0x00000000,0x00000000,'
-set_line="${slot}skin"
-slot+=$(printf 'パレットカラーセット' | iconv -f UTF-8 -t CP932)
 palette="$work/skin.tfp"
-{
-  printf '12632256\r\n'
-  for _ in 1 2 3 4 5 6; do printf '%s\r\n' "$slot"; done
-  printf '%s\r\n' "$set_line"
-} >"$palette"
+write_default_palette "$palette"
+printf '%s\r\n' "$(sed -n 2p "$palette" | tr -d '\r' | sed 's/,[^,]*$/,skin/')" >>"$palette"
 # Three opaque grey bands, dark, middle and light, from the top.
 picture="$work/bands.png"
 convert -size 160x54 xc:'rgb(30,30,30)' xc:'rgb(128,128,128)' xc:'rgb(230,230,230)' -append \
   -crop 160x160+0+0 +repage "$picture"
 
-display=""
-for n in $(seq 70 99); do
-  [[ -e /tmp/.X$n-lock ]] && continue
-  Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-  pids+=($!)
-  display=":$n"
-  break
-done
-[[ -n $display ]] || fail "no free display"
-export DISPLAY=$display
-for _ in $(seq 1 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
-openbox >/dev/null 2>&1 &
-pids+=($!)
-sleep 1
-
-start_editor() {
-  "$editor" "$@" >>"$work/editor.log" 2>&1 &
-  editor_pid=$!
-  pids+=("$editor_pid")
-  window=""
-  for _ in $(seq 1 100); do
-    window=$(xdotool search --onlyvisible --pid "$editor_pid" --name 'Tintfolio' 2>/dev/null | head -n 1 || true)
-    [[ -n $window ]] && break
-    sleep 0.1
-  done
-  [[ -n $window ]] || fail "no editor window appeared"
-  sleep 1
-  xdotool windowactivate --sync "$window"
-}
+start_x_desktop 1280x1024
 
 stop_editor() {
   xdotool key --clearmodifiers alt+F4
-  for _ in $(seq 1 50); do kill -0 "$editor_pid" 2>/dev/null || break; sleep 0.1; done
-  kill -0 "$editor_pid" 2>/dev/null && fail "closing the window did not end the editor"
-  return 0
+  wait_for_end "closing the window did not end the editor"
 }
 
 # How many pixels of the window show the colour "R,G,B".

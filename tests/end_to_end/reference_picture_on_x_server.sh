@@ -16,21 +16,6 @@ convert -size 300x200 "xc:#$color" "$work/study.png"
 
 start_x_desktop 1280x1024
 
-start_editor() {
-  "$editor" "$@" >>"$work/editor.log" 2>&1 &
-  editor_pid=$!
-  pids+=("$editor_pid")
-  window=""
-  for _ in $(seq 1 100); do
-    window=$(xdotool search --onlyvisible --pid "$editor_pid" --name 'Tintfolio' 2>/dev/null | head -n 1 || true)
-    [[ -n $window ]] && break
-    sleep 0.1
-  done
-  [[ -n $window ]] || fail "no editor window appeared"
-  sleep 1
-  xdotool windowactivate --sync "$window"
-}
-
 # The screen point in the middle of the picture's colour, as "X Y".
 picture_point() {
   import -window root -depth 8 txt:- | grep -i "#$color" | awk -F'[,:]' '{print $1, $2}' >"$work/points"
@@ -84,8 +69,11 @@ for pick in "F1 -" "F2 shift" "F3 ctrl"; do
   [[ $(shown_line) == "$start_line" ]] || fail "undo after the click for $key left other tones"
 done
 
+# The last undo left a change unsaved: closing asks, and No closes without saving.
 xdotool key --clearmodifiers alt+F4
-for _ in $(seq 1 50); do kill -0 "$editor_pid" 2>/dev/null || break; sleep 0.1; done
+sleep 1
+xdotool key --clearmodifiers alt+n
+wait_for_end "closing the window did not end the editor"
 start_editor "$palette"
 picture_point >/dev/null
 echo "reference picture on the X server: opened, picked, undone and restored as expected"

@@ -13,19 +13,9 @@ palette="$work/skin.tfp"
 write_default_palette "$palette"
 start_x_desktop 1280x1024
 
-start_editor() {
-  "$editor" "$palette" >>"$work/editor.log" 2>&1 &
-  editor_pid=$!
-  pids+=("$editor_pid")
-  window=""
-  for _ in $(seq 1 100); do
-    window=$(xdotool search --onlyvisible --pid "$editor_pid" --name 'Tintfolio' 2>/dev/null | head -n 1 || true)
-    [[ -n $window ]] && break
-    sleep 0.1
-  done
-  [[ -n $window ]] || fail "no editor window appeared"
-  sleep 1
-  xdotool windowactivate --sync "$window"
+# Starts the editor on the palette and finds where its client area starts.
+start_on_palette() {
+  start_editor "$palette"
   x=$(xwininfo -id "$window" | awk '/Absolute upper-left X/ {print $4}')
   y=$(xwininfo -id "$window" | awk '/Absolute upper-left Y/ {print $4}')
   # The client area starts at the first row of window grey below the menu bar.
@@ -36,9 +26,7 @@ start_editor() {
 # Every change was taken back, so closing asks nothing.
 close_editor() {
   xdotool key --clearmodifiers alt+F4
-  for _ in $(seq 1 50); do kill -0 "$editor_pid" 2>/dev/null || break; sleep 0.1; done
-  kill -0 "$editor_pid" 2>/dev/null && fail "the editor did not close"
-  return 0
+  wait_for_end "the editor did not close"
 }
 
 # The surface swatch's colour as "R,G,B".
@@ -56,7 +44,7 @@ expect_surface() {
   [[ $(surface) == "$1" ]] || fail "$2: the surface shows $(surface), not $1"
 }
 
-start_editor
+start_on_palette
 default=$(surface)
 [[ $default == "252,237,237" ]] || fail "the surface starts at $default"
 
@@ -88,7 +76,7 @@ close_editor
 
 mkdir -p "$XDG_CONFIG_HOME/Tintfolio"
 printf '[picking]\nmatchPickedColorsClosely=true\n' >>"$XDG_CONFIG_HOME/Tintfolio/Tintfolio.conf"
-start_editor
+start_on_palette
 xdotool mousemove 1160 910
 xdotool key --clearmodifiers F1
 expect_surface "$(nearest '#C8324B')" "F1 with Match Picked Colors Closely on"

@@ -1,7 +1,8 @@
 # Sourced by the scripts that drive the editor in a real window.
 
 # A throw-away folder `work` for the run, holding the editor's settings and unsaved work, so that
-# nothing of the user's applies; it goes, with every process in `pids`, when the script ends.
+# nothing of the user's applies; it goes, with every process in `pids`, when the script ends
+# (unless KEEP_WORK is set, to look at what a failing run left).
 start_private_session() {
   work=$(mktemp -d)
   export HOME="$work/home" XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data"
@@ -12,7 +13,7 @@ start_private_session() {
 end_private_session() {
   for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
   wait 2>/dev/null || true
-  rm -rf "$work"
+  [[ -n ${KEEP_WORK:-} ]] || rm -rf "$work"
 }
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
@@ -45,4 +46,29 @@ start_x_desktop() {
   openbox >/dev/null 2>&1 &
   pids+=($!)
   sleep 1
+}
+
+# Starts `$editor` with the given arguments (with the PATH `editor_path`, when set, to say which
+# painting programs it finds), waits for its window and activates it; sets `window` and
+# `editor_pid`.
+start_editor() {
+  PATH=${editor_path:-$PATH} "$editor" "$@" >>"$work/editor.log" 2>&1 &
+  editor_pid=$!
+  pids+=("$editor_pid")
+  window=""
+  for _ in $(seq 1 100); do
+    window=$(xdotool search --all --onlyvisible --pid "$editor_pid" --name 'Tintfolio' 2>/dev/null | head -n 1 || true)
+    [[ -n $window ]] && break
+    sleep 0.1
+  done
+  [[ -n $window ]] || fail "no editor window appeared"
+  sleep 1
+  xdotool windowactivate --sync "$window"
+}
+
+# Waits up to five seconds for the editor to end; fails with the given message if it does not.
+wait_for_end() {
+  for _ in $(seq 1 50); do kill -0 "$editor_pid" 2>/dev/null || break; sleep 0.1; done
+  kill -0 "$editor_pid" 2>/dev/null && fail "$1"
+  return 0
 }

@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
+#include <QSplitter>
 #include <QStandardPaths>
 #include <QStatusBar>
 #include <QTest>
@@ -126,6 +127,22 @@ TEST_F(SessionRecoveryTest, EveryLeftRecoveryIsOfferedAtStart) {
   EXPECT_EQ(texts.size(), 2u);
   EXPECT_NE(std::find(texts.begin(), texts.end(), Offer(skin, "skin.tfp")), texts.end());
   EXPECT_NE(std::find(texts.begin(), texts.end(), Offer(untitled, "Untitled")), texts.end());
+}
+
+TEST_F(SessionRecoveryTest, ALineTakenAwayGivesItsRoomToThePanels) {
+  Leave("recovery-1-a.tfr", Work(QString(), 10));
+  Leave("recovery-2-b.tfr", Work(QString(), 40));
+  MainWindow& shown = StartLater();
+  const QWidget* bar = shown.findChild<QWidget*>(QStringLiteral("recoveryBar"));
+  const QWidget* panels = shown.findChild<QSplitter*>();
+  const int barHeight = bar->height();
+  const int panelsHeight = panels->height();
+
+  Lines(shown).front()->findChild<QPushButton*>(QStringLiteral("discardRecoveryButton"))->click();
+  ProcessEvents();
+
+  EXPECT_LT(bar->height(), barHeight);
+  EXPECT_EQ(panels->height(), panelsHeight + barHeight - bar->height());
 }
 
 TEST_F(SessionRecoveryTest, RestoreBringsTheWorkBackAndASaveRemovesIt) {
