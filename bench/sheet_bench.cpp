@@ -24,7 +24,7 @@ PreviewMasks MasksOf512Picture(bool soft) {
 // One step of a drag on a 512 x 512 preview picture: the tones derived for the new hue and the
 // picture composed from masks prepared when the picture was chosen.
 void BM_ComposeOnPictureDragStep(benchmark::State& state) {
-  const PreviewMasks masks = MasksOf512Picture(state.range(0) != 0);
+  const ComposableMasks masks(MasksOf512Picture(state.range(0) != 0));
   ToneParams params;
   QImage picture;
   int step = 0;

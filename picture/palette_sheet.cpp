@@ -128,9 +128,9 @@ QImage PaintPaletteSheet(const std::vector<std::string>& colorSetLines, TColor b
   QImage sheet(layout.SheetSize(), QImage::Format_RGB32);
   const TColor seenBackground = SeenWith(options.vision, background);
   sheet.fill(QColorOf(seenBackground));
-  const PreviewMasks masks =
-      PaintingMasks(options.shading, options.lineArt, QSize(options.cell, options.cell),
-                    options.thresholds, options.soft);
+  const ComposableMasks masks(PaintingMasks(options.shading, options.lineArt,
+                                            QSize(options.cell, options.cell), options.thresholds,
+                                            options.soft));
   QPainter painter(&sheet);
   QFont font = painter.font();
   font.setPixelSize(NamePixelSize(options.cell));

@@ -2,18 +2,30 @@
 
 #include <QImage>
 #include <array>
+#include <vector>
 
 #include "color/color_math.h"
 #include "picture/color_vision.h"
+#include "picture/preview_blend.h"
 #include "picture/shading_masks.h"
 
 namespace tintfolio {
 
-// Composes the preview into `picture` (32-bit, reused between calls): the shade, the shadow and
-// the surface of `tones` (surface, shadow, shade) laid through the masks over the background,
-// as the preview blend lays them, the line art drawn over them with its alpha, and the whole
-// shown as seen with `vision`.
-void ComposePreview(const PreviewMasks& masks, const std::array<TColor, 3>& tones,
+// Masks made ready once for every composition through them, as a drag composes one per step.
+struct ComposableMasks {
+  explicit ComposableMasks(const PreviewMasks& masks);
+
+  PreviewMask shade;
+  PreviewMask shadow;
+  PreviewMask surface;
+  std::vector<InkPixel> ink;
+};
+
+// Composes the preview into `picture` (reused between calls): the shade, the shadow and the
+// surface of `tones` (surface, shadow, shade) blended through the masks over the background, the
+// line art drawn over them with its alpha, and the whole shown as seen with `vision`. The picture
+// has 24-bit pixels while it is the blend alone, 32-bit ones once ink or a vision touched it.
+void ComposePreview(const ComposableMasks& masks, const std::array<TColor, 3>& tones,
                     TColor background, ColorVision vision, QImage& picture);
 
 }  // namespace tintfolio

@@ -57,8 +57,10 @@ void TonePreview::SetVision(ColorVision vision) {
 
 // The masks depend on the source, the side and the edges only, so they are drawn again only
 // when one of those changes.
-const PreviewMasks& TonePreview::MasksForSide(int side) {
-  if (!masks_ || masks_->shade.width() != side) masks_ = source_(QSize(side, side), soft_);
+const ComposableMasks& TonePreview::MasksForSide(int side) {
+  if (!masks_ || masks_->shade.size().width() != side) {
+    masks_.emplace(source_(QSize(side, side), soft_));
+  }
   return *masks_;
 }
 
@@ -74,7 +76,7 @@ void TonePreview::Compose() {
 void TonePreview::ShowBlend() {
   const QRect square = CentredSquare();
   const qreal scale = PictureScale();
-  const PreviewMasks& masks = MasksForSide(static_cast<int>(std::ceil(square.width() * scale)));
+  const ComposableMasks& masks = MasksForSide(static_cast<int>(std::ceil(square.width() * scale)));
   ComposePreview(masks, blended_->tones, blended_->background, vision_, composed_);
   composed_.setDevicePixelRatio(scale);
   ShowPicture(composed_, square.topLeft(), ToQColor(kWindowColor));

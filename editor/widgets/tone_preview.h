@@ -8,6 +8,7 @@
 #include "color/color_math.h"
 #include "editor/widgets/picture_widget.h"
 #include "picture/color_vision.h"
+#include "picture/preview_composition.h"
 #include "picture/shading_masks.h"
 
 namespace tintfolio {
@@ -48,7 +49,7 @@ class TonePreview : public PictureWidget {
     std::array<TColor, 3> tones;
   };
 
-  const PreviewMasks& MasksForSide(int side);
+  const ComposableMasks& MasksForSide(int side);
   void Compose();
   void ShowBlend();
   void Recompose() override;
@@ -61,7 +62,7 @@ class TonePreview : public PictureWidget {
   bool soft_ = true;
   ColorVision vision_ = ColorVision::kNormal;
   MaskSource source_;
-  std::optional<PreviewMasks> masks_;  // from the source, for the edges and the side last drawn
+  std::optional<ComposableMasks> masks_;  // from the source, for the edges and the side last drawn
   std::optional<Blend> blended_;
   QImage composed_;  // reused between compositions
 };

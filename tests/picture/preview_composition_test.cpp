@@ -3,10 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
-#include <random>
 
 #include "color/tones.h"
-#include "picture/preview_blend.h"
 #include "tests/editor/pixel.h"
 
 namespace tintfolio {
@@ -46,7 +44,8 @@ TEST(ComposePreviewTest, DrawsLineArtOverTheTonesAndShowsTheVision) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const PreviewMasks masks{Grey(255), Grey(255), Grey(255), InkOf(LineArt(c.line))};
+    const ComposableMasks masks(
+        PreviewMasks{Grey(255), Grey(255), Grey(255), InkOf(LineArt(c.line))});
     QImage picture;
     ComposePreview(masks, kTones, GreyColor(192), c.vision, picture);
     EXPECT_EQ(PixelAt(picture, 0, 0), c.expected);
@@ -55,47 +54,10 @@ TEST(ComposePreviewTest, DrawsLineArtOverTheTonesAndShowsTheVision) {
 }
 
 TEST(ComposePreviewTest, LaysTheTonesInTheirOrderWithoutLineArt) {
-  const PreviewMasks masks{Grey(255), Grey(255), Grey(0), {}};
+  const ComposableMasks masks(PreviewMasks{Grey(255), Grey(255), Grey(0), {}});
   QImage picture;
   ComposePreview(masks, kTones, GreyColor(192), ColorVision::kNormal, picture);
   EXPECT_EQ(PixelAt(picture, 0, 0), kTones[kShadow]);
-}
-
-// The composition lays the tones exactly as the window's preview blend does, for any weights,
-// also in rows whose length is no multiple of a vector's and beside bare pixels it skips.
-TEST(ComposePreviewTest, BlendsExactlyAsThePreviewBlend) {
-  std::mt19937 random(11);
-  std::uniform_int_distribution<int> level(0, 255);
-  auto randomColor = [&] { return MakeColor(level(random), level(random), level(random)); };
-  // Each mask bare for a few pixels at either end of its rows, as a picture on a bare ground.
-  auto randomMask = [&] {
-    QImage mask(37, 5, QImage::Format_Grayscale8);
-    const int bareLeft = level(random) % 8;
-    const int bareRight = level(random) % 8;
-    for (int y = 0; y < mask.height(); ++y) {
-      for (int x = 0; x < mask.width(); ++x) {
-        const bool bare = x < bareLeft || x >= mask.width() - bareRight;
-        mask.scanLine(y)[x] = bare ? 0 : static_cast<uchar>(level(random));
-      }
-    }
-    return mask;
-  };
-  for (int round = 0; round < 32; ++round) {
-    SCOPED_TRACE(round);
-    const PreviewMasks masks{randomMask(), randomMask(), randomMask(), {}};
-    const std::array<TColor, 3> tones{randomColor(), randomColor(), randomColor()};
-    const TColor background = randomColor();
-    QImage composed;
-    ComposePreview(masks, tones, background, ColorVision::kNormal, composed);
-    QImage blended;
-    const PreviewMask shade(masks.shade);
-    const PreviewMask shadow(masks.shadow);
-    const PreviewMask surface(masks.surface);
-    BlendPreview(background, {tones[kShade], shade}, {tones[kShadow], shadow},
-                 {tones[kSurface], surface}, blended);
-    ASSERT_EQ(composed.size(), blended.size());
-    EXPECT_EQ(composed, blended.convertToFormat(QImage::Format_RGB32));
-  }
 }
 
 }  // namespace

@@ -88,9 +88,9 @@ class PreviewPictureTest : public PaletteTest {
   QImage SphereInTheTones() {
     const int side = SquareOfPreview().width();
     QImage sphere;
-    ComposePreview(SphereMasks(QSize(side, side), true), editor().tones().colors,
+    ComposePreview(ComposableMasks(SphereMasks(QSize(side, side), true)), editor().tones().colors,
                    editor().background(), ColorVision::kNormal, sphere);
-    return sphere;
+    return sphere.convertToFormat(QImage::Format_RGB32);
   }
 
   void ChoosePicture(const std::filesystem::path& path) {
