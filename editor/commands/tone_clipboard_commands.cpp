@@ -57,8 +57,11 @@ ToneClipboardCommands::ToneClipboardCommands(ToneEditor& editor, EditHistory& hi
   statusBar.addPermanentWidget(matchNote_, 1);
   statusBar.addPermanentWidget(hexField_);
   QObject::connect(&editor_, &ToneEditor::tonesChanged, hexField_, [this] { ShowHex(); });
-  // A note holds only for the tones it was given with.
-  QObject::connect(&editor_, &ToneEditor::tonesChanged, matchNote_, &QLabel::clear);
+  // A note holds only for the tones it was given with. Clearing an empty label would still lay
+  // out the bar again, and repaint all of it, on every step of a drag.
+  QObject::connect(&editor_, &ToneEditor::tonesChanged, matchNote_, [this] {
+    if (!matchNote_->text().isEmpty()) matchNote_->clear();
+  });
   ShowHex();
   for (const ToneIndex tone : {kSurface, kShadow, kShade}) {
     ColorSwatch* swatch = controls.colorSwatch(tone);

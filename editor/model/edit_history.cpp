@@ -49,7 +49,11 @@ void EditHistory::EditTonesApart(const QString& text, const std::function<void()
 
 void EditHistory::BeginDrag() { drag_ = ++lastDrag_; }
 
-void EditHistory::EndDrag() { drag_ = 0; }
+void EditHistory::EndDrag() {
+  if (drag_ == 0) return;
+  drag_ = 0;
+  Q_EMIT dragEnded();
+}
 
 void EditHistory::AddColorSet(std::string line, int selectedBefore) {
   stack_.push(new AppendColorSetsCommand(

@@ -52,6 +52,8 @@ class EditHistory : public QObject {
  Q_SIGNALS:
   // A step wants this row of the palette list shown as selected; -1 for none.
   void rowSelected(int row);
+  // The drag under way ended: what waits out a drag can show the tones it left.
+  void dragEnded();
 
  private:
   void SelectRow(int row) { Q_EMIT rowSelected(row); }

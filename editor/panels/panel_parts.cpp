@@ -46,7 +46,9 @@ QLabel* LetterLabel(QWidget* parent, const char* text) {
 
 QLabel* ValueLabel(QWidget* parent) {
   QLabel* label = LetterLabel(parent, "255");
-  label->setFixedWidth(kValueLabelWidth);
+  // Fixed in both directions, so that a new value repaints the label without laying out the
+  // window again on every step of a drag.
+  label->setFixedSize(kValueLabelWidth, label->sizeHint().height());
   QPalette palette = label->palette();
   palette.setColor(QPalette::Window, ToQColor(kWindowColor));
   label->setPalette(palette);

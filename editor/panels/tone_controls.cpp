@@ -68,6 +68,7 @@ ToneControls::ToneControls(ToneEditor& editor, EditHistory& history, QWidget* pa
   ConnectWheel();
   connect(&editor_, &ToneEditor::paramsChanged, this, &ToneControls::ShowParams);
   connect(&editor_, &ToneEditor::tonesChanged, this, &ToneControls::ShowTones);
+  connect(&history_, &EditHistory::dragEnded, this, &ToneControls::ShowColorFields);
   ShowParams();
   ShowTones();
   ShowTips();
@@ -289,9 +290,17 @@ void ToneControls::ShowTones() {
   for (std::size_t tone = 0; tone < 3; ++tone) {
     greySwatches_[tone]->SetColor(tones.greys[tone]);
     colorSwatches_[tone]->SetColor(tones.colors[tone]);
-    colorFields_[tone]->ShowColor(tones.colors[tone]);
   }
   wheel_->ShowTones(tones);
+  if (!history_.dragging()) ShowColorFields();
+}
+
+// Laying out and painting three lines of text costs a drag step more than all the swatches, so
+// the fields show the tones a drag leaves when it ends; the swatches and the status bar's
+// readout follow every step.
+void ToneControls::ShowColorFields() {
+  const ToneColors& tones = editor_.tones();
+  for (std::size_t tone = 0; tone < 3; ++tone) colorFields_[tone]->ShowColor(tones.colors[tone]);
 }
 
 void ToneControls::ShowSlidersPage(bool sliders) {

@@ -54,6 +54,7 @@ class ToneControls : public QWidget {
   void ConnectWheel();
   void ShowParams();
   void ShowTones();
+  void ShowColorFields();
   void ShowSlidersPage(bool sliders);
 
   ToneEditor& editor_;

@@ -1,15 +1,25 @@
 #include "editor/widgets/tone_color_field.h"
 
 #include <QKeyEvent>
+#include <QPainter>
 #include <QToolTip>
 #include <optional>
 
 #include "color/color_text.h"
 
 namespace tintfolio {
+namespace {
+
+constexpr int kFrameWidth = 1;
+
+}  // namespace
 
 ToneColorField::ToneColorField(QWidget* parent) : QLineEdit(parent) {
   setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+  // A plain frame of our own: the style's rounded, anti-aliased one cost more to repaint on every
+  // step of a drag than the text inside it.
+  setFrame(false);
+  setTextMargins(kFrameWidth, kFrameWidth, kFrameWidth, kFrameWidth);
   ShowHeldColor();
 }
 
@@ -36,6 +46,13 @@ bool ToneColorField::event(QEvent* event) {
     }
   }
   return QLineEdit::event(event);
+}
+
+void ToneColorField::paintEvent(QPaintEvent* event) {
+  QLineEdit::paintEvent(event);
+  QPainter painter(this);
+  painter.setPen(palette().color(hasFocus() ? QPalette::Highlight : QPalette::Mid));
+  painter.drawRect(rect().adjusted(0, 0, -1, -1));
 }
 
 void ToneColorField::keyPressEvent(QKeyEvent* event) {

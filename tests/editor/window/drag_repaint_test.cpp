@@ -4,12 +4,14 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QToolButton>
 #include <functional>
 #include <map>
 #include <vector>
 
+#include "color/color_text.h"
 #include "editor/widgets/color_swatch.h"
 #include "editor/widgets/hue_saturation_wheel.h"
 #include "editor/widgets/tone_slider.h"
@@ -119,6 +121,12 @@ TEST_F(DragRepaintTest, AStepRepaintsEachChangedWidgetOnceAndNoBoxBeneath) {
       Find<QWidget>("schemeGroup"),
       Find<QWidget>("slidersPage"),
       Find<QWidget>("wheelPage"),
+      // The colour fields wait for the drag's end; the status bar's buttons stay as they are.
+      Find<QWidget>("surfaceColorField"),
+      Find<QWidget>("shadowColorField"),
+      Find<QWidget>("shadeColorField"),
+      Find<QWidget>("pickSurfaceButton"),
+      Find<QWidget>("pickBackgroundButton"),
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -142,6 +150,9 @@ TEST_F(DragRepaintTest, AStepRepaintsEachChangedWidgetOnceAndNoBoxBeneath) {
     }
     Send(dragged, QEvent::MouseButtonRelease, c.to, Qt::NoButton);
     ProcessEvents();
+    EXPECT_EQ(Find<QLineEdit>("surfaceColorField")->text(),
+              QString::fromStdString(HexColorText(ShownColor(kSurface))))
+        << "the field shows the tone the drag left";
   }
 }
 

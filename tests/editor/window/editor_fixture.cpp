@@ -7,8 +7,8 @@
 #include <QTest>
 
 #include "editor/widgets/color_swatch.h"
-#include "tests/editor/default_sizes.h"
 #include "editor/widgets/tone_slider.h"
+#include "tests/editor/default_sizes.h"
 
 namespace tintfolio {
 
@@ -47,11 +47,11 @@ TColor EditorTest::ShownColor(ToneIndex tone) const { return ColorSwatchOf(tone)
 
 TColor EditorTest::ShownGrey(ToneIndex tone) const { return GreySwatchOf(tone)->color(); }
 
-// Each value label starts a few pixels right of its slider, a little higher.
+// Each value label starts a few pixels right of its slider, level with its middle.
 QLabel* EditorTest::ValueLabelOf(const char* sliderName) const {
   const ToneSlider* slider = Find<ToneSlider>(sliderName);
-  auto* label = qobject_cast<QLabel*>(
-      slider->parentWidget()->childAt(slider->geometry().right() + 8, slider->y() + 4));
+  auto* label = qobject_cast<QLabel*>(slider->parentWidget()->childAt(
+      slider->geometry().right() + 8, slider->geometry().center().y()));
   if (label == nullptr)
     throw std::runtime_error(std::string("no value label beside ") + sliderName);
   return label;
