@@ -1,8 +1,11 @@
 #include "editor/dialog_files.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSettings>
+#include <QStandardPaths>
+#include <initializer_list>
 #include <string>
 
 #include "export/utf8_text.h"
@@ -10,7 +13,9 @@
 namespace tintfolio {
 namespace {
 
-constexpr const char* kLastFolderKey = "files/lastFolder";
+constexpr const char* kOpenFolderKey = "files/openFolder";
+constexpr const char* kImportFolderKey = "files/importFolder";
+constexpr const char* kPictureFolderKey = "files/pictureFolder";
 constexpr char16_t kFirstEscapedByte = 0xDC80;
 constexpr char16_t kLastEscapedByte = 0xDCFF;
 
@@ -18,6 +23,38 @@ bool IsEscapedByte(const QString& text, qsizetype i) {
   const char16_t unit = text[i].unicode();
   return unit >= kFirstEscapedByte && unit <= kLastEscapedByte &&
          !(i > 0 && text[i - 1].isHighSurrogate());
+}
+
+// The settings key of the folder a dialog remembers; Save As shares Open's.
+const char* FolderKey(FileDialog dialog) {
+  switch (dialog) {
+    case FileDialog::kImport:
+      return kImportFolderKey;
+    case FileDialog::kPicture:
+      return kPictureFolderKey;
+    case FileDialog::kOpen:
+    case FileDialog::kSave:
+      break;
+  }
+  return kOpenFolderKey;
+}
+
+QString RememberedFolder(FileDialog dialog) {
+  return QSettings().value(QLatin1String(FolderKey(dialog))).toString();
+}
+
+QString FolderOf(const QString& file) {
+  return file.isEmpty() ? QString() : QFileInfo(file).absolutePath();
+}
+
+bool IsFolder(const QString& path) { return !path.isEmpty() && QFileInfo(path).isDir(); }
+
+QString FirstExistingFolder(std::initializer_list<QString> candidates) {
+  for (const QString& candidate : candidates) {
+    if (IsFolder(candidate)) return QFileInfo(candidate).absoluteFilePath();
+  }
+  const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+  return IsFolder(pictures) ? pictures : QDir::homePath();
 }
 
 }  // namespace
@@ -49,10 +86,18 @@ QString PathText(std::string_view bytes) {
   return text;
 }
 
-QString LastDialogFolder() { return QSettings().value(QLatin1String(kLastFolderKey)).toString(); }
+QString DialogStartFolder(FileDialog dialog, const QString& paletteFile) {
+  const QString own = FolderOf(paletteFile);
+  if (dialog == FileDialog::kSave) return FirstExistingFolder({own, RememberedFolder(dialog)});
+  return FirstExistingFolder({RememberedFolder(dialog), own});
+}
 
-void RememberDialogFolderOf(const QString& path) {
-  QSettings().setValue(QLatin1String(kLastFolderKey), QFileInfo(path).absolutePath());
+QString InFolder(const QString& folder, const QString& name) {
+  return name.isEmpty() ? folder : QDir(folder).filePath(name);
+}
+
+void RememberDialogFolderOf(FileDialog dialog, const QString& chosenPath) {
+  QSettings().setValue(QLatin1String(FolderKey(dialog)), FolderOf(chosenPath));
 }
 
 }  // namespace tintfolio

@@ -33,6 +33,7 @@ enum class EditorAction {
   kSave,
   kSaveAs,
   kExport,
+  kExportAgain,
   kImport,
   kRestore,
   kAddColorSet,
@@ -68,7 +69,7 @@ enum class EditorAction {
   kAbout,
   kShortcuts,
 };
-inline constexpr int kEditorActionCount = 39;
+inline constexpr int kEditorActionCount = 40;
 
 // What the actions' commands act on.
 struct EditorCommands {

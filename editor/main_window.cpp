@@ -48,7 +48,7 @@ MainWindow::MainWindow(std::unique_ptr<Desktop> desktop)
     : desktop_(std::move(desktop)),
       files_(document_, toneEditor_, *desktop_, this),
       history_(toneEditor_, document_),
-      imports_(history_, toneEditor_, *desktop_, this) {
+      imports_(history_, toneEditor_, document_, *desktop_, this) {
   setWindowTitle(QStringLiteral("Tintfolio"));
   setAcceptDrops(true);
   setPalette(style()->standardPalette());

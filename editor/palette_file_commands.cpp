@@ -1,5 +1,6 @@
 #include "editor/palette_file_commands.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <filesystem>
 #include <optional>
@@ -57,6 +58,16 @@ QString WithTypeExtension(const QString& path, std::span<const FileType> types, 
   return path + Text(types[known ? static_cast<std::size_t>(fileType) : 0].extension);
 }
 
+// The index among the export types of the one `path` names; the first for none.
+int ExportTypeIndex(const QString& path) {
+  const std::span<const FileType> types = DialogFileTypes(true);
+  const FileType* type = FileTypeOf(LocalPath(path));
+  for (std::size_t i = 0; type != nullptr && i < types.size(); ++i) {
+    if (types[i].type == type->type) return static_cast<int>(i);
+  }
+  return 0;
+}
+
 Error UnknownFileType(const QString& path) {
   QStringList extensions;
   for (const FileType& type : SaveFileTypes()) extensions << Text(type.extension);
@@ -78,14 +89,16 @@ void PaletteFileCommands::New() {
   if (!ConfirmSaveChanges()) return;
   document_.Clear();
   editor_.ResetScheme();
+  exports_.ForgetUntitled();
 }
 
 void PaletteFileCommands::Open() {
   if (!ConfirmSaveChanges()) return;
   const std::optional<Desktop::ChosenPath> chosen = desktop_.AskOpenFileName(
-      owner_, tr("ファイルを開く"), {DialogName(FileTypeFor(SaveType::kPalette))}, StartPath());
+      owner_, tr("ファイルを開く"), {DialogName(FileTypeFor(SaveType::kPalette))},
+      DialogStartFolder(FileDialog::kOpen, document_.fileName()));
   if (!chosen || chosen->path.isEmpty()) return;
-  RememberDialogFolderOf(chosen->path);
+  RememberDialogFolderOf(FileDialog::kOpen, chosen->path);
   OpenFile(chosen->path);
 }
 
@@ -96,6 +109,7 @@ void PaletteFileCommands::OpenFile(const QString& path) {
   PaletteFile file = OpenPaletteFile(LocalPath(path));
   document_.Load(std::move(file.lines), path);
   editor_.LoadScheme(file.schemeSlots, file.background);
+  exports_.ForgetUntitled();
 }
 
 void PaletteFileCommands::OpenDropped(const QString& path) {
@@ -109,25 +123,47 @@ void PaletteFileCommands::Save() {
 }
 
 void PaletteFileCommands::SaveAs() {
-  const std::optional<Desktop::ChosenPath> chosen = desktop_.AskSaveFileName(
-      owner_, tr("名前を付けて保存"), DialogNames(DialogFileTypes(false)), StartPath());
+  const std::optional<Desktop::ChosenPath> chosen =
+      desktop_.AskSaveFileName(owner_, tr("名前を付けて保存"), DialogNames(DialogFileTypes(false)),
+                               {InSaveFolder(QFileInfo(document_.fileName()).fileName())});
   if (!chosen || chosen->path.isEmpty()) return;
-  RememberDialogFolderOf(chosen->path);
+  RememberDialogFolderOf(FileDialog::kSave, chosen->path);
   SaveTo(WithTypeExtension(chosen->path, DialogFileTypes(false), chosen->fileType));
 }
 
 void PaletteFileCommands::Export() {
   const std::optional<Desktop::ChosenPath> chosen = desktop_.AskSaveFileName(
-      owner_, tr("エクスポート"), DialogNames(DialogFileTypes(true)), StartPath(false));
+      owner_, tr("エクスポート"), DialogNames(DialogFileTypes(true)), ExportProposal());
   if (!chosen || chosen->path.isEmpty()) return;
-  RememberDialogFolderOf(chosen->path);
-  const QString path = WithTypeExtension(chosen->path, DialogFileTypes(true), chosen->fileType);
+  ExportTo(WithTypeExtension(chosen->path, DialogFileTypes(true), chosen->fileType));
+}
+
+void PaletteFileCommands::ExportAgain() {
+  const QString target = exports_.TargetOf(document_.fileName());
+  if (target.isEmpty()) {
+    throw Error(tr("このパレットはまだエクスポートされていません。先に「エクスポート」で"
+                   "ファイルと種類を選んでください。")
+                    .toStdString());
+  }
+  ExportTo(target);
+}
+
+void PaletteFileCommands::ExportTo(const QString& path) {
   const std::filesystem::path target = LocalPath(path);
   if (SaveTypeOf(target) == SaveType::kNone || SaveTypeOf(target) == SaveType::kPalette) {
     throw UnknownFileType(path);
   }
   RequireNotOwnFile(target);
   SaveAsType(target, document_.ToFile(editor_.background(), editor_.schemeSlots()));
+  exports_.Remember(document_.fileName(), path);
+}
+
+// The last export's name keeps its type also when its folder is gone.
+Desktop::ChosenPath PaletteFileCommands::ExportProposal() const {
+  const QString last = exports_.TargetOf(document_.fileName());
+  if (last.isEmpty()) return {InSaveFolder(QFileInfo(document_.fileName()).completeBaseName())};
+  const QFileInfo file(last);
+  return {file.dir().exists() ? last : InSaveFolder(file.fileName()), ExportTypeIndex(last)};
 }
 
 // An export over the palette's native file, through a link or under another name, would replace
@@ -137,13 +173,8 @@ void PaletteFileCommands::RequireNotOwnFile(const std::filesystem::path& target)
   if (SaveTypeOf(own) == SaveType::kPalette) RequireOtherFile(target, own);
 }
 
-QString PaletteFileCommands::StartPath(bool withExtension) const {
-  const QFileInfo file(document_.fileName());
-  const QString name = withExtension ? file.fileName() : file.completeBaseName();
-  QString folder = LastDialogFolder();
-  if (folder.isEmpty() && !name.isEmpty()) folder = file.absolutePath();
-  if (name.isEmpty()) return folder;
-  return folder.isEmpty() ? name : folder + u'/' + name;
+QString PaletteFileCommands::InSaveFolder(const QString& name) const {
+  return InFolder(DialogStartFolder(FileDialog::kSave, document_.fileName()), name);
 }
 
 void PaletteFileCommands::SaveTo(const QString& path) {
@@ -153,6 +184,7 @@ void PaletteFileCommands::SaveTo(const QString& path) {
   SaveAsType(target, document_.ToFile(editor_.background(), editor_.schemeSlots()));
   const QString previous = document_.fileName();
   document_.MarkSaved(path);
+  exports_.FollowSave(previous, path);
   if (afterSave_) afterSave_(previous, path);
 }
 
@@ -196,13 +228,12 @@ bool PaletteFileCommands::ConfirmSaveNumbers() {
 }
 
 bool PaletteFileCommands::SaveAsPalette() {
-  const QFileInfo file(document_.fileName());
   const FileType& native = FileTypeFor(SaveType::kPalette);
   const std::optional<Desktop::ChosenPath> chosen = desktop_.AskSaveFileName(
       owner_, tr("名前を付けて保存"), {DialogName(native)},
-      file.absolutePath() + u'/' + file.completeBaseName() + Text(native.extension));
+      {InSaveFolder(QFileInfo(document_.fileName()).completeBaseName() + Text(native.extension))});
   if (!chosen || chosen->path.isEmpty()) return false;
-  RememberDialogFolderOf(chosen->path);
+  RememberDialogFolderOf(FileDialog::kSave, chosen->path);
   SaveTo(WithTypeExtension(chosen->path, DialogFileTypes(false), 0));
   return !NumbersOnlyInMemory();
 }

@@ -6,15 +6,17 @@
 #include <functional>
 #include <utility>
 
+#include "editor/export_memory.h"
+#include "editor/platform/desktop.h"
+
 class QWidget;
 
 namespace tintfolio {
 
-class Desktop;
 class PaletteDocument;
 class ToneEditor;
 
-// New, Open, Save and Save As: the commands that replace the palette or write it to a file.
+// New, Open, Save, Save As and Export: the commands that replace the palette or write it to a file.
 // Each raises Error with the message to show; a failure leaves the palette and its file name as
 // they were, and the file on disk as it was.
 class PaletteFileCommands {
@@ -33,8 +35,12 @@ class PaletteFileCommands {
   void Save();
   void SaveAs();
   // Writes the palette as one of the export types, as Save As does, but the palette keeps its
-  // file name and stays modified or not as it was.
+  // file name and stays modified or not as it was. The dialog proposes the palette's last
+  // export, its file and type.
   void Export();
+  // Writes the palette again to its last export, as Export would, without a dialog; raises
+  // Error when it was not exported yet.
+  void ExportAgain();
   // Asks whether to save a modified palette, then, when the palette's file is of a swatch type,
   // whether to save it as a native file too; false when the user cancels or a save failed.
   // `note`, when given, follows the first question's text.
@@ -50,18 +56,21 @@ class PaletteFileCommands {
 
  private:
   void SaveTo(const QString& path);
+  void ExportTo(const QString& path);
+  Desktop::ChosenPath ExportProposal() const;
   bool ConfirmSaveNumbers();
   // Save As offering the native type only; false when cancelled.
   bool SaveAsPalette();
   void RequireNotOwnFile(const std::filesystem::path& target) const;
-  // Where a dialog starts: the folder last used, with the palette's own name proposed.
-  QString StartPath(bool withExtension = true) const;
+  // `name` in the folder where Save As and Export start.
+  QString InSaveFolder(const QString& name) const;
 
   PaletteDocument& document_;
   ToneEditor& editor_;
   Desktop& desktop_;
   QWidget* owner_;
   SavedHook afterSave_;
+  ExportMemory exports_;
 };
 
 }  // namespace tintfolio

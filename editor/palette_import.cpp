@@ -12,6 +12,7 @@
 #include "base/file_io.h"
 #include "editor/dialog_files.h"
 #include "editor/model/edit_history.h"
+#include "editor/model/palette_document.h"
 #include "editor/model/tone_editor.h"
 #include "editor/platform/desktop.h"
 #include "export/save_as_type.h"
@@ -59,9 +60,9 @@ bool IsImportable(const QString& path) {
 
 }  // namespace
 
-PaletteImport::PaletteImport(EditHistory& history, const ToneEditor& editor, Desktop& desktop,
-                             QWidget* owner)
-    : history_(history), editor_(editor), desktop_(desktop), owner_(owner) {}
+PaletteImport::PaletteImport(EditHistory& history, const ToneEditor& editor,
+                             const PaletteDocument& document, Desktop& desktop, QWidget* owner)
+    : history_(history), editor_(editor), document_(document), desktop_(desktop), owner_(owner) {}
 
 QStringList PaletteImport::DialogFileTypes() {
   QStringList patterns;
@@ -76,9 +77,10 @@ QStringList PaletteImport::DialogFileTypes() {
 
 void PaletteImport::Import(int selectedRow) {
   const QStringList paths =
-      desktop_.AskOpenFileNames(owner_, tr("インポート"), DialogFileTypes(), LastDialogFolder());
+      desktop_.AskOpenFileNames(owner_, tr("インポート"), DialogFileTypes(),
+                                DialogStartFolder(FileDialog::kImport, document_.fileName()));
   if (paths.isEmpty()) return;
-  RememberDialogFolderOf(paths.first());
+  RememberDialogFolderOf(FileDialog::kImport, paths.first());
   ImportFiles(paths, selectedRow);
 }
 

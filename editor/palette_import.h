@@ -15,6 +15,7 @@ namespace tintfolio {
 
 class Desktop;
 class EditHistory;
+class PaletteDocument;
 class ToneEditor;
 
 // Import: the colours of palette files of other programs become colour sets at the end of the
@@ -25,7 +26,8 @@ class PaletteImport {
   Q_DECLARE_TR_FUNCTIONS(tintfolio::PaletteImport)
 
  public:
-  PaletteImport(EditHistory& history, const ToneEditor& editor, Desktop& desktop, QWidget* owner);
+  PaletteImport(EditHistory& history, const ToneEditor& editor, const PaletteDocument& document,
+                Desktop& desktop, QWidget* owner);
 
   // Asks for the files in a dialog and imports them. `selectedRow` is the row undo selects again.
   void Import(int selectedRow);
@@ -46,6 +48,7 @@ class PaletteImport {
 
   EditHistory& history_;
   const ToneEditor& editor_;
+  const PaletteDocument& document_;
   Desktop& desktop_;
   QWidget* owner_;
 };

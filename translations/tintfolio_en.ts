@@ -553,6 +553,10 @@
         <source>ヘルプ(&amp;H)</source>
         <translation>&amp;Help</translation>
     </message>
+    <message>
+        <source>もう一度エクスポート(&amp;G)</source>
+        <translation>Export A&amp;gain</translation>
+    </message>
 </context>
 <context>
     <name>tintfolio::PaletteFileCommands</name>
@@ -624,6 +628,10 @@
     <message>
         <source>.tfpで保存</source>
         <translation>Save as .tfp</translation>
+    </message>
+    <message>
+        <source>このパレットはまだエクスポートされていません。先に「エクスポート」でファイルと種類を選んでください。</source>
+        <translation>This palette has not been exported yet. Choose a file and a type with Export first.</translation>
     </message>
 </context>
 <context>

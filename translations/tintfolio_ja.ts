@@ -553,6 +553,10 @@
         <source>ヘルプ(&amp;H)</source>
         <translation>ヘルプ(&amp;H)</translation>
     </message>
+    <message>
+        <source>もう一度エクスポート(&amp;G)</source>
+        <translation>もう一度エクスポート(&amp;G)</translation>
+    </message>
 </context>
 <context>
     <name>tintfolio::PaletteFileCommands</name>
@@ -624,6 +628,10 @@
     <message>
         <source>.tfpで保存</source>
         <translation>.tfpで保存</translation>
+    </message>
+    <message>
+        <source>このパレットはまだエクスポートされていません。先に「エクスポート」でファイルと種類を選んでください。</source>
+        <translation>このパレットはまだエクスポートされていません。先に「エクスポート」でファイルと種類を選んでください。</translation>
     </message>
 </context>
 <context>

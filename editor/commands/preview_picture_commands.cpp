@@ -2,7 +2,6 @@
 
 #include <QAction>
 #include <QActionGroup>
-#include <QDir>
 #include <QFileInfo>
 #include <QSettings>
 
@@ -87,17 +86,17 @@ void PreviewPictureCommands::RestoreChoice() {
 
 void PreviewPictureCommands::ChoosePicture() {
   const std::optional<Desktop::ChosenPath> chosen = desktop_.AskOpenFileName(
-      owner_, tr("プレビューの絵を選ぶ"), PictureFileTypes(), LastDialogFolder());
+      owner_, tr("プレビューの絵を選ぶ"), PictureFileTypes(), PictureFolder());
   if (!chosen || chosen->path.isEmpty()) return;
-  RememberDialogFolderOf(chosen->path);
+  RememberDialogFolderOf(FileDialog::kPicture, chosen->path);
   ShowPicture(chosen->path);
 }
 
 void PreviewPictureCommands::ChooseLineArt() {
   const std::optional<Desktop::ChosenPath> chosen =
-      desktop_.AskOpenFileName(owner_, tr("線画を選ぶ"), PictureFileTypes(), LastDialogFolder());
+      desktop_.AskOpenFileName(owner_, tr("線画を選ぶ"), PictureFileTypes(), PictureFolder());
   if (!chosen || chosen->path.isEmpty()) return;
-  RememberDialogFolderOf(chosen->path);
+  RememberDialogFolderOf(FileDialog::kPicture, chosen->path);
   lineArt_ = ReadPicture(LocalPath(chosen->path));
   lineArtPath_ = chosen->path;
   Show();
@@ -156,15 +155,19 @@ void PreviewPictureCommands::UseVisionActions(const std::array<QAction*, 4>& act
   actions[static_cast<std::size_t>(vision_)]->setChecked(true);
 }
 
+QString PreviewPictureCommands::PictureFolder() const {
+  return DialogStartFolder(FileDialog::kPicture, document_.fileName());
+}
+
 void PreviewPictureCommands::SaveSheet() {
   const QString name = document_.fileName().isEmpty()
                            ? QStringLiteral("palette")
                            : QFileInfo(document_.fileName()).completeBaseName();
-  const QString proposed = QDir(LastDialogFolder()).filePath(name + QStringLiteral(".png"));
-  const std::optional<Desktop::ChosenPath> chosen = desktop_.AskSaveFileName(
-      owner_, tr("パレットシートを保存"), {tr("PNG 画像 (*.png)")}, proposed);
+  const std::optional<Desktop::ChosenPath> chosen =
+      desktop_.AskSaveFileName(owner_, tr("パレットシートを保存"), {tr("PNG 画像 (*.png)")},
+                               {InFolder(PictureFolder(), name + QStringLiteral(".png"))});
   if (!chosen || chosen->path.isEmpty()) return;
-  RememberDialogFolderOf(chosen->path);
+  RememberDialogFolderOf(FileDialog::kPicture, chosen->path);
   QString path = chosen->path;
   if (QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".png");
   SavePaletteSheet(LocalPath(path), document_.colorSets().lines(), editor_.background(),

@@ -49,6 +49,7 @@ class PreviewPictureCommands {
   void TakeShape(PreviewShape shape);
   void Show();
   void RememberChoice() const;
+  QString PictureFolder() const;
 
   PreviewPanel& panel_;
   const PaletteDocument& document_;

@@ -58,10 +58,11 @@ QStringList ReferencePictureCommands::DialogFileTypes() {
 }
 
 void ReferencePictureCommands::Open() {
-  const std::optional<Desktop::ChosenPath> chosen = desktop_.AskOpenFileName(
-      &window_, tr("参照画像を開く"), DialogFileTypes(), LastDialogFolder());
+  const std::optional<Desktop::ChosenPath> chosen =
+      desktop_.AskOpenFileName(&window_, tr("参照画像を開く"), DialogFileTypes(),
+                               DialogStartFolder(FileDialog::kPicture, QString()));
   if (!chosen) return;
-  RememberDialogFolderOf(chosen->path);
+  RememberDialogFolderOf(FileDialog::kPicture, chosen->path);
   OpenFile(chosen->path);
 }
 

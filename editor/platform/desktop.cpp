@@ -16,10 +16,10 @@
 namespace tintfolio {
 namespace {
 
-std::optional<Desktop::ChosenPath> RunFileDialog(QFileDialog& dialog,
-                                                 const QStringList& fileTypes) {
+std::optional<Desktop::ChosenPath> RunFileDialog(QFileDialog& dialog, const QStringList& fileTypes,
+                                                 int selectedType = 0) {
   dialog.setNameFilters(fileTypes);
-  dialog.selectNameFilter(fileTypes.value(0));
+  dialog.selectNameFilter(fileTypes.value(selectedType));
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
   return Desktop::ChosenPath{dialog.selectedFiles().first(),
                              static_cast<int>(fileTypes.indexOf(dialog.selectedNameFilter()))};
@@ -84,17 +84,17 @@ QStringList QtDesktop::AskOpenFileNames(QWidget* owner, const QString& title,
 
 std::optional<Desktop::ChosenPath> QtDesktop::AskSaveFileName(QWidget* owner, const QString& title,
                                                               const QStringList& fileTypes,
-                                                              const QString& proposed) {
-  QFileDialog dialog(owner, title, proposed);
+                                                              const ChosenPath& proposed) {
+  QFileDialog dialog(owner, title, proposed.path);
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setFileMode(QFileDialog::AnyFile);
   // The dialog adds the selected type's extension to a bare name before it asks about
   // overwriting, so it asks about the file that will be written.
-  dialog.setDefaultSuffix(ExtensionOf(fileTypes.value(0)));
+  dialog.setDefaultSuffix(ExtensionOf(fileTypes.value(proposed.fileType)));
   QObject::connect(
       &dialog, &QFileDialog::filterSelected, &dialog,
       [&dialog](const QString& fileType) { dialog.setDefaultSuffix(ExtensionOf(fileType)); });
-  return RunFileDialog(dialog, fileTypes);
+  return RunFileDialog(dialog, fileTypes, proposed.fileType);
 }
 
 Desktop::Answer QtDesktop::AskYesNoCancel(QWidget* owner, const QString& text,

@@ -19,7 +19,8 @@ class Desktop {
  public:
   enum class Answer { kYes, kNo, kCancel };
 
-  // A path chosen in a file dialog and the index of the file type selected when it closed.
+  // A path and the index of a file type of a file dialog: what the user chose and the type
+  // selected when the dialog closed, or what a save dialog proposes and selects when it opens.
   struct ChosenPath {
     QString path;
     int fileType = 0;
@@ -37,11 +38,11 @@ class Desktop {
   virtual QStringList AskOpenFileNames(QWidget* owner, const QString& title,
                                        const QStringList& fileTypes, const QString& start) = 0;
 
-  // The save dialog, with the first file type selected, the proposed path filled in and its own
-  // overwrite prompt.
+  // The save dialog, with the proposed path filled in, the proposed file type selected and its
+  // own overwrite prompt.
   virtual std::optional<ChosenPath> AskSaveFileName(QWidget* owner, const QString& title,
                                                     const QStringList& fileTypes,
-                                                    const QString& proposed) = 0;
+                                                    const ChosenPath& proposed) = 0;
 
   // A Yes/No/Cancel question with the warning icon; closing the box answers Cancel.
   virtual Answer AskYesNoCancel(QWidget* owner, const QString& text, const QString& caption) = 0;
@@ -89,7 +90,7 @@ class QtDesktop : public Desktop {
                                const QString& start) override;
   std::optional<ChosenPath> AskSaveFileName(QWidget* owner, const QString& title,
                                             const QStringList& fileTypes,
-                                            const QString& proposed) override;
+                                            const ChosenPath& proposed) override;
   Answer AskYesNoCancel(QWidget* owner, const QString& text, const QString& caption) override;
   std::optional<int> AskNumber(QWidget* owner, const QString& title, const QString& label,
                                int value, int minimum, int maximum) override;

@@ -40,6 +40,7 @@ class ScriptedDesktop : public Desktop {
     QString title;
     QStringList fileTypes;
     QString start;  // the folder or file the dialog opened at
+    int selectedType = 0;
   };
 
   std::deque<std::optional<ChosenPath>> openAnswers;
@@ -84,8 +85,8 @@ class ScriptedDesktop : public Desktop {
 
   std::optional<ChosenPath> AskSaveFileName(QWidget*, const QString& title,
                                             const QStringList& fileTypes,
-                                            const QString& proposed) override {
-    saveDialogs.push_back({title, fileTypes, proposed});
+                                            const ChosenPath& proposed) override {
+    saveDialogs.push_back({title, fileTypes, proposed.path, proposed.fileType});
     return Next(saveAnswers);
   }
 

@@ -1,0 +1,96 @@
+#include "editor/export_memory.h"
+
+#include <QByteArray>
+#include <QFileInfo>
+#include <QSettings>
+#include <vector>
+
+#include "editor/dialog_files.h"
+
+namespace tintfolio {
+namespace {
+
+constexpr const char* kExportsKey = "lastExports";
+constexpr const char* kPaletteKey = "palette";
+constexpr const char* kTargetKey = "target";
+// The settings keep the palettes exported most recently; older ones are forgotten.
+constexpr std::size_t kMostPalettes = 100;
+
+struct LastExport {
+  QString palette;  // as stored: see Stored
+  QString target;
+};
+
+// A path as the settings keep it: its bytes percent-encoded, so that a name in any encoding
+// comes back byte for byte.
+QString Stored(const QString& path) {
+  const std::string bytes = LocalPath(path).string();
+  return QString::fromLatin1(
+      QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())).toPercentEncoding("/"));
+}
+
+QString Restored(const QString& stored) {
+  return PathText(QByteArray::fromPercentEncoding(stored.toLatin1()).toStdString());
+}
+
+QString StoredPalette(const QString& paletteFile) {
+  return Stored(QFileInfo(paletteFile).absoluteFilePath());
+}
+
+std::vector<LastExport> ReadExports() {
+  QSettings settings;
+  std::vector<LastExport> exports;
+  const int count = settings.beginReadArray(QLatin1String(kExportsKey));
+  for (int i = 0; i < count; ++i) {
+    settings.setArrayIndex(i);
+    exports.push_back({settings.value(QLatin1String(kPaletteKey)).toString(),
+                       settings.value(QLatin1String(kTargetKey)).toString()});
+  }
+  settings.endArray();
+  return exports;
+}
+
+void WriteExports(const std::vector<LastExport>& exports) {
+  QSettings settings;
+  settings.remove(QLatin1String(kExportsKey));
+  settings.beginWriteArray(QLatin1String(kExportsKey));
+  for (std::size_t i = 0; i < exports.size() && i < kMostPalettes; ++i) {
+    settings.setArrayIndex(static_cast<int>(i));
+    settings.setValue(QLatin1String(kPaletteKey), exports[i].palette);
+    settings.setValue(QLatin1String(kTargetKey), exports[i].target);
+  }
+  settings.endArray();
+}
+
+}  // namespace
+
+QString ExportMemory::TargetOf(const QString& paletteFile) const {
+  if (paletteFile.isEmpty()) return untitledTarget_;
+  const QString palette = StoredPalette(paletteFile);
+  for (const LastExport& last : ReadExports()) {
+    if (last.palette == palette) return Restored(last.target);
+  }
+  return {};
+}
+
+// The newest first, each palette once.
+void ExportMemory::Remember(const QString& paletteFile, const QString& target) {
+  if (paletteFile.isEmpty()) {
+    untitledTarget_ = target;
+    return;
+  }
+  const QString palette = StoredPalette(paletteFile);
+  std::vector<LastExport> exports = {{palette, Stored(target)}};
+  for (LastExport& last : ReadExports()) {
+    if (last.palette != palette) exports.push_back(std::move(last));
+  }
+  WriteExports(exports);
+}
+
+void ExportMemory::FollowSave(const QString& previous, const QString& saved) {
+  const QString target = TargetOf(previous);
+  if (target.isEmpty() || !TargetOf(saved).isEmpty()) return;
+  Remember(saved, target);
+}
+
+}  // namespace tintfolio
