@@ -65,10 +65,11 @@ enum class EditorAction {
   kOpenReference,
   kCloseReference,
   kExtractColors,
+  kHowItWorks,
   kAbout,
   kShortcuts,
 };
-inline constexpr int kEditorActionCount = 39;
+inline constexpr int kEditorActionCount = 40;
 
 // What the actions' commands act on.
 struct EditorCommands {

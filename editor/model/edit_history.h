@@ -52,6 +52,9 @@ class EditHistory : public QObject {
  Q_SIGNALS:
   // A step wants this row of the palette list shown as selected; -1 for none.
   void rowSelected(int row);
+  // A rename, or its undo or redo, gave the colour set at `row` a name; the row is shown as
+  // selected.
+  void colorSetRenamed(int row);
 
  private:
   void SelectRow(int row) { Q_EMIT rowSelected(row); }
