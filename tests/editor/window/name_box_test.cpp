@@ -135,6 +135,15 @@ TEST_F(NameBoxTest, AddNamesTheCharactersThePaletteFileCannotStore) {
       EXPECT_EQ(note,
                 QString::fromUtf8("パレットファイルに保存できない文字を「?」に置き換えました: ") +
                     c.replaced);
+      ProcessEvents();
+      QStatusBar& bar = *window->statusBar();
+      const int noteEnd = 6 + bar.fontMetrics().horizontalAdvance(note);
+      for (const QWidget* part : bar.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (part->isVisible()) {
+          EXPECT_GE(part->x(), noteEnd)
+              << "the note is covered by " << part->objectName().toStdString();
+        }
+      }
     }
   }
 }
