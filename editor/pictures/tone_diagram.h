@@ -15,7 +15,7 @@ struct ToneDiagramWords {
   std::array<QString, 3> quantities;  // luminance, hue, saturation
 };
 
-// The colour set the help explains: a skin, each tone a little darker, warmer in hue and more
+// The colour set the help explains: a skin, each tone a little darker, redder and more
 // saturated than the one before.
 inline constexpr ToneParams kDiagramExample{.surfaceY = 0.9f,
                                             .shadowYRatio = 0.8f,
