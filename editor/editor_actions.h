@@ -66,10 +66,11 @@ enum class EditorAction {
   kOpenReference,
   kCloseReference,
   kExtractColors,
+  kHowItWorks,
   kAbout,
   kShortcuts,
 };
-inline constexpr int kEditorActionCount = 40;
+inline constexpr int kEditorActionCount = 41;
 
 // What the actions' commands act on.
 struct EditorCommands {

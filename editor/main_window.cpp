@@ -122,7 +122,8 @@ void MainWindow::BuildCommands() {
       std::make_unique<SessionRecovery>(toneEditor_, document_, history_, files_, *statusBar());
   recovery_->Offer(*recoveryBar_,
                    [this](const std::function<void()>& command) { RunCommand(command); });
-  colorSets_ = std::make_unique<ColorSetCommands>(toneEditor_, document_, history_, *palettePanel_);
+  colorSets_ = std::make_unique<ColorSetCommands>(toneEditor_, document_, history_, *palettePanel_,
+                                                  *statusBar());
   clipboard_ = std::make_unique<ToneClipboardCommands>(toneEditor_, history_, *colorSets_,
                                                        *toneControls_, *statusBar());
   picks_ = std::make_unique<ScreenPickCommands>(toneEditor_, history_, *desktop_, this);

@@ -2,10 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="ja">
 <context>
+    <name>tintfolio::ColorSetCommands</name>
+    <message>
+        <source>パレットファイルに保存できない文字を「%1」に置き換えました: %2</source>
+        <translation>Replaced characters the palette file cannot store with &quot;%1&quot;: %2</translation>
+    </message>
+</context>
+<context>
     <name>tintfolio::ColorSetNameEdit</name>
     <message>
         <source>カスタムカラー</source>
         <translation>Custom color</translation>
+    </message>
+    <message>
+        <source>追加するカラーセットの名前</source>
+        <translation>Name of the color set to add</translation>
+    </message>
+    <message>
+        <source>パレットファイルに保存できない文字: %1 (追加すると「%2」になります)</source>
+        <translation>Characters the palette file cannot store: %1 (added as &quot;%2&quot;)</translation>
     </message>
 </context>
 <context>
@@ -233,6 +248,113 @@
     <message>
         <source>参照画像: 移動</source>
         <translation>Reference picture: pan</translation>
+    </message>
+</context>
+<context>
+    <name>tintfolio::HowItWorksDialog</name>
+    <message>
+        <source>使い方</source>
+        <translation>How It Works</translation>
+    </message>
+    <message>
+        <source>表面</source>
+        <translation>Surface</translation>
+    </message>
+    <message>
+        <source>影</source>
+        <translation>Shadow</translation>
+    </message>
+    <message>
+        <source>陰</source>
+        <translation>Shade</translation>
+    </message>
+    <message>
+        <source>輝度</source>
+        <translation>Luminance</translation>
+    </message>
+    <message>
+        <source>色相</source>
+        <translation>Hue</translation>
+    </message>
+    <message>
+        <source>彩度</source>
+        <translation>Saturation</translation>
+    </message>
+    <message>
+        <source>3つの色調</source>
+        <translation>The three tones</translation>
+    </message>
+    <message>
+        <source>カラーセットは、塗りの明るいところの「表面」、その影の「影」、影の中のさらに暗い「陰」の3つの色調でできています。3つの色を直接選ぶのではなく、9つの数値で決めます。</source>
+        <translation>A color set is made of three tones: the &quot;surface&quot;, where the paint is lit; its &quot;shadow&quot;; and the deeper &quot;shade&quot; inside the shadow. You do not pick the three colors directly: nine numbers decide them.</translation>
+    </message>
+    <message>
+        <source>各色調について、指定した輝度 (0.3 R + 0.59 G + 0.11 B) をちょうど持つ色のうち、指定した色相と彩度にいちばん近い色を探します。見本の下の灰色がその輝度です。色調は色見本とプレビューの球に表示されます。</source>
+        <translation>For each tone the program looks for the color that has exactly the luminance asked for (0.3 R + 0.59 G + 0.11 B) and comes nearest to the hue and saturation asked for. The grey under each swatch is that luminance. The tones show on the color swatches and on the preview sphere.</translation>
+    </message>
+    <message>
+        <source>9つの数値</source>
+        <translation>The nine numbers</translation>
+    </message>
+    <message>
+        <source>0〜100%</source>
+        <translation>0 to 100%</translation>
+    </message>
+    <message>
+        <source>0〜360°</source>
+        <translation>0 to 360°</translation>
+    </message>
+    <message>
+        <source>表面の輝度に対する割合</source>
+        <translation>Fraction of the surface&apos;s luminance</translation>
+    </message>
+    <message>
+        <source>表面の色相からのずれ (±180°)</source>
+        <translation>Offset from the surface&apos;s hue (±180°)</translation>
+    </message>
+    <message>
+        <source>表面の彩度からのずれ (±100%)</source>
+        <translation>Offset from the surface&apos;s saturation (±100%)</translation>
+    </message>
+    <message>
+        <source>影の輝度に対する割合</source>
+        <translation>Fraction of the shadow&apos;s luminance</translation>
+    </message>
+    <message>
+        <source>影の色相からのずれ (±180°)</source>
+        <translation>Offset from the shadow&apos;s hue (±180°)</translation>
+    </message>
+    <message>
+        <source>影の彩度からのずれ (±100%)</source>
+        <translation>Offset from the shadow&apos;s saturation (±100%)</translation>
+    </message>
+    <message>
+        <source>影と陰の輝度の割合は、スライダーには暗くなる分として表示されます (割合 75% なら -25.00%)。数値はスライダー、カラーホイール、画面や参照画像からのピックで変えられます。</source>
+        <translation>The sliders show the shadow&apos;s and the shade&apos;s luminance fractions as how much darker they are (a fraction of 75% shows as -25.00%). The numbers change with the sliders, the color wheel and picks from the screen or the reference picture.</translation>
+    </message>
+    <message>
+        <source>重みプリセット</source>
+        <translation>Weight presets</translation>
+    </message>
+    <message>
+        <source>重みプリセットは、影と陰の輝度の割合をよく使う組み合わせで一度に設定します。見本の2つの灰色は、白い表面に対する影と陰の明るさです。色相と彩度は変わりません。影か陰の輝度のスライダーを押すと「カスタム」に戻ります。</source>
+        <translation>A weight preset sets the shadow&apos;s and the shade&apos;s luminance fractions at once to a pair in common use. Its two grey swatches show how light the shadow and the shade are on a white surface. Hue and saturation stay as they are. Pressing the shadow&apos;s or the shade&apos;s luminance slider sets the box back to &quot;Custom&quot;.</translation>
+    </message>
+    <message>
+        <source>配色スロット</source>
+        <translation>Scheme slots</translation>
+    </message>
+    <message>
+        <source>配色パレットの6つの列がスロットです。編集中の色調はいつも印の付いたスロットに書き込まれるので、6つの組み合わせを並べて比べられます。列をクリックするとそのスロットが選ばれ、その数値が呼び出されます。スロットはパレットファイル (.tfp) に保存されます。</source>
+        <translation>The six columns of the color scheme are its slots. The tones being edited are always written into the slot with the marker, so you can keep six sets side by side and compare them. Clicking a column chooses that slot and brings its numbers into the editor. The slots are saved in the palette file (.tfp).</translation>
+    </message>
+    <message>
+        <source>残したいカラーセットは名前を付けてパレット一覧に追加します (Ins、または名前欄で Enter)。一覧の項目をクリックすると編集に呼び出されます。パレットファイルに保存できない文字は名前欄で印が付き、追加すると「?」になります。</source>
+        <translation>Add a color set you want to keep to the palette list under a name (Ins, or Enter in the name box). Clicking an item of the list brings it into the editor. Characters the palette file cannot store are marked in the name box and become &quot;?&quot; when the set is added.</translation>
+    </message>
+    <message>
+        <source>キー</source>
+        <translation>Keys</translation>
     </message>
 </context>
 <context>
@@ -557,6 +679,10 @@
         <source>もう一度エクスポート(&amp;G)</source>
         <translation>Export A&amp;gain</translation>
     </message>
+    <message>
+        <source>使い方(&amp;H)</source>
+        <translation>&amp;How It Works</translation>
+    </message>
 </context>
 <context>
     <name>tintfolio::PaletteFileCommands</name>
@@ -694,10 +820,6 @@
 </context>
 <context>
     <name>tintfolio::PalettePanel</name>
-    <message>
-        <source>追加するカラーセットの名前</source>
-        <translation>Name of the color set to add</translation>
-    </message>
     <message>
         <source>カラーセット: クリックで呼び出し, F2 またはダブルクリックで名前の変更, 右クリックでメニュー</source>
         <translation>Color sets: click to recall, F2 or double-click to rename, right-click for a menu</translation>

@@ -2,10 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja" sourcelanguage="ja">
 <context>
+    <name>tintfolio::ColorSetCommands</name>
+    <message>
+        <source>パレットファイルに保存できない文字を「%1」に置き換えました: %2</source>
+        <translation>パレットファイルに保存できない文字を「%1」に置き換えました: %2</translation>
+    </message>
+</context>
+<context>
     <name>tintfolio::ColorSetNameEdit</name>
     <message>
         <source>カスタムカラー</source>
         <translation>カスタムカラー</translation>
+    </message>
+    <message>
+        <source>追加するカラーセットの名前</source>
+        <translation>追加するカラーセットの名前</translation>
+    </message>
+    <message>
+        <source>パレットファイルに保存できない文字: %1 (追加すると「%2」になります)</source>
+        <translation>パレットファイルに保存できない文字: %1 (追加すると「%2」になります)</translation>
     </message>
 </context>
 <context>
@@ -233,6 +248,113 @@
     <message>
         <source>参照画像: 移動</source>
         <translation>参照画像: 移動</translation>
+    </message>
+</context>
+<context>
+    <name>tintfolio::HowItWorksDialog</name>
+    <message>
+        <source>使い方</source>
+        <translation>使い方</translation>
+    </message>
+    <message>
+        <source>表面</source>
+        <translation>表面</translation>
+    </message>
+    <message>
+        <source>影</source>
+        <translation>影</translation>
+    </message>
+    <message>
+        <source>陰</source>
+        <translation>陰</translation>
+    </message>
+    <message>
+        <source>輝度</source>
+        <translation>輝度</translation>
+    </message>
+    <message>
+        <source>色相</source>
+        <translation>色相</translation>
+    </message>
+    <message>
+        <source>彩度</source>
+        <translation>彩度</translation>
+    </message>
+    <message>
+        <source>3つの色調</source>
+        <translation>3つの色調</translation>
+    </message>
+    <message>
+        <source>カラーセットは、塗りの明るいところの「表面」、その影の「影」、影の中のさらに暗い「陰」の3つの色調でできています。3つの色を直接選ぶのではなく、9つの数値で決めます。</source>
+        <translation>カラーセットは、塗りの明るいところの「表面」、その影の「影」、影の中のさらに暗い「陰」の3つの色調でできています。3つの色を直接選ぶのではなく、9つの数値で決めます。</translation>
+    </message>
+    <message>
+        <source>各色調について、指定した輝度 (0.3 R + 0.59 G + 0.11 B) をちょうど持つ色のうち、指定した色相と彩度にいちばん近い色を探します。見本の下の灰色がその輝度です。色調は色見本とプレビューの球に表示されます。</source>
+        <translation>各色調について、指定した輝度 (0.3 R + 0.59 G + 0.11 B) をちょうど持つ色のうち、指定した色相と彩度にいちばん近い色を探します。見本の下の灰色がその輝度です。色調は色見本とプレビューの球に表示されます。</translation>
+    </message>
+    <message>
+        <source>9つの数値</source>
+        <translation>9つの数値</translation>
+    </message>
+    <message>
+        <source>0〜100%</source>
+        <translation>0〜100%</translation>
+    </message>
+    <message>
+        <source>0〜360°</source>
+        <translation>0〜360°</translation>
+    </message>
+    <message>
+        <source>表面の輝度に対する割合</source>
+        <translation>表面の輝度に対する割合</translation>
+    </message>
+    <message>
+        <source>表面の色相からのずれ (±180°)</source>
+        <translation>表面の色相からのずれ (±180°)</translation>
+    </message>
+    <message>
+        <source>表面の彩度からのずれ (±100%)</source>
+        <translation>表面の彩度からのずれ (±100%)</translation>
+    </message>
+    <message>
+        <source>影の輝度に対する割合</source>
+        <translation>影の輝度に対する割合</translation>
+    </message>
+    <message>
+        <source>影の色相からのずれ (±180°)</source>
+        <translation>影の色相からのずれ (±180°)</translation>
+    </message>
+    <message>
+        <source>影の彩度からのずれ (±100%)</source>
+        <translation>影の彩度からのずれ (±100%)</translation>
+    </message>
+    <message>
+        <source>影と陰の輝度の割合は、スライダーには暗くなる分として表示されます (割合 75% なら -25.00%)。数値はスライダー、カラーホイール、画面や参照画像からのピックで変えられます。</source>
+        <translation>影と陰の輝度の割合は、スライダーには暗くなる分として表示されます (割合 75% なら -25.00%)。数値はスライダー、カラーホイール、画面や参照画像からのピックで変えられます。</translation>
+    </message>
+    <message>
+        <source>重みプリセット</source>
+        <translation>重みプリセット</translation>
+    </message>
+    <message>
+        <source>重みプリセットは、影と陰の輝度の割合をよく使う組み合わせで一度に設定します。見本の2つの灰色は、白い表面に対する影と陰の明るさです。色相と彩度は変わりません。影か陰の輝度のスライダーを押すと「カスタム」に戻ります。</source>
+        <translation>重みプリセットは、影と陰の輝度の割合をよく使う組み合わせで一度に設定します。見本の2つの灰色は、白い表面に対する影と陰の明るさです。色相と彩度は変わりません。影か陰の輝度のスライダーを押すと「カスタム」に戻ります。</translation>
+    </message>
+    <message>
+        <source>配色スロット</source>
+        <translation>配色スロット</translation>
+    </message>
+    <message>
+        <source>配色パレットの6つの列がスロットです。編集中の色調はいつも印の付いたスロットに書き込まれるので、6つの組み合わせを並べて比べられます。列をクリックするとそのスロットが選ばれ、その数値が呼び出されます。スロットはパレットファイル (.tfp) に保存されます。</source>
+        <translation>配色パレットの6つの列がスロットです。編集中の色調はいつも印の付いたスロットに書き込まれるので、6つの組み合わせを並べて比べられます。列をクリックするとそのスロットが選ばれ、その数値が呼び出されます。スロットはパレットファイル (.tfp) に保存されます。</translation>
+    </message>
+    <message>
+        <source>残したいカラーセットは名前を付けてパレット一覧に追加します (Ins、または名前欄で Enter)。一覧の項目をクリックすると編集に呼び出されます。パレットファイルに保存できない文字は名前欄で印が付き、追加すると「?」になります。</source>
+        <translation>残したいカラーセットは名前を付けてパレット一覧に追加します (Ins、または名前欄で Enter)。一覧の項目をクリックすると編集に呼び出されます。パレットファイルに保存できない文字は名前欄で印が付き、追加すると「?」になります。</translation>
+    </message>
+    <message>
+        <source>キー</source>
+        <translation>キー</translation>
     </message>
 </context>
 <context>
@@ -557,6 +679,10 @@
         <source>もう一度エクスポート(&amp;G)</source>
         <translation>もう一度エクスポート(&amp;G)</translation>
     </message>
+    <message>
+        <source>使い方(&amp;H)</source>
+        <translation>使い方(&amp;H)</translation>
+    </message>
 </context>
 <context>
     <name>tintfolio::PaletteFileCommands</name>
@@ -694,10 +820,6 @@
 </context>
 <context>
     <name>tintfolio::PalettePanel</name>
-    <message>
-        <source>追加するカラーセットの名前</source>
-        <translation>追加するカラーセットの名前</translation>
-    </message>
     <message>
         <source>カラーセット: クリックで呼び出し, F2 またはダブルクリックで名前の変更, 右クリックでメニュー</source>
         <translation>カラーセット: クリックで呼び出し, F2 またはダブルクリックで名前の変更, 右クリックでメニュー</translation>

@@ -1,5 +1,7 @@
 #include "editor/commands/color_set_commands.h"
 
+#include <QStatusBar>
+
 #include "editor/model/edit_history.h"
 #include "editor/model/palette_document.h"
 #include "editor/model/tone_editor.h"
@@ -10,16 +12,31 @@
 #include "palette/color_set_line.h"
 
 namespace tintfolio {
+namespace {
+
+constexpr int kNoteMilliseconds = 15000;
+
+}  // namespace
 
 ColorSetCommands::ColorSetCommands(ToneEditor& editor, PaletteDocument& document,
-                                   EditHistory& history, PalettePanel& panel)
-    : editor_(editor), document_(document), history_(history), panel_(panel) {}
+                                   EditHistory& history, PalettePanel& panel, QStatusBar& statusBar)
+    : editor_(editor),
+      document_(document),
+      history_(history),
+      panel_(panel),
+      statusBar_(statusBar) {}
 
 void ColorSetCommands::Add() {
   const ToneColors& tones = editor_.tones();
+  const ColorSetNameEdit& name = *panel_.nameEdit();
   const ColorSet set{tones.colors[kSurface], tones.colors[kShadow], tones.colors[kShade],
-                     editor_.params(), panel_.nameEdit()->nameBytes()};
+                     editor_.params(), name.nameBytes()};
   history_.AddColorSet(FormatColorSet(set), panel_.selectedRow());
+  const QString replaced = CharacterList(UnstorableCharacters(name.text()));
+  if (replaced.isEmpty()) return;
+  statusBar_.showMessage(tr("パレットファイルに保存できない文字を「%1」に置き換えました: %2")
+                             .arg(QString::fromLatin1(kUnstorableReplacement), replaced),
+                         kNoteMilliseconds);
 }
 
 void ColorSetCommands::Delete() {

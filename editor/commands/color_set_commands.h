@@ -1,5 +1,9 @@
 #pragma once
 
+#include <QCoreApplication>
+
+class QStatusBar;
+
 namespace tintfolio {
 
 class EditHistory;
@@ -11,10 +15,14 @@ class ToneEditor;
 // duplicate the selected set, recall a set into the editor, copy the selected set's tones. Each
 // edit is one step of the history.
 class ColorSetCommands {
+  Q_DECLARE_TR_FUNCTIONS(tintfolio::ColorSetCommands)
+
  public:
   ColorSetCommands(ToneEditor& editor, PaletteDocument& document, EditHistory& history,
-                   PalettePanel& panel);
+                   PalettePanel& panel, QStatusBar& statusBar);
 
+  // The set takes the name as the palette file keeps it; the status bar names the characters
+  // that were replaced because the file cannot store them.
   void Add();
   void Delete();
   void MoveUp();
@@ -30,6 +38,7 @@ class ColorSetCommands {
   PaletteDocument& document_;
   EditHistory& history_;
   PalettePanel& panel_;
+  QStatusBar& statusBar_;
 };
 
 }  // namespace tintfolio

@@ -7,6 +7,7 @@
 #include <QMessageBox>
 
 #include "editor/help_texts.h"
+#include "editor/how_it_works_dialog.h"
 
 namespace tintfolio {
 namespace {
@@ -22,6 +23,16 @@ void CollectActions(const QMenu& menu, QList<QAction*>& actions) {
 }
 
 }  // namespace
+
+void HelpCommands::ShowHowItWorks() {
+  auto* page = window_.findChild<HowItWorksDialog*>();
+  if (page == nullptr) {
+    page = new HowItWorksDialog(window_, [this] { return ShortcutsText(MenuActions()); });
+  }
+  page->show();
+  page->raise();
+  page->activateWindow();
+}
 
 void HelpCommands::ShowAbout() {
   QMessageBox::about(&window_, tr("Tintfolioについて"), AboutText());

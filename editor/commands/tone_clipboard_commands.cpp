@@ -62,6 +62,10 @@ ToneClipboardCommands::ToneClipboardCommands(ToneEditor& editor, EditHistory& hi
   QObject::connect(&editor_, &ToneEditor::tonesChanged, matchNote_, [this] {
     if (!matchNote_->text().isEmpty()) matchNote_->clear();
   });
+  // The bar shows a message of the window left of its first shown permanent widget; the note,
+  // which takes all the room, steps aside while one is shown.
+  QObject::connect(&statusBar, &QStatusBar::messageChanged, matchNote_,
+                   [this](const QString& message) { matchNote_->setVisible(message.isEmpty()); });
   ShowHex();
   for (const ToneIndex tone : {kSurface, kShadow, kShade}) {
     ColorSwatch* swatch = controls.colorSwatch(tone);

@@ -87,7 +87,12 @@ void EditHistory::RenameColorSet(int row, const std::string& nameBytes) {
   if (set.name == nameBytes) return;
   set.name = nameBytes;
   stack_.push(new RenameColorSetCommand(
-      document_, [this](int shown) { SelectRow(shown); }, row, FormatColorSet(set)));
+      document_,
+      [this](int shown) {
+        SelectRow(shown);
+        Q_EMIT colorSetRenamed(shown);
+      },
+      row, FormatColorSet(set)));
 }
 
 void EditHistory::DuplicateColorSet(int row) {

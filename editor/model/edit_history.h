@@ -54,6 +54,9 @@ class EditHistory : public QObject {
   void rowSelected(int row);
   // The drag under way ended: what waits out a drag can show the tones it left.
   void dragEnded();
+  // A rename, or its undo or redo, gave the colour set at `row` a name; the row is shown as
+  // selected.
+  void colorSetRenamed(int row);
 
  private:
   void SelectRow(int row) { Q_EMIT rowSelected(row); }

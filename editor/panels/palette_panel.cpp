@@ -15,6 +15,7 @@
 #include "editor/widgets/color_set_name_edit.h"
 #include "editor/widgets/palette_list_view.h"
 #include "editor/window_captions.h"
+#include "palette/color_set_line.h"
 #include "resources/pictures.h"
 
 namespace tintfolio {
@@ -33,6 +34,7 @@ QAction* Separator(QObject* parent) {
 PalettePanel::PalettePanel(PaletteDocument& document, EditHistory& history, Desktop& desktop,
                            QWidget* parent)
     : QGroupBox(parent),
+      document_(document),
       history_(history),
       desktop_(desktop),
       nameEdit_(Named(new ColorSetNameEdit(this), "colorSetNameEdit")),
@@ -69,6 +71,12 @@ PalettePanel::PalettePanel(PaletteDocument& document, EditHistory& history, Desk
                        [this, row, &name] { history_.RenameColorSet(row, name); });
   });
   connect(&history_, &EditHistory::rowSelected, list_, &PaletteListView::SelectRow);
+  connect(&history_, &EditHistory::colorSetRenamed, this, &PalettePanel::ShowNameOf);
+}
+
+// Only lines that were read whole are renamed.
+void PalettePanel::ShowNameOf(int row) {
+  nameEdit_->SetNameBytes(ParseColorSet(document_.line(row)).name);
 }
 
 int PalettePanel::selectedRow() const { return list_->selectedRow(); }
@@ -79,6 +87,7 @@ void PalettePanel::UseActions(QAction* add, QAction* remove, QAction* duplicate,
   deleteAction_ = remove;
   connect(addButton_, &QToolButton::clicked, add, &QAction::trigger);
   connect(deleteButton_, &QToolButton::clicked, remove, &QAction::trigger);
+  connect(nameEdit_, &ColorSetNameEdit::addRequested, add, &QAction::trigger);
 
   auto* rename = Named(
       CaptionedAction(new QAction(this), QT_TRANSLATE_NOOP("tintfolio::MainWindow", "名前の変更")),
@@ -97,7 +106,7 @@ QList<QWidget*> PalettePanel::ReadingOrder() const {
 }
 
 void PalettePanel::ShowTips() {
-  nameEdit_->setToolTip(tr("追加するカラーセットの名前"));
+  nameEdit_->ShowTip();
   list_->setToolTip(
       tr("カラーセット: クリックで呼び出し, F2 またはダブルクリックで名前の変更, "
          "右クリックでメニュー"));

@@ -14,7 +14,8 @@ class PaletteDocument;
 class PaletteListView;
 
 // The palette's group: the name for the next colour set, the list of colour sets with its
-// right-click menu and in-place rename, and the buttons that add and delete.
+// right-click menu and in-place rename, and the buttons that add and delete. After a rename the
+// name box shows the renamed set's name; Enter in the name box adds, as the add button does.
 class PalettePanel : public QGroupBox {
   Q_OBJECT
 
@@ -34,6 +35,9 @@ class PalettePanel : public QGroupBox {
   void ShowTips();
 
  private:
+  void ShowNameOf(int row);
+
+  PaletteDocument& document_;
   EditHistory& history_;
   Desktop& desktop_;
   ColorSetNameEdit* nameEdit_;

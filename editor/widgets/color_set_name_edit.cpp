@@ -1,7 +1,9 @@
 #include "editor/widgets/color_set_name_edit.h"
 
 #include <QAction>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QTextCharFormat>
 #include <algorithm>
 #include <optional>
 
@@ -9,6 +11,12 @@
 
 namespace tintfolio {
 namespace {
+
+// The comma ends the name in the colour-set line; the full-width comma reads the same.
+constexpr char16_t kFullWidthComma = u'\uFF0C';
+
+const QColor kMarkLine(210, 0, 0);
+const QColor kMarkGround(255, 214, 214);
 
 bool BreaksLine(QChar character) {
   return character == u'\r' || character == u'\n' || character == u'\0';
@@ -23,29 +31,69 @@ bool IsTextEditingKey(const QKeyEvent& key) {
   return false;
 }
 
-std::optional<std::string> Encode(const QString& text) {
-  return Utf16ToCp932(text.toStdU16String());
+bool IsEnter(const QKeyEvent& key) {
+  const Qt::KeyboardModifiers modifiers = key.modifiers() & ~Qt::KeypadModifier;
+  return (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter) && modifiers == Qt::NoModifier;
+}
+
+// One character of a name, a surrogate pair counting as one, with the bytes the palette keeps
+// for it; none when the palette file cannot store it.
+struct NameCharacter {
+  QString text;
+  qsizetype position;
+  std::optional<std::string> bytes;
+};
+
+std::optional<std::string> StoredBytes(const QString& character) {
+  if (BreaksLine(character.front())) return std::nullopt;
+  const QString kept = character == u"," ? QString(QChar(kFullWidthComma)) : character;
+  return Utf16ToCp932(kept.toStdU16String());
+}
+
+std::vector<NameCharacter> NameCharacters(const QString& text) {
+  std::vector<NameCharacter> characters;
+  for (qsizetype i = 0; i < text.size();) {
+    const bool pair =
+        text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate();
+    const QString character = text.mid(i, pair ? 2 : 1);
+    characters.push_back({character, i, StoredBytes(character)});
+    i += character.size();
+  }
+  return characters;
 }
 
 }  // namespace
 
+std::vector<UnstorableCharacter> UnstorableCharacters(const QString& text) {
+  std::vector<UnstorableCharacter> unstorable;
+  for (const NameCharacter& character : NameCharacters(text)) {
+    if (!character.bytes) unstorable.push_back({character.text, character.position});
+  }
+  return unstorable;
+}
+
+QString CharacterList(const std::vector<UnstorableCharacter>& characters) {
+  QStringList listed;
+  for (const UnstorableCharacter& character : characters) {
+    if (!listed.contains(character.character)) listed.append(character.character);
+  }
+  return listed.join(QLatin1Char(' '));
+}
+
 bool IsAcceptableName(const QString& text) {
-  if (std::any_of(text.begin(), text.end(), BreaksLine)) return false;
-  const std::optional<std::string> bytes = Encode(text);
-  return bytes && bytes->size() <= kMaxNameBytes;
+  return UnstorableCharacters(text).empty() && NameBytes(text).size() <= kMaxNameBytes;
 }
 
 QValidator::State NameValidator::validate(QString& input, int&) const {
-  return IsAcceptableName(input) ? Acceptable : Invalid;
+  const bool fits = std::none_of(input.begin(), input.end(), BreaksLine) &&
+                    NameBytes(input).size() <= kMaxNameBytes;
+  return fits ? Acceptable : Invalid;
 }
 
-// A comma would end the name in the colour-set line; the full-width comma reads the same.
 std::string NameBytes(const QString& text) {
   std::string bytes;
-  for (const char32_t code : text.toUcs4()) {
-    const char32_t kept = code == U',' ? U'\uFF0C' : code;
-    const QString character = QString::fromUcs4(&kept, 1);
-    bytes += BreaksLine(character.front()) ? "?" : Encode(character).value_or("?");
+  for (const NameCharacter& character : NameCharacters(text)) {
+    bytes += character.bytes.value_or(kUnstorableReplacement);
   }
   return bytes;
 }
@@ -54,6 +102,19 @@ QString NameText(std::string_view bytes) { return QString::fromStdU16String(Cp93
 
 ColorSetNameEdit::ColorSetNameEdit(QWidget* parent) : QLineEdit(tr("カスタムカラー"), parent) {
   setValidator(new NameValidator(this));
+  connect(this, &QLineEdit::textChanged, this, [this] {
+    if (!composing_) MarkUnstorableCharacters();
+  });
+  ShowTip();
+}
+
+void ColorSetNameEdit::ShowTip() {
+  const QString tip = tr("追加するカラーセットの名前");
+  const QString unstorable = CharacterList(UnstorableCharacters(text()));
+  if (unstorable.isEmpty()) return setToolTip(tip);
+  setToolTip(tip + QLatin1Char('\n') +
+             tr("パレットファイルに保存できない文字: %1 (追加すると「%2」になります)")
+                 .arg(unstorable, QString::fromLatin1(kUnstorableReplacement)));
 }
 
 // A key that triggers one of the window's commands is not taken as text, unless it is one of the
@@ -70,6 +131,38 @@ bool ColorSetNameEdit::event(QEvent* event) {
     }
   }
   return QLineEdit::event(event);
+}
+
+void ColorSetNameEdit::keyPressEvent(QKeyEvent* event) {
+  if (!IsEnter(*event)) return QLineEdit::keyPressEvent(event);
+  event->accept();
+  Q_EMIT addRequested();
+}
+
+// The input method's text formats take the place of the marks while it composes; the marks come
+// back once it is done.
+void ColorSetNameEdit::inputMethodEvent(QInputMethodEvent* event) {
+  composing_ = !event->preeditString().isEmpty();
+  QLineEdit::inputMethodEvent(event);
+  if (!composing_) MarkUnstorableCharacters();
+}
+
+// A line edit draws text formats only as an input method's; an event that composes nothing and
+// commits nothing sets them and leaves the text, the cursor and the undo steps as they are.
+void ColorSetNameEdit::MarkUnstorableCharacters() {
+  QTextCharFormat mark;
+  mark.setUnderlineStyle(QTextCharFormat::WaveUnderline);
+  mark.setUnderlineColor(kMarkLine);
+  mark.setBackground(kMarkGround);
+  QList<QInputMethodEvent::Attribute> marks;
+  for (const UnstorableCharacter& character : UnstorableCharacters(text())) {
+    marks.append({QInputMethodEvent::TextFormat,
+                  static_cast<int>(character.position - cursorPosition()),
+                  static_cast<int>(character.character.size()), mark});
+  }
+  QInputMethodEvent formats(QString(), marks);
+  QLineEdit::inputMethodEvent(&formats);
+  ShowTip();
 }
 
 }  // namespace tintfolio

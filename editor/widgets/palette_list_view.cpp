@@ -2,10 +2,8 @@
 
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <optional>
 #include <utility>
 
-#include "base/cp932.h"
 #include "base/errors.h"
 #include "editor/model/color_set_list_model.h"
 #include "editor/widgets/color_set_delegate.h"
@@ -109,8 +107,7 @@ void PaletteListView::KeepAcceptableName(const QString& text) {
       nameField_->cursorPosition() - static_cast<int>(text.size() - acceptableName_.size());
   nameField_->setText(acceptableName_);
   nameField_->setCursorPosition(std::max(0, cursor));
-  const std::optional<std::string> bytes = Utf16ToCp932(text.toStdU16String());
-  const bool tooLong = bytes && bytes->size() > kMaxNameBytes;
+  const bool tooLong = UnstorableCharacters(text).empty();
   const QString note = tooLong ? tr("名前は %1 バイトまでです。").arg(kMaxNameBytes)
                                : tr("この文字はパレットファイルに保存できません。");
   nameField_->ShowNote(note);

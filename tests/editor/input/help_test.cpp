@@ -44,7 +44,7 @@ TEST_F(HelpTest, EveryControlNamesItsCommandAndKey) {
   }
 }
 
-TEST_F(HelpTest, HelpMenuHoldsAboutAndTheShortcuts) {
+TEST_F(HelpTest, HelpMenuHoldsHowItWorksAboutAndTheShortcuts) {
   const QList<QAction*> menus = window->menuBar()->actions();
   ASSERT_FALSE(menus.isEmpty());
   QMenu* help = menus.back()->menu();
@@ -52,8 +52,9 @@ TEST_F(HelpTest, HelpMenuHoldsAboutAndTheShortcuts) {
   EXPECT_EQ(help->title(), QString::fromUtf8("ヘルプ(&H)"));
   QStringList items;
   for (const QAction* action : help->actions()) items.append(action->text());
-  EXPECT_EQ(items, QStringList({QString::fromUtf8("Tintfolioについて"),
-                                QString::fromUtf8("キーボードショートカット")}));
+  EXPECT_EQ(items,
+            QStringList({QString::fromUtf8("使い方(&H)"), QString::fromUtf8("Tintfolioについて"),
+                         QString::fromUtf8("キーボードショートカット")}));
   EXPECT_TRUE(AboutText().startsWith(QStringLiteral("Tintfolio " TINTFOLIO_VERSION)));
   EXPECT_TRUE(AboutText().contains(QString::fromUtf8("ライセンス")));
 }

@@ -14,6 +14,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QSettings>
+#include <QTextBrowser>
+#include <QTextDocument>
 #include <algorithm>
 #include <cerrno>
 #include <filesystem>
@@ -23,7 +25,10 @@
 #include <string>
 #include <vector>
 
+#include "editor/how_it_works_dialog.h"
 #include "editor/main_window.h"
+#include "editor/pictures/tone_diagram.h"
+#include "editor/pictures/window_colors.h"
 #include "editor/platform/scripted_desktop.h"
 #include "editor/widgets/weight_preset_box.h"
 #include "export/file_types.h"
@@ -376,6 +381,66 @@ TEST_F(LanguageSwitchTest, TheSendMenuSpeaksTheChosenLanguage) {
             QStringLiteral("Sent to Krita: %1. Krita reads palettes when it starts: restart it if "
                            "it is running")
                 .arg(QString::fromStdString((home / "data/krita/palettes/skin.kpl").string())));
+}
+
+// A picture holds a pixel of the colour.
+bool Holds(const QImage& picture, const QColor& color) {
+  for (int y = 0; y < picture.height(); ++y) {
+    for (int x = 0; x < picture.width(); ++x) {
+      if (picture.pixelColor(x, y) == color) return true;
+    }
+  }
+  return false;
+}
+
+// The page opened in one language and left open follows a change of language.
+TEST_F(LanguageSwitchTest, HowItWorksExplainsInTheLanguageInEffect) {
+  const struct {
+    const char* language;
+    const char* title;
+    std::vector<const char*> sections;
+    const char* keyLine;  // a key of the action table, with its command
+  } cases[] = {
+      {"japaneseAction",
+       "使い方",
+       {"3つの色調", "9つの数値", "重みプリセット", "配色スロット", "キー"},
+       "Ins カラーセットの追加"},
+      {"englishAction",
+       "How It Works",
+       {"The three tones", "The nine numbers", "Weight presets", "Scheme slots", "Keys"},
+       "Ins Add color set"},
+  };
+  const DerivedTones example = DeriveTones(kDiagramExample);
+  QImage pictureBefore;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.language);
+    Trigger(c.language);
+    Trigger("howItWorksAction");
+
+    const QList<HowItWorksDialog*> pages = window_->findChildren<HowItWorksDialog*>();
+    ASSERT_EQ(pages.size(), 1);
+    HowItWorksDialog& page = *pages.front();
+    EXPECT_TRUE(page.isVisible());
+    EXPECT_EQ(page.windowTitle(), QString::fromUtf8(c.title));
+    auto* text = page.findChild<QTextBrowser*>(QStringLiteral("howItWorksPage"));
+    ASSERT_NE(text, nullptr);
+    const QString shown = text->toPlainText().replace(QLatin1Char('\n'), QLatin1Char(' '));
+    for (const char* section : c.sections) {
+      EXPECT_TRUE(shown.contains(QString::fromUtf8(section))) << section;
+    }
+    EXPECT_TRUE(shown.contains(QString::fromUtf8(c.keyLine))) << shown.toStdString();
+    EXPECT_TRUE(text->toHtml().contains(HowItWorksDialog::DiagramUrl().toString()));
+    const QImage picture =
+        text->document()
+            ->resource(QTextDocument::ImageResource, HowItWorksDialog::DiagramUrl())
+            .value<QImage>();
+    ASSERT_FALSE(picture.isNull());
+    for (const DerivedTone& tone : example) {
+      EXPECT_TRUE(Holds(picture, ToQColor(ColorFromRgb(tone.color))));
+    }
+    EXPECT_NE(picture, pictureBefore) << "the picture's words follow the language";
+    pictureBefore = picture;
+  }
 }
 
 TEST_F(LanguageSwitchTest, AutomaticForgetsTheChoice) {

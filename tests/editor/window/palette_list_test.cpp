@@ -269,7 +269,7 @@ TEST_F(PaletteListTest, DelInTheNameBoxDeletesTheSelectedColorSet) {
   EXPECT_EQ(NameEdit()->text(), QStringLiteral("b")) << "the neighbour is recalled whole";
 }
 
-TEST_F(PaletteListTest, TheNameBoxTakesOnlyWhatAColorSetNameCanHold) {
+TEST_F(PaletteListTest, TheNameBoxTakesNoLineBreakAndNoMoreThan200Bytes) {
   struct Case {
     const char* name;
     QString start;
@@ -278,8 +278,8 @@ TEST_F(PaletteListTest, TheNameBoxTakesOnlyWhatAColorSetNameCanHold) {
   };
   const QString full = QString(100, QChar(u'あ'));
   const Case cases[] = {
-      {"a character code page 932 cannot hold", QStringLiteral("ab"),
-       [](QLineEdit& box) { Type(box, QString::fromUtf8("é")); }, QStringLiteral("ab")},
+      {"a character code page 932 cannot hold, taken to be marked", QStringLiteral("ab"),
+       [](QLineEdit& box) { Type(box, QString::fromUtf8("é")); }, QString::fromUtf8("abé")},
       {"a double-byte character beyond 200 bytes", full,
        [](QLineEdit& box) { Type(box, QString::fromUtf8("あ")); }, full},
       {"a single byte beyond 200 bytes", full,
