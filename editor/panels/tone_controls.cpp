@@ -82,7 +82,6 @@ QGroupBox* ToneControls::BuildLuminanceGroup() {
   grid->setVerticalSpacing(0);
   presetBox_ = Named(new WeightPresetBox(group), "weightPresetBox");
   presetBox_->setFixedHeight(24);
-  presetBox_->setMinimumWidth(185);
   presetBox_->setFocusPolicy(Qt::ClickFocus);
   auto* presets = new QHBoxLayout;
   presets->setSpacing(2);
