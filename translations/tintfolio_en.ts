@@ -262,24 +262,12 @@
         <translation>Color</translation>
     </message>
     <message>
-        <source>Click</source>
-        <translation>Click</translation>
-    </message>
-    <message>
         <source>影</source>
         <translation>Shadow</translation>
     </message>
     <message>
-        <source>Shift+Click</source>
-        <translation>Shift+Click</translation>
-    </message>
-    <message>
         <source>陰</source>
         <translation>Shade</translation>
-    </message>
-    <message>
-        <source>Ctrl+Click</source>
-        <translation>Ctrl+Click</translation>
     </message>
     <message>
         <source>プレビュー</source>
@@ -552,6 +540,18 @@
     <message>
         <source>ヘルプ(&amp;H)</source>
         <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>クリック</source>
+        <translation>Click</translation>
+    </message>
+    <message>
+        <source>Shift+クリック</source>
+        <translation>Shift+Click</translation>
+    </message>
+    <message>
+        <source>Ctrl+クリック</source>
+        <translation>Ctrl+Click</translation>
     </message>
 </context>
 <context>

@@ -262,24 +262,12 @@
         <translation>カラー設定</translation>
     </message>
     <message>
-        <source>Click</source>
-        <translation>Click</translation>
-    </message>
-    <message>
         <source>影</source>
         <translation>影</translation>
     </message>
     <message>
-        <source>Shift+Click</source>
-        <translation>Shift+Click</translation>
-    </message>
-    <message>
         <source>陰</source>
         <translation>陰</translation>
-    </message>
-    <message>
-        <source>Ctrl+Click</source>
-        <translation>Ctrl+Click</translation>
     </message>
     <message>
         <source>プレビュー</source>
@@ -552,6 +540,18 @@
     <message>
         <source>ヘルプ(&amp;H)</source>
         <translation>ヘルプ(&amp;H)</translation>
+    </message>
+    <message>
+        <source>クリック</source>
+        <translation>クリック</translation>
+    </message>
+    <message>
+        <source>Shift+クリック</source>
+        <translation>Shift+クリック</translation>
+    </message>
+    <message>
+        <source>Ctrl+クリック</source>
+        <translation>Ctrl+クリック</translation>
     </message>
 </context>
 <context>

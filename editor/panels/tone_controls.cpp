@@ -6,6 +6,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPixmap>
 #include <QStackedWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -13,6 +14,7 @@
 #include "editor/model/edit_history.h"
 #include "editor/panels/panel_parts.h"
 #include "editor/pictures/strip_picture.h"
+#include "editor/pictures/wheel_markers.h"
 #include "editor/pictures/window_colors.h"
 #include "editor/widgets/color_swatch.h"
 #include "editor/widgets/hue_saturation_wheel.h"
@@ -27,6 +29,8 @@ namespace tintfolio {
 namespace {
 
 constexpr TColor kSwatchDesignColor = 0x8080FF;
+constexpr const char* kMarkerLegendNames[] = {"surfaceMarkerLegend", "shadowMarkerLegend",
+                                              "shadeMarkerLegend"};
 
 QString Text(const char* utf8) { return QString::fromUtf8(utf8); }
 
@@ -52,6 +56,15 @@ ColorSwatch* SwatchColumn(QWidget* parent, const std::array<int, 3>& heights, in
     stack->addWidget(swatches[tone]);
   }
   return frame;
+}
+
+// A tone's wheel marker as the legend shows it: its ring around the panel's colour, drawn for
+// the screen the panel starts on.
+QLabel* MarkerLabel(QWidget* parent, ToneIndex tone) {
+  auto* label = Named(new QLabel(parent), kMarkerLegendNames[tone]);
+  label->setPixmap(QPixmap::fromImage(
+      WheelMarkerGlyph(kWheelMarkerRings[tone], kWindowColor, parent->devicePixelRatioF())));
+  return label;
 }
 
 }  // namespace
@@ -199,31 +212,51 @@ QWidget* ToneControls::BuildSlidersPage() {
   return slidersPage_;
 }
 
-// The wheel with a legend of which gesture sets which tone.
+// The wheel with its legend beside it.
 QWidget* ToneControls::BuildWheelPage() {
   wheelPage_ = Named(new QWidget(this), "wheelPage");
   wheel_ = Named(new HueSaturationWheel(wheelPage_), "hueSaturationWheel");
-  auto* legend = new QVBoxLayout;
-  legend->setSpacing(0);
-  legend->addStretch();
-  const std::pair<const char*, const char*> tones[] = {
-      {QT_TRANSLATE_NOOP("tintfolio::MainWindow", "表面"),
-       QT_TRANSLATE_NOOP("tintfolio::MainWindow", "Click")},
-      {QT_TRANSLATE_NOOP("tintfolio::MainWindow", "影"),
-       QT_TRANSLATE_NOOP("tintfolio::MainWindow", "Shift+Click")},
-      {QT_TRANSLATE_NOOP("tintfolio::MainWindow", "陰"),
-       QT_TRANSLATE_NOOP("tintfolio::MainWindow", "Ctrl+Click")}};
-  for (const auto& [tone, gesture] : tones) {
-    legend->addWidget(CaptionLabel(wheelPage_, tone), 0, Qt::AlignHCenter);
-    legend->addWidget(GestureLabel(wheelPage_, gesture), 0, Qt::AlignHCenter);
-    legend->addSpacing(8);
-  }
-  legend->addStretch();
+  // Close together, so that the page is no wider than the sliders' one with the legend beside
+  // the wheel.
   auto* row = new QHBoxLayout(wheelPage_);
-  row->setContentsMargins(2, 3, 0, 0);
+  row->setContentsMargins(0, 3, 0, 0);
+  row->setSpacing(2);
   row->addWidget(wheel_, 1);
-  row->addLayout(legend);
+  row->addWidget(BuildWheelLegend(wheelPage_));
   return wheelPage_;
+}
+
+// Each tone's marker, drawn as the wheel draws it, with the tone's name and the gesture that
+// places it.
+QWidget* ToneControls::BuildWheelLegend(QWidget* parent) {
+  auto* legend = Named(new QWidget(parent), "wheelLegend");
+  auto* column = new QVBoxLayout(legend);
+  column->setContentsMargins(0, 0, 0, 0);
+  column->setSpacing(0);
+  column->addStretch();
+  const struct {
+    ToneIndex tone;
+    const char* name;
+    const char* gesture;
+  } entries[] = {{kSurface, QT_TRANSLATE_NOOP("tintfolio::MainWindow", "表面"),
+                  QT_TRANSLATE_NOOP("tintfolio::MainWindow", "クリック")},
+                 {kShadow, QT_TRANSLATE_NOOP("tintfolio::MainWindow", "影"),
+                  QT_TRANSLATE_NOOP("tintfolio::MainWindow", "Shift+クリック")},
+                 {kShade, QT_TRANSLATE_NOOP("tintfolio::MainWindow", "陰"),
+                  QT_TRANSLATE_NOOP("tintfolio::MainWindow", "Ctrl+クリック")}};
+  for (const auto& entry : entries) {
+    auto* named = new QHBoxLayout;
+    named->setSpacing(3);
+    named->addStretch();
+    named->addWidget(MarkerLabel(legend, entry.tone));
+    named->addWidget(CaptionLabel(legend, entry.name));
+    named->addStretch();
+    column->addLayout(named);
+    column->addWidget(DimCaptionLabel(legend, entry.gesture), 0, Qt::AlignHCenter);
+    column->addSpacing(8);
+  }
+  column->addStretch();
+  return legend;
 }
 
 ToneSlider* ToneControls::AddSlider(QWidget* parent, ToneParameter parameter, QLabel* valueLabel) {
