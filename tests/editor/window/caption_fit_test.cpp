@@ -147,23 +147,28 @@ class CaptionFitTest : public EditorTest {
 };
 
 // Each caption's text in the widget's own font against the room the layouts gave it, with either
-// page of the colour group shown. The executable runs at one and at two device pixels a unit.
+// page of the colour group shown, and with the reference picture's panel beside them. The
+// executable runs at one and at two device pixels a unit.
 TEST_F(CaptionFitTest, NoCaptionIsClippedOrShrunkInEitherLanguage) {
   const struct {
     const char* name;
     Language::Choice language;
     const char* pageButton;
+    bool referencePanel;
   } cases[] = {
-      {"japanese, sliders", Language::Choice::kJapanese, "sliderViewButton"},
-      {"japanese, wheel", Language::Choice::kJapanese, "wheelViewButton"},
-      {"english, sliders", Language::Choice::kEnglish, "sliderViewButton"},
-      {"english, wheel", Language::Choice::kEnglish, "wheelViewButton"},
+      {"japanese, sliders", Language::Choice::kJapanese, "sliderViewButton", false},
+      {"japanese, wheel", Language::Choice::kJapanese, "wheelViewButton", false},
+      {"japanese, reference panel", Language::Choice::kJapanese, "sliderViewButton", true},
+      {"english, sliders", Language::Choice::kEnglish, "sliderViewButton", false},
+      {"english, wheel", Language::Choice::kEnglish, "wheelViewButton", false},
+      {"english, reference panel", Language::Choice::kEnglish, "sliderViewButton", true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message()
                  << c.name << " at " << window->devicePixelRatioF() << " device pixels a unit");
     Language::Choose(c.language);
     Find<QToolButton>(c.pageButton)->click();
+    Find<QWidget>("referencePanel")->setVisible(c.referencePanel);
     Settle();
     EXPECT_THAT(FaultyCaptions(), testing::IsEmpty());
   }
