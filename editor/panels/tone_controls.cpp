@@ -6,7 +6,6 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPixmap>
 #include <QStackedWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -22,6 +21,7 @@
 #include "editor/widgets/tone_slider.h"
 #include "editor/widgets/tone_strips.h"
 #include "editor/widgets/weight_preset_box.h"
+#include "editor/widgets/wheel_marker_sample.h"
 #include "editor/window_captions.h"
 #include "resources/pictures.h"
 
@@ -29,8 +29,6 @@ namespace tintfolio {
 namespace {
 
 constexpr TColor kSwatchDesignColor = 0x8080FF;
-constexpr const char* kMarkerLegendNames[] = {"surfaceMarkerLegend", "shadowMarkerLegend",
-                                              "shadeMarkerLegend"};
 
 QString Text(const char* utf8) { return QString::fromUtf8(utf8); }
 
@@ -56,15 +54,6 @@ ColorSwatch* SwatchColumn(QWidget* parent, const std::array<int, 3>& heights, in
     stack->addWidget(swatches[tone]);
   }
   return frame;
-}
-
-// A tone's wheel marker as the legend shows it: its ring around the panel's colour, drawn for
-// the screen the panel starts on.
-QLabel* MarkerLabel(QWidget* parent, ToneIndex tone) {
-  auto* label = Named(new QLabel(parent), kMarkerLegendNames[tone]);
-  label->setPixmap(QPixmap::fromImage(
-      WheelMarkerGlyph(kWheelMarkerRings[tone], kWindowColor, parent->devicePixelRatioF())));
-  return label;
 }
 
 }  // namespace
@@ -236,19 +225,22 @@ QWidget* ToneControls::BuildWheelLegend(QWidget* parent) {
   column->addStretch();
   const struct {
     ToneIndex tone;
+    const char* sample;
     const char* name;
     const char* gesture;
-  } entries[] = {{kSurface, QT_TRANSLATE_NOOP("tintfolio::MainWindow", "表面"),
-                  QT_TRANSLATE_NOOP("tintfolio::MainWindow", "クリック")},
-                 {kShadow, QT_TRANSLATE_NOOP("tintfolio::MainWindow", "影"),
-                  QT_TRANSLATE_NOOP("tintfolio::MainWindow", "Shift+クリック")},
-                 {kShade, QT_TRANSLATE_NOOP("tintfolio::MainWindow", "陰"),
-                  QT_TRANSLATE_NOOP("tintfolio::MainWindow", "Ctrl+クリック")}};
+  } entries[] = {
+      {kSurface, "surfaceMarkerSample", QT_TRANSLATE_NOOP("tintfolio::MainWindow", "表面"),
+       QT_TRANSLATE_NOOP("tintfolio::MainWindow", "クリック")},
+      {kShadow, "shadowMarkerSample", QT_TRANSLATE_NOOP("tintfolio::MainWindow", "影"),
+       QT_TRANSLATE_NOOP("tintfolio::MainWindow", "Shift+クリック")},
+      {kShade, "shadeMarkerSample", QT_TRANSLATE_NOOP("tintfolio::MainWindow", "陰"),
+       QT_TRANSLATE_NOOP("tintfolio::MainWindow", "Ctrl+クリック")}};
   for (const auto& entry : entries) {
     auto* named = new QHBoxLayout;
     named->setSpacing(3);
     named->addStretch();
-    named->addWidget(MarkerLabel(legend, entry.tone));
+    named->addWidget(
+        Named(new WheelMarkerSample(legend, kWheelMarkerRings[entry.tone]), entry.sample));
     named->addWidget(CaptionLabel(legend, entry.name));
     named->addStretch();
     column->addLayout(named);

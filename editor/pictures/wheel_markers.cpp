@@ -28,8 +28,6 @@ void DrawMarker(QPainter& painter, QPoint at, TColor ring, TColor inner, double 
   DrawDisc(painter, at, Scaled(8, scale), inner);
 }
 
-constexpr int kGlyphSide = 16;
-
 }  // namespace
 
 WheelGeometry WheelGeometryOfSide(int side) {
@@ -63,7 +61,7 @@ QImage ComposeWheel(const QImage& backdrop, const std::array<WheelMarker, 3>& ma
 }
 
 QImage WheelMarkerGlyph(TColor ring, TColor inner, double markerScale) {
-  const int side = Scaled(kGlyphSide, markerScale);
+  const int side = Scaled(kWheelMarkerGlyphSide, markerScale);
   QImage glyph(side, side, QImage::Format_ARGB32_Premultiplied);
   glyph.fill(Qt::transparent);
   {

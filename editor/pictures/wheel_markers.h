@@ -45,8 +45,9 @@ QPoint WheelMarkerCentre(float hue, float saturation, const WheelGeometry& geome
 QImage ComposeWheel(const QImage& backdrop, const std::array<WheelMarker, 3>& markers,
                     double markerScale = 1);
 
-// A marker alone, as ComposeWheel draws it, centred on a transparent square of 16 units and
-// drawn for a screen of `markerScale` pixels a unit.
+// A marker alone, as ComposeWheel draws it, centred on a transparent square of
+// kWheelMarkerGlyphSide units and drawn for a screen of `markerScale` pixels a unit.
+inline constexpr int kWheelMarkerGlyphSide = 16;
 QImage WheelMarkerGlyph(TColor ring, TColor inner, double markerScale = 1);
 
 }  // namespace tintfolio

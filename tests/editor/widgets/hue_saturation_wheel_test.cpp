@@ -15,8 +15,10 @@
 #include <vector>
 
 #include "editor/panels/tone_controls.h"
+#include "editor/pictures/window_colors.h"
 #include "editor/platform/language.h"
 #include "editor/widgets/tone_slider.h"
+#include "editor/widgets/wheel_marker_sample.h"
 #include "editor/window_captions.h"
 #include "tests/editor/pixel.h"
 #include "tests/editor/widgets/mouse_events.h"
@@ -591,26 +593,26 @@ TEST_F(WheelInWindowTest, TheLegendShowsEachMarkerWithItsToneAndGesture) {
   ShowCaptionsAnew(panel);
 
   const struct {
-    const char* marker;
+    const char* sample;
     const char* tone;
     TColor ring;
-  } markers[] = {{"surfaceMarkerLegend", "表面", kSurfaceRing},
-                 {"shadowMarkerLegend", "影", kShadowRing},
-                 {"shadeMarkerLegend", "陰", kShadeRing}};
-  for (const auto& m : markers) {
-    SCOPED_TRACE(m.marker);
-    const QLabel* marker = Find<QLabel>(m.marker);
-    const QImage glyph = marker->pixmap().toImage();
-    const QPoint centre(glyph.width() / 2, glyph.height() / 2);
-    EXPECT_EQ(PixelAt(glyph, centre.x(), centre.y() - 5), m.ring);
-    EXPECT_EQ(qAlpha(glyph.pixel(0, 0)), 0) << "the panel shows around the marker";
+  } samples[] = {{"surfaceMarkerSample", "表面", kSurfaceRing},
+                 {"shadowMarkerSample", "影", kShadowRing},
+                 {"shadeMarkerSample", "陰", kShadeRing}};
+  for (const auto& m : samples) {
+    SCOPED_TRACE(m.sample);
+    const auto* sample = Find<WheelMarkerSample>(m.sample);
+    const QImage& marker = sample->picture();
+    EXPECT_EQ(PixelAt(marker, 8, 3), m.ring) << "the ring, 5 pixels above the centre";
+    EXPECT_EQ(PixelAt(marker, 8, 8), kWindowColor) << "the panel shows inside the ring";
+    EXPECT_EQ(PixelAt(marker, 0, 0), kWindowColor) << "and around it";
     const QLabel* tone = nullptr;
     for (const QLabel* label : legend->findChildren<QLabel*>()) {
       if (label->text() == QString::fromUtf8(m.tone)) tone = label;
     }
     ASSERT_NE(tone, nullptr);
-    EXPECT_LT(marker->geometry().right(), tone->x());
-    EXPECT_NEAR(marker->geometry().center().y(), tone->geometry().center().y(), 2);
+    EXPECT_LT(sample->geometry().right(), tone->x());
+    EXPECT_NEAR(sample->geometry().center().y(), tone->geometry().center().y(), 2);
   }
 }
 
