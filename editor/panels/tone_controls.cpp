@@ -205,8 +205,8 @@ QWidget* ToneControls::BuildSlidersPage() {
 QWidget* ToneControls::BuildWheelPage() {
   wheelPage_ = Named(new QWidget(this), "wheelPage");
   wheel_ = Named(new HueSaturationWheel(wheelPage_), "hueSaturationWheel");
-  // Close together, so that the page is no wider than the sliders' one with the legend beside
-  // the wheel.
+  // Close together, so that with the legend beside the wheel the page is no wider than the
+  // sliders' page.
   auto* row = new QHBoxLayout(wheelPage_);
   row->setContentsMargins(0, 3, 0, 0);
   row->setSpacing(2);

@@ -21,7 +21,7 @@ void DrawDisc(QPainter& painter, QPoint at, int diameter, TColor fill) {
 
 int Scaled(int pixels, double scale) { return static_cast<int>(std::lround(pixels * scale)); }
 
-// The ring of the tone's own colour around a disc of its colour, each outlined in white.
+// The ring that tells the tone around a disc of the colour it stands for, each outlined in white.
 void DrawMarker(QPainter& painter, QPoint at, TColor ring, TColor inner, double scale) {
   painter.setPen(QPen(Qt::white, Scaled(1, scale)));
   DrawDisc(painter, at, Scaled(14, scale), ring);
