@@ -384,24 +384,12 @@
         <translation>Color</translation>
     </message>
     <message>
-        <source>Click</source>
-        <translation>Click</translation>
-    </message>
-    <message>
         <source>影</source>
         <translation>Shadow</translation>
     </message>
     <message>
-        <source>Shift+Click</source>
-        <translation>Shift+Click</translation>
-    </message>
-    <message>
         <source>陰</source>
         <translation>Shade</translation>
-    </message>
-    <message>
-        <source>Ctrl+Click</source>
-        <translation>Ctrl+Click</translation>
     </message>
     <message>
         <source>プレビュー</source>
@@ -682,6 +670,18 @@
     <message>
         <source>使い方(&amp;H)</source>
         <translation>&amp;How It Works</translation>
+    </message>
+    <message>
+        <source>クリック</source>
+        <translation>Click</translation>
+    </message>
+    <message>
+        <source>Shift+クリック</source>
+        <translation>Shift+Click</translation>
+    </message>
+    <message>
+        <source>Ctrl+クリック</source>
+        <translation>Ctrl+Click</translation>
     </message>
 </context>
 <context>

@@ -384,24 +384,12 @@
         <translation>カラー設定</translation>
     </message>
     <message>
-        <source>Click</source>
-        <translation>Click</translation>
-    </message>
-    <message>
         <source>影</source>
         <translation>影</translation>
     </message>
     <message>
-        <source>Shift+Click</source>
-        <translation>Shift+Click</translation>
-    </message>
-    <message>
         <source>陰</source>
         <translation>陰</translation>
-    </message>
-    <message>
-        <source>Ctrl+Click</source>
-        <translation>Ctrl+Click</translation>
     </message>
     <message>
         <source>プレビュー</source>
@@ -682,6 +670,18 @@
     <message>
         <source>使い方(&amp;H)</source>
         <translation>使い方(&amp;H)</translation>
+    </message>
+    <message>
+        <source>クリック</source>
+        <translation>クリック</translation>
+    </message>
+    <message>
+        <source>Shift+クリック</source>
+        <translation>Shift+クリック</translation>
+    </message>
+    <message>
+        <source>Ctrl+クリック</source>
+        <translation>Ctrl+クリック</translation>
     </message>
 </context>
 <context>

@@ -56,15 +56,6 @@ QLabel* ValueLabel(QWidget* parent) {
   return label;
 }
 
-QLabel* GestureLabel(QWidget* parent, const char* caption) {
-  QLabel* label = CaptionLabel(parent, caption);
-  QFont font = label->font();
-  font.setBold(true);
-  label->setFont(font);
-  SetTextColor(label, Qt::gray);
-  return label;
-}
-
 QGroupBox* GroupBox(QWidget* parent, const char* name, const char* caption) {
   return Captioned(Named(new QGroupBox(parent), name), caption);
 }

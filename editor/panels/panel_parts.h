@@ -21,15 +21,13 @@ class ColorSwatch;
 // given as source texts marked for translation in the window's context (see window_captions.h).
 
 QLabel* CaptionLabel(QWidget* parent, const char* caption);
-// A caption in the dimmer grey of the shadow's and shade's rows.
+// A caption in the dimmer grey of the shadow's and shade's rows and of the wheel's gestures.
 QLabel* DimCaptionLabel(QWidget* parent, const char* caption);
 // Letters and numbers, the same in every language ("Y", "H", "S").
 QLabel* LetterLabel(QWidget* parent, const char* text);
 // A strip's value text, wide enough for the longest value ("-100.00%"). It fills its own
 // background, so a new value repaints the label alone rather than the group box beneath it too.
 QLabel* ValueLabel(QWidget* parent);
-// The wheel's gesture legends ("Shift+Click").
-QLabel* GestureLabel(QWidget* parent, const char* caption);
 
 QGroupBox* GroupBox(QWidget* parent, const char* name, const char* caption);
 ColorSwatch* Swatch(QWidget* parent, QSize size, TColor color);

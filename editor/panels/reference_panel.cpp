@@ -139,7 +139,9 @@ void ReferencePanel::ShowTips() {
   for (std::size_t i = 0; i < kAreaItems.size(); ++i) {
     areaBox_->setItemText(static_cast<int>(i), tr(kAreaItems[i].caption));
   }
-  // The dock is narrow: without this the choice would shrink until its text is cut off.
+  // The dock is narrow: without this the choice would shrink until its text is cut off. The box
+  // measures its items anew for the hint, as they are now, in the language in effect.
+  areaBox_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
   areaBox_->setMinimumWidth(areaBox_->sizeHint().width());
   areaBox_->setToolTip(tr("クリックで取る色: 1画素か、周りの画素の平均か"));
   hoveredLabel_->setToolTip(

@@ -13,6 +13,7 @@
 #include "editor/model/edit_history.h"
 #include "editor/panels/panel_parts.h"
 #include "editor/pictures/strip_picture.h"
+#include "editor/pictures/wheel_markers.h"
 #include "editor/pictures/window_colors.h"
 #include "editor/widgets/color_swatch.h"
 #include "editor/widgets/hue_saturation_wheel.h"
@@ -20,6 +21,7 @@
 #include "editor/widgets/tone_slider.h"
 #include "editor/widgets/tone_strips.h"
 #include "editor/widgets/weight_preset_box.h"
+#include "editor/widgets/wheel_marker_sample.h"
 #include "editor/window_captions.h"
 #include "resources/pictures.h"
 
@@ -83,7 +85,6 @@ QGroupBox* ToneControls::BuildLuminanceGroup() {
   grid->setVerticalSpacing(0);
   presetBox_ = Named(new WeightPresetBox(group), "weightPresetBox");
   presetBox_->setFixedHeight(24);
-  presetBox_->setMinimumWidth(185);
   presetBox_->setFocusPolicy(Qt::ClickFocus);
   auto* presets = new QHBoxLayout;
   presets->setSpacing(2);
@@ -201,31 +202,54 @@ QWidget* ToneControls::BuildSlidersPage() {
   return slidersPage_;
 }
 
-// The wheel with a legend of which gesture sets which tone.
+// The wheel with its legend beside it.
 QWidget* ToneControls::BuildWheelPage() {
   wheelPage_ = Named(new QWidget(this), "wheelPage");
   wheel_ = Named(new HueSaturationWheel(wheelPage_), "hueSaturationWheel");
-  auto* legend = new QVBoxLayout;
-  legend->setSpacing(0);
-  legend->addStretch();
-  const std::pair<const char*, const char*> tones[] = {
-      {QT_TRANSLATE_NOOP("tintfolio::MainWindow", "表面"),
-       QT_TRANSLATE_NOOP("tintfolio::MainWindow", "Click")},
-      {QT_TRANSLATE_NOOP("tintfolio::MainWindow", "影"),
-       QT_TRANSLATE_NOOP("tintfolio::MainWindow", "Shift+Click")},
-      {QT_TRANSLATE_NOOP("tintfolio::MainWindow", "陰"),
-       QT_TRANSLATE_NOOP("tintfolio::MainWindow", "Ctrl+Click")}};
-  for (const auto& [tone, gesture] : tones) {
-    legend->addWidget(CaptionLabel(wheelPage_, tone), 0, Qt::AlignHCenter);
-    legend->addWidget(GestureLabel(wheelPage_, gesture), 0, Qt::AlignHCenter);
-    legend->addSpacing(8);
-  }
-  legend->addStretch();
+  // Close together, so that with the legend beside the wheel the page is no wider than the
+  // sliders' page.
   auto* row = new QHBoxLayout(wheelPage_);
-  row->setContentsMargins(2, 3, 0, 0);
+  row->setContentsMargins(0, 3, 0, 0);
+  row->setSpacing(2);
   row->addWidget(wheel_, 1);
-  row->addLayout(legend);
+  row->addWidget(BuildWheelLegend(wheelPage_));
   return wheelPage_;
+}
+
+// Each tone's marker, drawn as the wheel draws it, with the tone's name and the gesture that
+// places it.
+QWidget* ToneControls::BuildWheelLegend(QWidget* parent) {
+  auto* legend = Named(new QWidget(parent), "wheelLegend");
+  auto* column = new QVBoxLayout(legend);
+  column->setContentsMargins(0, 0, 0, 0);
+  column->setSpacing(0);
+  column->addStretch();
+  const struct {
+    ToneIndex tone;
+    const char* sample;
+    const char* name;
+    const char* gesture;
+  } entries[] = {
+      {kSurface, "surfaceMarkerSample", QT_TRANSLATE_NOOP("tintfolio::MainWindow", "表面"),
+       QT_TRANSLATE_NOOP("tintfolio::MainWindow", "クリック")},
+      {kShadow, "shadowMarkerSample", QT_TRANSLATE_NOOP("tintfolio::MainWindow", "影"),
+       QT_TRANSLATE_NOOP("tintfolio::MainWindow", "Shift+クリック")},
+      {kShade, "shadeMarkerSample", QT_TRANSLATE_NOOP("tintfolio::MainWindow", "陰"),
+       QT_TRANSLATE_NOOP("tintfolio::MainWindow", "Ctrl+クリック")}};
+  for (const auto& entry : entries) {
+    auto* named = new QHBoxLayout;
+    named->setSpacing(3);
+    named->addStretch();
+    named->addWidget(
+        Named(new WheelMarkerSample(legend, kWheelMarkerRings[entry.tone]), entry.sample));
+    named->addWidget(CaptionLabel(legend, entry.name));
+    named->addStretch();
+    column->addLayout(named);
+    column->addWidget(DimCaptionLabel(legend, entry.gesture), 0, Qt::AlignHCenter);
+    column->addSpacing(8);
+  }
+  column->addStretch();
+  return legend;
 }
 
 ToneSlider* ToneControls::AddSlider(QWidget* parent, ToneParameter parameter, QLabel* valueLabel) {

@@ -43,6 +43,7 @@ class ToneControls : public QWidget {
   QGroupBox* BuildColorGroup();
   QWidget* BuildSlidersPage();
   QWidget* BuildWheelPage();
+  QWidget* BuildWheelLegend(QWidget* parent);
   QWidget* BuildColorFields(QWidget* parent);
   ToneSlider* AddSlider(QWidget* parent, ToneParameter parameter, QLabel* valueLabel);
   ToneSlider* slider(ToneParameter parameter) const {

@@ -21,6 +21,13 @@ void DrawDisc(QPainter& painter, QPoint at, int diameter, TColor fill) {
 
 int Scaled(int pixels, double scale) { return static_cast<int>(std::lround(pixels * scale)); }
 
+// The ring that tells the tone around a disc of the colour it stands for, each outlined in white.
+void DrawMarker(QPainter& painter, QPoint at, TColor ring, TColor inner, double scale) {
+  painter.setPen(QPen(Qt::white, Scaled(1, scale)));
+  DrawDisc(painter, at, Scaled(14, scale), ring);
+  DrawDisc(painter, at, Scaled(8, scale), inner);
+}
+
 }  // namespace
 
 WheelGeometry WheelGeometryOfSide(int side) {
@@ -46,13 +53,23 @@ QImage ComposeWheel(const QImage& backdrop, const std::array<WheelMarker, 3>& ma
   const WheelGeometry geometry = WheelGeometryOfSide(backdrop.width());
   QImage wheel = backdrop.convertToFormat(QImage::Format_RGB888);
   QPainter painter(&wheel);
-  painter.setPen(QPen(Qt::white, Scaled(1, markerScale)));
   for (const WheelMarker& marker : markers) {
-    const QPoint at = WheelMarkerCentre(marker.hue, marker.saturation, geometry);
-    DrawDisc(painter, at, Scaled(14, markerScale), marker.ring);
-    DrawDisc(painter, at, Scaled(8, markerScale), marker.inner);
+    DrawMarker(painter, WheelMarkerCentre(marker.hue, marker.saturation, geometry), marker.ring,
+               marker.inner, markerScale);
   }
   return wheel;
+}
+
+QImage WheelMarkerGlyph(TColor ring, TColor inner, double markerScale) {
+  const int side = Scaled(kWheelMarkerGlyphSide, markerScale);
+  QImage glyph(side, side, QImage::Format_ARGB32_Premultiplied);
+  glyph.fill(Qt::transparent);
+  {
+    QPainter painter(&glyph);
+    DrawMarker(painter, QPoint(side / 2, side / 2), ring, inner, markerScale);
+  }
+  glyph.setDevicePixelRatio(markerScale);
+  return glyph;
 }
 
 }  // namespace tintfolio

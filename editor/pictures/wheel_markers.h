@@ -25,6 +25,9 @@ struct WheelGeometry {
 };
 WheelGeometry WheelGeometryOfSide(int side);
 
+// The colour of each tone's marker ring, by tone index: surface, shadow, shade.
+inline constexpr std::array<TColor, 3> kWheelMarkerRings = {0x0000FF, 0x800080, 0xFF0000};
+
 // One tone's marker on the hue/saturation wheel: where it sits and how it is coloured.
 struct WheelMarker {
   float hue = 0;         // absolute, in degrees counter-clockwise from east; any value
@@ -41,5 +44,10 @@ QPoint WheelMarkerCentre(float hue, float saturation, const WheelGeometry& geome
 // `markerScale`, the screen's pixels a unit.
 QImage ComposeWheel(const QImage& backdrop, const std::array<WheelMarker, 3>& markers,
                     double markerScale = 1);
+
+// A marker alone, as ComposeWheel draws it, centred on a transparent square of
+// kWheelMarkerGlyphSide units and drawn for a screen of `markerScale` pixels a unit.
+inline constexpr int kWheelMarkerGlyphSide = 16;
+QImage WheelMarkerGlyph(TColor ring, TColor inner, double markerScale = 1);
 
 }  // namespace tintfolio

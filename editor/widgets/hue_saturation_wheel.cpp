@@ -13,10 +13,6 @@
 namespace tintfolio {
 namespace {
 
-constexpr TColor kSurfaceRing = 0x0000FF;
-constexpr TColor kShadowRing = 0x800080;
-constexpr TColor kShadeRing = 0xFF0000;
-
 // Degrees counter-clockwise from east as seen on screen, in -180..180.
 float WheelAngle(double dx, double dy) {
   const float turns = static_cast<float>(-std::atan2(dy, dx) * (1 / std::numbers::pi));
@@ -106,11 +102,11 @@ WheelGeometry HueSaturationWheel::wheelGeometry() const {
 
 // The surface marker is drawn last, on top.
 void HueSaturationWheel::ShowTones(const ToneColors& tones) {
-  const auto marker = [&tones](ToneIndex tone, TColor ring) {
-    return WheelMarker{tones.hues[tone], tones.saturations[tone], ring, tones.colors[tone]};
+  const auto marker = [&tones](ToneIndex tone) {
+    return WheelMarker{tones.hues[tone], tones.saturations[tone], kWheelMarkerRings[tone],
+                       tones.colors[tone]};
   };
-  markers_ = {marker(kShade, kShadeRing), marker(kShadow, kShadowRing),
-              marker(kSurface, kSurfaceRing)};
+  markers_ = {marker(kShade), marker(kShadow), marker(kSurface)};
   // A hidden wheel composes when it comes into view.
   if (isVisible()) Compose();
 }

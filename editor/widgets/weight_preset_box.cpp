@@ -115,6 +115,7 @@ void WeightPresetBox::changeEvent(QEvent* event) {
     for (int index = 0; index < count(); ++index) {
       setItemText(index, ItemText(kPresetItems[static_cast<std::size_t>(index)]));
     }
+    updateGeometry();
   }
   QComboBox::changeEvent(event);
 }
@@ -143,12 +144,40 @@ void WeightPresetBox::DrawItem(QPainter& painter, int index, const QRect& rect) 
   painter.fillRect(kSecondSwatch.translated(rect.topLeft()), Grey(shadeLevel));
 }
 
-void WeightPresetBox::paintEvent(QPaintEvent*) {
-  QStylePainter painter(this);
+int WeightPresetBox::ItemWidth(int index) const {
+  const QString text = itemText(index);
+  if (index <= kCustomPreset)
+    return kTextInset + fontMetrics().horizontalAdvance(text) + kTextInset;
+  return kNameLeft + fontMetrics().horizontalAdvance(ParsePreset(text).name) + kTextInset;
+}
+
+QSize WeightPresetBox::minimumSizeHint() const {
+  int widest = 0;
+  for (int index = 0; index < count(); ++index) widest = std::max(widest, ItemWidth(index));
+  return {widest + WidthBesideItem(), QComboBox::minimumSizeHint().height()};
+}
+
+QSize WeightPresetBox::sizeHint() const { return minimumSizeHint(); }
+
+QStyleOptionComboBox WeightPresetBox::FrameOption() const {
   QStyleOptionComboBox frame;
   initStyleOption(&frame);
   frame.currentText.clear();
   frame.currentIcon = QIcon();
+  return frame;
+}
+
+int WeightPresetBox::WidthBesideItem() const {
+  const QStyleOptionComboBox frame = FrameOption();
+  return width() -
+         style()
+             ->subControlRect(QStyle::CC_ComboBox, &frame, QStyle::SC_ComboBoxEditField, this)
+             .width();
+}
+
+void WeightPresetBox::paintEvent(QPaintEvent*) {
+  QStylePainter painter(this);
+  const QStyleOptionComboBox frame = FrameOption();
   painter.drawComplexControl(QStyle::CC_ComboBox, frame);
   const QRect field =
       style()->subControlRect(QStyle::CC_ComboBox, &frame, QStyle::SC_ComboBoxEditField, this);

@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QString>
+#include <QStyleOptionComboBox>
 
 namespace tintfolio {
 
@@ -34,6 +35,13 @@ class WeightPresetBox : public QComboBox {
 
   // Draws one item: the painter, the item's row and its rectangle.
   void DrawItem(QPainter& painter, int index, const QRect& rect) const;
+  // The width an item's drawing takes: the custom item's text, or a preset's two swatches and
+  // its name.
+  int ItemWidth(int index) const;
+
+  // Wide enough for the widest item in the language in effect.
+  QSize sizeHint() const override;
+  QSize minimumSizeHint() const override;
 
  Q_SIGNALS:
   void ratiosChosen(float shadowRatio, float shadeRatio);
@@ -45,6 +53,10 @@ class WeightPresetBox : public QComboBox {
 
  private:
   void ChoosePreset(int index);
+  // The closed box's frame and arrow, without the item, which DrawItem draws.
+  QStyleOptionComboBox FrameOption() const;
+  // The box's frame and arrow beside the field its item is drawn in.
+  int WidthBesideItem() const;
 };
 
 }  // namespace tintfolio

@@ -206,8 +206,8 @@ TEST_F(LanguageSwitchTest, EnglishRetranslatesTheOpenWindow) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(c.actual, QString::fromUtf8(c.expected));
   }
-  for (const char* label : {"Surface", "+Shdw", "+Shade", "Shadow", "Shade",
-                            "Weight preset:", "Name:", "Pick from screen:"}) {
+  for (const char* label :
+       {"Surface", "Shadow", "Shade", "Weight preset:", "Name:", "Pick from screen:"}) {
     EXPECT_TRUE(HasLabel(QString::fromUtf8(label))) << label;
   }
 }

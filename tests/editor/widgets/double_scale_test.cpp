@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QLabel>
+#include <QPainter>
 #include <QTest>
 #include <set>
 
@@ -8,11 +9,13 @@
 #include "editor/pictures/scheme_palette_picture.h"
 #include "editor/pictures/strip_picture.h"
 #include "editor/pictures/wheel_markers.h"
+#include "editor/pictures/window_colors.h"
 #include "editor/widgets/color_swatch.h"
 #include "editor/widgets/hue_saturation_wheel.h"
 #include "editor/widgets/scheme_palette_view.h"
 #include "editor/widgets/tone_preview.h"
 #include "editor/widgets/tone_slider.h"
+#include "editor/widgets/wheel_marker_sample.h"
 #include "picture/preview_blend.h"
 #include "resources/pictures.h"
 #include "tests/editor/pixel.h"
@@ -113,6 +116,23 @@ TEST_F(DoubleScaleTest, ThePreviewBlendsThroughMasksDrawnInDevicePixels) {
                {tones.colors[kSurface], surface}, expected);
   EXPECT_EQ(picture.convertToFormat(QImage::Format_RGB888), expected);
   EXPECT_EQ(OnScreen(*preview), expected);
+}
+
+TEST_F(DoubleScaleTest, TheWheelLegendDrawsItsMarkersInDevicePixels) {
+  auto* sample = new WheelMarkerSample(&window, 0x800080);
+  sample->move(0, 0);
+  sample->show();
+  Settle();
+  const QImage& picture = sample->picture();
+  ExpectComposedForTheScreen(picture, {16, 16});
+  QImage glyph = WheelMarkerGlyph(0x800080, kWindowColor, kScale);
+  ASSERT_EQ(glyph.size(), QSize(32, 32));
+  glyph.setDevicePixelRatio(1);
+  QImage expected(glyph.size(), QImage::Format_RGB888);
+  expected.fill(ToQColor(kWindowColor));
+  QPainter(&expected).drawImage(0, 0, glyph);
+  EXPECT_EQ(picture.convertToFormat(QImage::Format_RGB888), expected);
+  EXPECT_EQ(OnScreen(*sample), expected);
 }
 
 // Pictures drawn one pixel a unit, as the scheme palette is, show each pixel as a block.

@@ -3,17 +3,23 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QLabel>
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolButton>
 #include <QWheelEvent>
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <string>
 #include <vector>
 
 #include "editor/panels/tone_controls.h"
+#include "editor/pictures/window_colors.h"
+#include "editor/platform/language.h"
 #include "editor/widgets/tone_slider.h"
+#include "editor/widgets/wheel_marker_sample.h"
+#include "editor/window_captions.h"
 #include "tests/editor/pixel.h"
 #include "tests/editor/widgets/mouse_events.h"
 #include "tests/editor/widgets/paint_events.h"
@@ -543,6 +549,72 @@ class WheelInWindowTest : public PanelTest<ToneControls> {
     Settle();
   }
 };
+
+// The legend's texts from top to bottom, left to right.
+std::vector<std::string> LegendTexts(const QWidget& legend) {
+  std::vector<const QLabel*> labels;
+  for (const QLabel* label : legend.findChildren<QLabel*>()) {
+    if (!label->text().isEmpty()) labels.push_back(label);
+  }
+  std::sort(labels.begin(), labels.end(), [](const QLabel* a, const QLabel* b) {
+    return std::pair(a->y(), a->x()) < std::pair(b->y(), b->x());
+  });
+  std::vector<std::string> texts;
+  for (const QLabel* label : labels) texts.push_back(label->text().toStdString());
+  return texts;
+}
+
+// Beside the wheel, each tone's marker left of the tone's name, the gesture that places it
+// below, in the language in effect.
+TEST_F(WheelInWindowTest, TheLegendShowsEachMarkerWithItsToneAndGesture) {
+  ShowWheel();
+  const QWidget* legend = Find<QWidget>("wheelLegend");
+  EXPECT_TRUE(legend->isVisible());
+  const struct {
+    const char* name;
+    Language::Choice language;
+    std::vector<std::string> texts;
+  } cases[] = {
+      {"japanese",
+       Language::Choice::kJapanese,
+       {"表面", "クリック", "影", "Shift+クリック", "陰", "Ctrl+クリック"}},
+      {"english",
+       Language::Choice::kEnglish,
+       {"Surface", "Click", "Shadow", "Shift+Click", "Shade", "Ctrl+Click"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Language::Choose(c.language);
+    ShowCaptionsAnew(panel);
+    Settle();
+    EXPECT_EQ(LegendTexts(*legend), c.texts);
+  }
+  Language::Choose(Language::Choice::kJapanese);
+  ShowCaptionsAnew(panel);
+
+  const struct {
+    const char* sample;
+    const char* tone;
+    TColor ring;
+  } samples[] = {{"surfaceMarkerSample", "表面", kSurfaceRing},
+                 {"shadowMarkerSample", "影", kShadowRing},
+                 {"shadeMarkerSample", "陰", kShadeRing}};
+  for (const auto& m : samples) {
+    SCOPED_TRACE(m.sample);
+    const auto* sample = Find<WheelMarkerSample>(m.sample);
+    const QImage& marker = sample->picture();
+    EXPECT_EQ(PixelAt(marker, 8, 3), m.ring) << "the ring, 5 pixels above the centre";
+    EXPECT_EQ(PixelAt(marker, 8, 8), kWindowColor) << "the panel shows inside the ring";
+    EXPECT_EQ(PixelAt(marker, 0, 0), kWindowColor) << "and around it";
+    const QLabel* tone = nullptr;
+    for (const QLabel* label : legend->findChildren<QLabel*>()) {
+      if (label->text() == QString::fromUtf8(m.tone)) tone = label;
+    }
+    ASSERT_NE(tone, nullptr);
+    EXPECT_LT(sample->geometry().right(), tone->x());
+    EXPECT_NEAR(sample->geometry().center().y(), tone->geometry().center().y(), 2);
+  }
+}
 
 TEST_F(WheelInWindowTest, ViewButtonsSwitchBetweenStripsAndWheel) {
   const QToolButton* wheelView = Find<QToolButton>("wheelViewButton");
