@@ -31,6 +31,17 @@ EditorTest::~EditorTest() = default;
 
 void EditorTest::ProcessEvents() { QApplication::processEvents(); }
 
+void EditorTest::StartAnew() {
+  window.reset();
+  auto scripted = std::make_unique<ScriptedDesktop>();
+  desktop = scripted.get();
+  window = std::make_unique<MainWindow>(std::move(scripted));
+  window->show();
+  EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+  ProcessEvents();
+  ProcessEvents();
+}
+
 void EditorTest::Trigger(const char* actionName) { Find<QAction>(actionName)->trigger(); }
 
 ColorSwatch* EditorTest::ColorSwatchOf(ToneIndex tone) const {

@@ -27,6 +27,8 @@ class EditorTest : public testing::Test {
 
   // Lets the window handle pending events, paints included.
   void ProcessEvents();
+  // Shows a new window over the settings the last one left, as the next start does.
+  void StartAnew();
 
   // The window's widget or action of that name. A missing one raises, which fails the test.
   template <typename T>

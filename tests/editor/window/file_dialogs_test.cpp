@@ -37,17 +37,6 @@ class FileDialogsTest : public PaletteTest {
     settings.remove(QStringLiteral("lastExports"));
   }
 
-  // Shows a new window over the settings the last one left, as the next start does.
-  void StartAnew() {
-    window.reset();
-    auto scripted = std::make_unique<ScriptedDesktop>();
-    desktop = scripted.get();
-    window = std::make_unique<MainWindow>(std::move(scripted));
-    window->show();
-    EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-    ProcessEvents();
-  }
-
   void NewPalette() {
     MarkUnmodified();
     Trigger("newAction");
@@ -269,10 +258,7 @@ TEST_F(FileDialogsTest, ExportAgainRefusesThePalettesOwnFile) {
   Trigger("exportAgainAction");
 
   ASSERT_EQ(desktop->errors.size(), 1u);
-  EXPECT_EQ(desktop->errors[0],
-            QString::fromUtf8("ファイル \"") + PathText(folder / "alias.aco") +
-                QString::fromUtf8("\" には書き出せません。読み込むファイル \"") +
-                PathText(folder / "palette.tfp") + QString::fromUtf8("\" と同じファイルです。"));
+  EXPECT_EQ(desktop->errors[0], SameFileMessage(folder / "alias.aco", folder / "palette.tfp"));
   EXPECT_EQ(ReadFileForTest(folder / "palette.tfp"), saved);
 }
 

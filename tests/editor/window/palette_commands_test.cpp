@@ -165,10 +165,7 @@ TEST_F(PaletteCommandsTest, AnExportOverThePalettesOwnFileIsRefused) {
   Trigger("exportAction");
 
   ASSERT_EQ(desktop->errors.size(), 1u);
-  EXPECT_EQ(desktop->errors[0],
-            QString::fromUtf8("ファイル \"") + PathText(folder / "alias.aco") +
-                QString::fromUtf8("\" には書き出せません。読み込むファイル \"") +
-                PathText(folder / "palette.tfp") + QString::fromUtf8("\" と同じファイルです。"));
+  EXPECT_EQ(desktop->errors[0], SameFileMessage(folder / "alias.aco", folder / "palette.tfp"));
   EXPECT_EQ(ReadFileForTest(folder / "palette.tfp"), saved);
 }
 

@@ -15,6 +15,13 @@ QString PaletteTest::PathText(const std::filesystem::path& path) {
   return QFile::decodeName(path.native().c_str());
 }
 
+QString PaletteTest::SameFileMessage(const std::filesystem::path& output,
+                                     const std::filesystem::path& input) {
+  return QString::fromUtf8("ファイル \"") + PathText(output) +
+         QString::fromUtf8("\" には書き出せません。読み込むファイル \"") + PathText(input) +
+         QString::fromUtf8("\" と同じファイルです。");
+}
+
 std::vector<std::string> PaletteTest::Items() { return document().colorSets()->lines(); }
 
 void PaletteTest::SetItems(std::vector<std::string> lines) {

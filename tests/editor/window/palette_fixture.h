@@ -20,6 +20,9 @@ class PaletteTest : public EditorTest {
   static std::string Line(const std::string& name, float surfaceHue);
 
   static QString PathText(const std::filesystem::path& path);
+  // The refusal of an export to `output` that is the palette file `input` under another name.
+  static QString SameFileMessage(const std::filesystem::path& output,
+                                 const std::filesystem::path& input);
 
   PaletteListView* PaletteList() const { return Find<PaletteListView>("paletteList"); }
   ColorSetNameEdit* NameEdit() const { return Find<ColorSetNameEdit>("colorSetNameEdit"); }

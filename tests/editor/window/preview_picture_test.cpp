@@ -99,18 +99,6 @@ class PreviewPictureTest : public PaletteTest {
     ProcessEvents();
   }
 
-  // Shows a new window over the settings the last one left, as the next start does.
-  void StartAnew() {
-    window.reset();
-    auto scripted = std::make_unique<ScriptedDesktop>();
-    desktop = scripted.get();
-    window = std::make_unique<MainWindow>(std::move(scripted));
-    window->show();
-    EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-    ProcessEvents();
-    ProcessEvents();
-  }
-
   void ExpectTheBandsInTheTones() {
     EXPECT_EQ(PreviewPixel(kBareBand), editor().background());
     EXPECT_EQ(PreviewPixel(kDarkBand), ShownColor(kShade));
