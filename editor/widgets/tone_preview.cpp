@@ -64,11 +64,13 @@ const ComposableMasks& TonePreview::MasksForSide(int side) {
   return *masks_;
 }
 
-// Three equal tones keep the picture shown before, as do tones not derived yet.
+// Three equal tones keep the picture shown before, as do tones not derived yet. A hidden preview
+// only keeps what to compose: the window sets its tones, masks and size before it shows, and the
+// first showing composes once, at the size it shows.
 void TonePreview::Compose() {
   if (!derived_ || (colors_[1] == colors_[0] && colors_[2] == colors_[0])) return;
   blended_ = Blend{background_, inColor_ ? colors_ : greys_};
-  ShowBlend();
+  if (isVisible()) ShowBlend();
 }
 
 // The picture is the largest square centred in the widget, drawn for the screen's pixels; the
@@ -80,6 +82,12 @@ void TonePreview::ShowBlend() {
   ComposePreview(masks, blended_->tones, blended_->background, vision_, composed_);
   composed_.setDevicePixelRatio(scale);
   ShowPicture(composed_, square.topLeft(), ToQColor(kWindowColor));
+}
+
+// Tones set while hidden show now.
+void TonePreview::showEvent(QShowEvent* event) {
+  PictureWidget::showEvent(event);
+  if (blended_) ShowBlend();
 }
 
 void TonePreview::Recompose() {

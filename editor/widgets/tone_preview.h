@@ -53,6 +53,7 @@ class TonePreview : public PictureWidget {
   void Compose();
   void ShowBlend();
   void Recompose() override;
+  void showEvent(QShowEvent* event) override;
 
   std::array<TColor, 3> colors_{};
   std::array<TColor, 3> greys_{};

@@ -108,6 +108,32 @@ TEST(TonePreviewSizeTest, BlendsTheSphereForTheLargestCentredSquare) {
   }
 }
 
+// Hidden, the preview composes nothing; shown, it composes the tones it was last given, also
+// tones given while it was hidden again.
+TEST(TonePreviewSizeTest, ComposesOnlyOnceShown) {
+  QWidget parent;
+  auto* preview = new TonePreview(&parent);
+  parent.resize(200, 200);
+  preview->setGeometry(0, 0, 160, 160);
+  preview->SetTones(kTones);
+  EXPECT_TRUE(preview->picture().isNull());
+
+  parent.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&parent));
+  Settle();
+  const QImage shown = preview->picture().convertToFormat(QImage::Format_RGB888);
+  EXPECT_EQ(shown, SoftBlendOfSide(160));
+
+  parent.hide();
+  ToneColors others = kTones;
+  others.colors[kSurface] = MakeColor(10, 200, 30);
+  preview->SetTones(others);
+  parent.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&parent));
+  Settle();
+  EXPECT_NE(preview->picture().convertToFormat(QImage::Format_RGB888), shown);
+}
+
 // A shown preview on its own, 160 x 160 as the window places it, showing kTones.
 class TonePreviewTest : public testing::Test {
  protected:
