@@ -71,6 +71,14 @@ std::string Localized(std::string japanese, std::string english) {
                                                                 : std::move(english);
 }
 
+// Appended piece by piece: GCC 12 warns falsely (-Wrestrict) about "\"" + std::string.
+std::string InQuotes(std::string_view text) {
+  std::string quoted = "\"";
+  quoted += text;
+  quoted += '"';
+  return quoted;
+}
+
 std::string SystemReason(int errorNumber) {
   const locale_t locale = LocaleOf(CurrentMessageLanguage());
   if (locale == static_cast<locale_t>(nullptr)) {

@@ -27,6 +27,9 @@ void SetMessageLanguage(MessageLanguage language);
 // side, so that one place shows what it says in each language.
 std::string Localized(std::string japanese, std::string english);
 
+// `text` in double quotes, as messages name a file, a field or a name in either language.
+std::string InQuotes(std::string_view text);
+
 // What the C library says error number `errorNumber` means, in the current language where the
 // system has its translations and its locale, otherwise as the C library says it by default.
 std::string SystemReason(int errorNumber);

@@ -24,14 +24,14 @@ struct ExtractArguments {
 };
 
 Error NoColors(const std::string& picture) {
-  const std::string name = "\"" + FullPath(picture) + "\"";
+  const std::string name = InQuotes(FullPath(picture));
   return Error(Localized(
       "ファイル " + name + " から取り出せる色がありません: すべての画素が完全に透明です。",
       name + " has no colors to extract: every pixel is fully transparent."));
 }
 
 std::string FewerColorsNote(const std::string& picture, std::size_t found, int asked) {
-  const std::string name = "\"" + FullPath(picture) + "\"";
+  const std::string name = InQuotes(FullPath(picture));
   const std::string foundText = std::to_string(found);
   const std::string askedText = std::to_string(asked);
   return Localized(

@@ -50,7 +50,7 @@ void RequireXmlCharacters(std::string_view utf8Name) {
   for (const char c : utf8Name) {
     if (!IsForbiddenControl(static_cast<unsigned char>(c))) continue;
     const std::string type = MessageName(FileTypeFor(SaveType::kKpl));
-    const std::string name = "\"" + Visible(utf8Name) + "\"";
+    const std::string name = InQuotes(Visible(utf8Name));
     throw FormatLimitError(
         Localized(type + " には制御文字を含む名前を書き出せません: " + name,
                   type + " cannot hold a name with control characters: " + name));

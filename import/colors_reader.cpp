@@ -86,7 +86,7 @@ class SwatchLineReader {
   }
 
   static std::string Missing(std::string_view text) {
-    const std::string quoted = "\"" + std::string(text) + "\"";
+    const std::string quoted = InQuotes(text);
     return Localized(quoted + " がありません", quoted + " is missing");
   }
 

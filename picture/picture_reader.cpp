@@ -27,7 +27,7 @@ bool IsReadableType(const QByteArray& type) {
 }
 
 NotPictureError NotPicture(const std::filesystem::path& path, const std::string& reason) {
-  const std::string name = "\"" + FullPath(path) + "\"";
+  const std::string name = InQuotes(FullPath(path));
   return NotPictureError(
       Localized("ファイル " + name + " は Tintfolio が読める画像ではありません: " + reason,
                 name + " is not a picture Tintfolio can read: " + reason));
