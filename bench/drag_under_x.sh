@@ -74,7 +74,8 @@ height=$(geometry 'Height:')
 echo "window ${width}x${height}"
 
 # The top-left pixel of the grey ramp: the first row, from the top, with a run of grey pixels
-# that rises from near black to near white one level or more per column.
+# that rises from near black to near white through a hundred levels or more and never falls (a
+# wide strip takes several columns a level).
 read -r ramp_x ramp_y < <(
   import -window root -crop "${width}x${height}+${x}+${y}" -depth 8 rgb:- | python3 -c '
 import sys
@@ -83,16 +84,19 @@ data = sys.stdin.buffer.read()
 for row in range(height):
     line = data[row * width * 3:(row + 1) * width * 3]
     start = None
+    rises = 0
     for column in range(width):
         r, g, b = line[column * 3:column * 3 + 3]
         grey = r == g == b
-        rising = start is not None and grey and r > line[(column - 1) * 3]
+        rising = start is not None and grey and r >= line[(column - 1) * 3]
         if rising:
-            if column - start >= 100 and line[start * 3] < 16 and r > 240:
+            rises += r > line[(column - 1) * 3]
+            if rises >= 100 and line[start * 3] < 16 and r > 240:
                 print(start, row)
                 sys.exit(0)
         else:
             start = column if grey else None
+            rises = 0
 sys.exit(1)
 ' "$width" "$height"
 ) || fail "no grey ramp on screen"
