@@ -373,11 +373,11 @@
     </message>
     <message>
         <source>+影</source>
-        <translation>+Shdw</translation>
+        <translation>Shadow</translation>
     </message>
     <message>
         <source>+陰</source>
-        <translation>+Shade</translation>
+        <translation>Shade</translation>
     </message>
     <message>
         <source>カラー設定</source>
