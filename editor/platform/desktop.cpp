@@ -51,13 +51,16 @@ QString ExtensionOf(const QString& fileType) {
 
 // Messages quote file names and file content: shown as rich text, a line of markup from a file
 // would become a heading or a picture, so every box shows its text as it is.
+// `defaultCaption`, when given, replaces the default button's own caption.
 QMessageBox::StandardButton ShowMessageBox(QWidget* owner, QMessageBox::Icon icon,
                                            const QString& caption, const QString& text,
                                            QMessageBox::StandardButtons buttons,
-                                           QMessageBox::StandardButton defaultButton) {
+                                           QMessageBox::StandardButton defaultButton,
+                                           const QString& defaultCaption = {}) {
   QMessageBox box(icon, caption, text, buttons, owner);
   box.setTextFormat(Qt::PlainText);
   box.setDefaultButton(defaultButton);
+  if (!defaultCaption.isEmpty()) box.button(defaultButton)->setText(defaultCaption);
   return static_cast<QMessageBox::StandardButton>(box.exec());
 }
 
@@ -122,12 +125,9 @@ std::optional<int> QtDesktop::AskNumber(QWidget* owner, const QString& title, co
 
 Desktop::Answer QtDesktop::AskSaveOrDiscard(QWidget* owner, const QString& text,
                                             const QString& caption, const QString& saveCaption) {
-  QMessageBox box(QMessageBox::Warning, caption, text,
-                  QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, owner);
-  box.setTextFormat(Qt::PlainText);
-  box.setDefaultButton(QMessageBox::Save);
-  box.button(QMessageBox::Save)->setText(saveCaption);
-  switch (box.exec()) {
+  switch (ShowMessageBox(owner, QMessageBox::Warning, caption, text,
+                         QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel,
+                         QMessageBox::Save, saveCaption)) {
     case QMessageBox::Save:
       return Answer::kYes;
     case QMessageBox::Discard:
