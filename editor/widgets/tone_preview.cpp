@@ -70,12 +70,17 @@ const ComposableMasks& TonePreview::MasksForSide(int side) {
 void TonePreview::Compose() {
   if (!derived_ || (colors_[1] == colors_[0] && colors_[2] == colors_[0])) return;
   blended_ = Blend{background_, inColor_ ? colors_ : greys_};
-  if (isVisible()) ShowBlend();
+  if (isVisible()) {
+    ShowBlend();
+  } else {
+    unshown_ = true;
+  }
 }
 
 // The picture is the largest square centred in the widget, drawn for the screen's pixels; the
 // panel colour fills the rest.
 void TonePreview::ShowBlend() {
+  unshown_ = false;
   const QRect square = CentredSquare();
   const qreal scale = PictureScale();
   const ComposableMasks& masks = MasksForSide(static_cast<int>(std::ceil(square.width() * scale)));
@@ -84,10 +89,10 @@ void TonePreview::ShowBlend() {
   ShowPicture(composed_, square.topLeft(), ToQColor(kWindowColor));
 }
 
-// Tones set while hidden show now.
+// Tones set while hidden show now, unless the resize that comes first on showing drew them.
 void TonePreview::showEvent(QShowEvent* event) {
   PictureWidget::showEvent(event);
-  if (blended_) ShowBlend();
+  if (unshown_) ShowBlend();
 }
 
 void TonePreview::Recompose() {

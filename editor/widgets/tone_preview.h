@@ -65,6 +65,7 @@ class TonePreview : public PictureWidget {
   MaskSource source_;
   std::optional<ComposableMasks> masks_;  // from the source, for the edges and the side last drawn
   std::optional<Blend> blended_;
+  bool unshown_ = false;  // blended_ was set while hidden and not composed since
   QImage composed_;  // reused between compositions
 };
 
