@@ -86,17 +86,6 @@ ToneParams WithNumbers(ToneParams p, ToneIndex tone, ToneNumbers n) {
   return p;
 }
 
-ToneParams Pick(const ToneParams& params, ToneIndex tone, TColor color) {
-  switch (tone) {
-    case kSurface:
-      return PickSurface(params, color);
-    case kShadow:
-      return PickShadow(params, color);
-    default:
-      return PickShade(params, color);
-  }
-}
-
 // How one tone's numbers become its luminance, hue and saturation: as they are for the surface,
 // relative to the tone before for the others. Every conversion is checked against the
 // derivation itself, so that what it finds is what the derivation gives, bit for bit.
@@ -346,7 +335,7 @@ class NearestToneSearch {
  public:
   NearestToneSearch(const ToneParams& params, ToneIndex tone, TColor color)
       : tone_(tone), given_(color), frame_(params, tone) {
-    const ToneParams picked = Pick(params, tone, color);
+    const ToneParams picked = PickTone(params, tone, color);
     const ToneNumbers pickedNumbers = NumbersOf(picked, tone);
     const DerivedTone pickedTarget = frame_.Target(pickedNumbers);
     pickedLevel_ = UnitToLevel(pickedTarget.y);

@@ -82,4 +82,15 @@ ToneParams PickShade(const ToneParams& params, TColor color) {
   return result;
 }
 
+ToneParams PickTone(const ToneParams& params, ToneIndex tone, TColor color) {
+  switch (tone) {
+    case kSurface:
+      return PickSurface(params, color);
+    case kShadow:
+      return PickShadow(params, color);
+    default:
+      return PickShade(params, color);
+  }
+}
+
 }  // namespace tintfolio

@@ -19,4 +19,7 @@ ToneParams PickShadow(const ToneParams& params, TColor color);
 // so the shade's offset may come out above 1, and it is bounded below by -1.
 ToneParams PickShade(const ToneParams& params, TColor color);
 
+// The pick of whichever tone `tone` names.
+ToneParams PickTone(const ToneParams& params, ToneIndex tone, TColor color);
+
 }  // namespace tintfolio

@@ -103,14 +103,7 @@ void ToneEditor::SetWheelPoint(ToneIndex tone, float hue, float saturation) {
 }
 
 void ToneEditor::PickTone(ToneIndex tone, TColor color) {
-  switch (tone) {
-    case kSurface:
-      return Apply(PickSurface(params_, color), currentSlot_);
-    case kShadow:
-      return Apply(PickShadow(params_, color), currentSlot_);
-    case kShade:
-      return Apply(PickShade(params_, color), currentSlot_);
-  }
+  Apply(tintfolio::PickTone(params_, tone, color), currentSlot_);
 }
 
 NearestTone ToneEditor::MatchTone(ToneIndex tone, TColor color) {

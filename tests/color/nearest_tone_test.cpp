@@ -28,17 +28,6 @@ TColor ToneColor(const ToneParams& params, ToneIndex tone) {
   return ColorFromRgb(DeriveTones(params)[tone].color);
 }
 
-ToneParams Pick(const ToneParams& params, ToneIndex tone, TColor color) {
-  switch (tone) {
-    case kSurface:
-      return PickSurface(params, color);
-    case kShadow:
-      return PickShadow(params, color);
-    default:
-      return PickShade(params, color);
-  }
-}
-
 // Each tone's luminance, hue and saturation numbers.
 using ToneNumberFields = std::array<float ToneParams::*, 3>;
 constexpr ToneNumberFields kToneNumbers[] = {
@@ -80,7 +69,7 @@ Rgb ScanLevel(const std::vector<Rgb>& colors, Rgb reference) {
 int BruteForceDistance(const ToneParams& params, ToneIndex tone, TColor color) {
   constexpr int kLevelReach = 3;
   constexpr int kSaturationSteps = 1500;
-  ToneParams p = Pick(params, tone, color);
+  ToneParams p = PickTone(params, tone, color);
   const DerivedTone base = DeriveToneTargets(params)[tone == kSurface ? kSurface : tone - 1];
   const std::vector<std::vector<Rgb>> grid = GridByLevel(DeriveToneTargets(p)[tone].h);
   const double luminance =
@@ -154,7 +143,7 @@ TEST(NearestToneTest, NoFartherThanTheBruteForceNorThePickup) {
       EXPECT_EQ(nearest.distance, SquaredDistance(nearest.reached, color));
       EXPECT_TRUE(OtherNumbersKept(params, nearest.params, c.tone));
       EXPECT_LE(nearest.distance,
-                SquaredDistance(ToneColor(Pick(params, c.tone, color), c.tone), color));
+                SquaredDistance(ToneColor(PickTone(params, c.tone, color), c.tone), color));
       EXPECT_LE(nearest.distance, BruteForceDistance(params, c.tone, color));
     }
   }
