@@ -19,11 +19,6 @@ write_default_palette "$palette"
 
 start_x_desktop 1280x1024
 
-# The colour of a pixel of the window's client area as "(R,G,B)".
-pixel() {
-  import -window root -crop "1x1+$((x + $1))+$((y + $2))" -depth 8 txt:- | tail -n 1 | grep -o '([0-9]*,[0-9]*,[0-9]*' | head -n 1
-}
-
 start_editor "$palette"
 
 title=$(xdotool getwindowname "$window")
@@ -31,17 +26,14 @@ title=$(xdotool getwindowname "$window")
 
 # The frame's corners, from the window's place and the frame extents the window manager set.
 read -r left right top bottom < <(xprop -id "$window" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
-x=$(xwininfo -id "$window" | awk '/Absolute upper-left X/ {print $4}')
-y=$(xwininfo -id "$window" | awk '/Absolute upper-left Y/ {print $4}')
+find_client_area
 width=$(xwininfo -id "$window" | awk '/Width:/ {print $2}')
 height=$(xwininfo -id "$window" | awk '/Height:/ {print $2}')
 ((x - left >= 0 && y - top >= 0)) || fail "frame starts at $((x - left)),$((y - top))"
 ((x + width + right <= 1280 && y + height + bottom <= 1024)) || fail "frame leaves the screen"
 
-# The surface swatch shows the default surface tone (252, 237, 237). The client area starts
-# below the menu bar; the surface luminance strip lies in the first group.
-menu=$(import -window root -crop "1x80+$((x + 2))+$y" -depth 8 txt:- | awk -F'[:,]' '/\(214,214,214/ {print $2; exit}')
-[[ -n $menu ]] || fail "no window grey below the menu bar"
+# The surface swatch shows the default surface tone (252, 237, 237). The surface luminance strip
+# lies in the first group.
 surface_swatch=(35 $((menu + 169 + 33 + 10)))
 strip_y=$((menu + 8 + 70 + 5))
 [[ $(pixel "${surface_swatch[@]}") == "(252,237,237" ]] || fail "surface swatch shows $(pixel "${surface_swatch[@]}")"

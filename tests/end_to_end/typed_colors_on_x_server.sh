@@ -16,11 +16,7 @@ start_x_desktop 1280x1024
 # Starts the editor on the palette and finds where its client area starts.
 start_on_palette() {
   start_editor "$palette"
-  x=$(xwininfo -id "$window" | awk '/Absolute upper-left X/ {print $4}')
-  y=$(xwininfo -id "$window" | awk '/Absolute upper-left Y/ {print $4}')
-  # The client area starts at the first row of window grey below the menu bar.
-  menu=$(import -window root -crop "1x80+$((x + 2))+$y" -depth 8 txt:- | awk -F'[:,]' '/\(214,214,214/ {print $2; exit}')
-  [[ -n $menu ]] || fail "no window grey below the menu bar"
+  find_client_area
 }
 
 # Every change was taken back, so closing asks nothing.
@@ -31,7 +27,7 @@ close_editor() {
 
 # The surface swatch's colour as "R,G,B".
 surface() {
-  import -window root -crop "1x1+$((x + 35))+$((y + menu + 212))" -depth 8 txt:- | tail -n 1 | grep -o '([0-9]*,[0-9]*,[0-9]*' | head -n 1 | tr -d '('
+  pixel 35 $((menu + 212)) | tr -d '('
 }
 
 # The surface tone `match` finds for a colour, as "R,G,B".

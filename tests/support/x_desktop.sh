@@ -72,3 +72,17 @@ wait_for_end() {
   kill -0 "$editor_pid" 2>/dev/null && fail "$1"
   return 0
 }
+
+# Where the editor's window lies on the screen (`x`, `y`) and how far below its top the client
+# area starts (`menu`): at the first row of window grey below the menu bar.
+find_client_area() {
+  x=$(xwininfo -id "$window" | awk '/Absolute upper-left X/ {print $4}')
+  y=$(xwininfo -id "$window" | awk '/Absolute upper-left Y/ {print $4}')
+  menu=$(import -window root -crop "1x80+$((x + 2))+$y" -depth 8 txt:- | awk -F'[:,]' '/\(214,214,214/ {print $2; exit}')
+  [[ -n $menu ]] || fail "no window grey below the menu bar"
+}
+
+# The colour of the window's pixel at the given offset from its top-left corner, as "(R,G,B".
+pixel() {
+  import -window root -crop "1x1+$((x + $1))+$((y + $2))" -depth 8 txt:- | tail -n 1 | grep -o '([0-9]*,[0-9]*,[0-9]*' | head -n 1
+}
