@@ -52,7 +52,7 @@ editor_pid=$!
 pids+=("$editor_pid")
 window=""
 for _ in $(seq 1 600); do
-  window=$(xdotool search --onlyvisible --pid "$editor_pid" --name 'Tintfolio' 2>/dev/null | head -n 1 || true)
+  window=$(xdotool search --all --onlyvisible --pid "$editor_pid" --name 'Tintfolio' 2>/dev/null | head -n 1 || true)
   [[ -n $window ]] && break
   sleep 0.1
 done
