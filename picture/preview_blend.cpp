@@ -7,19 +7,18 @@
 namespace tintfolio {
 namespace {
 
-constexpr std::size_t kBytesPerPixel = 3;
-constexpr std::size_t kWeightByte = 2;  // blue, in the red-green-blue byte order of the masks
+constexpr std::size_t kBytesPerPixel = sizeof(QRgb);
 
-// One row of bytes, laid out as a picture row: red, green, blue for each pixel.
+// One row of bytes, laid out as a row of a 32-bit picture, in the machine's byte order.
 using Row = std::vector<std::uint8_t>;
 
+// The unused top byte is 255 as the format wants it, and every blend keeps it so: a blend of two
+// 255s is 255 whatever the weight.
 Row RepeatedColor(TColor color, std::size_t bytes) {
+  const std::vector<QRgb> pixels(bytes / kBytesPerPixel,
+                                 qRgb(RedOf(color), GreenOf(color), BlueOf(color)));
   Row row(bytes);
-  for (std::size_t i = 0; i < bytes; i += kBytesPerPixel) {
-    row[i] = static_cast<std::uint8_t>(RedOf(color));
-    row[i + 1] = static_cast<std::uint8_t>(GreenOf(color));
-    row[i + 2] = static_cast<std::uint8_t>(BlueOf(color));
-  }
+  std::memcpy(row.data(), pixels.data(), bytes);
   return row;
 }
 
@@ -63,15 +62,15 @@ void LayRow(std::uint8_t* out, const Row& tone, const PreviewMask& mask, int y, 
 }  // namespace
 
 PreviewMask::PreviewMask(const QImage& mask) : size_(mask.size()) {
-  const QImage bytes = mask.convertToFormat(QImage::Format_RGB888);
+  const QImage pixels = mask.convertToFormat(QImage::Format_RGB32);
   const std::size_t rowBytes = static_cast<std::size_t>(size_.width()) * kBytesPerPixel;
   weights_.resize(rowBytes * static_cast<std::size_t>(size_.height()));
   for (int y = 0; y < size_.height(); ++y) {
-    const uchar* pixels = bytes.constScanLine(y);
+    const auto* row = reinterpret_cast<const QRgb*>(pixels.constScanLine(y));
     std::uint8_t* weights = weights_.data() + rowBytes * static_cast<std::size_t>(y);
     rowRuns_.push_back(runs_.size());
     for (std::size_t i = 0; i < rowBytes; i += kBytesPerPixel) {
-      const std::uint8_t weight = pixels[i + kWeightByte];
+      const auto weight = static_cast<std::uint8_t>(qBlue(row[i / kBytesPerPixel]));
       std::fill_n(weights + i, kBytesPerPixel, weight);
       const WeightRun::Kind kind = KindOf(weight);
       if (runs_.size() > rowRuns_.back() && runs_.back().kind == kind) {
@@ -100,8 +99,8 @@ void BlendPreview(TColor background, const PreviewLayer& shade, const PreviewLay
   const std::array<const PreviewLayer*, 3> layers{&shade, &shadow, &surface};
   QSize size = shade.mask.size();
   for (const PreviewLayer* layer : layers) size = size.boundedTo(layer->mask.size());
-  if (picture.size() != size || picture.format() != QImage::Format_RGB888) {
-    picture = QImage(size, QImage::Format_RGB888);
+  if (picture.size() != size || picture.format() != QImage::Format_RGB32) {
+    picture = QImage(size, QImage::Format_RGB32);
   }
   const std::size_t bytes = static_cast<std::size_t>(size.width()) * kBytesPerPixel;
   const Row below = RepeatedColor(background, bytes);

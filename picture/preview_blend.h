@@ -18,7 +18,8 @@ struct WeightRun {
 };
 
 // A grey mask made ready for blending, once for every blend through it: its weight (the blue
-// channel, 0 keeping what lies below and 255 putting the tone) for each byte of a picture row,
+// channel, 0 keeping what lies below and 255 putting the tone) for each byte of a 32-bit picture
+// row,
 // and each row cut into runs, so that a blend does arithmetic only where the mask is neither
 // clear nor full.
 class PreviewMask {
@@ -45,8 +46,9 @@ struct PreviewLayer {
 };
 
 // Lays the shade, the shadow and the surface, in this order, over a plain background, into
-// `picture` (24-bit, reused between calls). Each step is an integer blend per channel, stored as
-// a byte before the next step reads it. The picture is as large as the smallest mask.
+// `picture` (32-bit, the window's own pixels, reused between calls). Each step is an integer
+// blend per channel, stored as a byte before the next step reads it. The picture is as large as
+// the smallest mask.
 void BlendPreview(TColor background, const PreviewLayer& shade, const PreviewLayer& shadow,
                   const PreviewLayer& surface, QImage& picture);
 

@@ -33,8 +33,6 @@ void ComposePreview(const ComposableMasks& masks, const std::array<TColor, 3>& t
                     TColor background, ColorVision vision, QImage& picture) {
   BlendPreview(background, {tones[kShade], masks.shade}, {tones[kShadow], masks.shadow},
                {tones[kSurface], masks.surface}, picture);
-  if (masks.ink.empty() && vision == ColorVision::kNormal) return;
-  picture = picture.convertToFormat(QImage::Format_RGB32);
   DrawInk(masks.ink, picture);
   ShowAsSeenWith(vision, picture);
 }

@@ -24,7 +24,7 @@ struct ComposableMasks {
 // Composes the preview into `picture` (reused between calls): the shade, the shadow and the
 // surface of `tones` (surface, shadow, shade) blended through the masks over the background, the
 // line art drawn over them with its alpha, and the whole shown as seen with `vision`. The picture
-// has 24-bit pixels while it is the blend alone, 32-bit ones once ink or a vision touched it.
+// has 32-bit pixels.
 void ComposePreview(const ComposableMasks& masks, const std::array<TColor, 3>& tones,
                     TColor background, ColorVision vision, QImage& picture);
 

@@ -63,7 +63,7 @@ BarDrawing SaturationBar(float hue) {
 
 QImage StripPicture(QSize size, const QImage& bar, const QImage& marker, int markerColumn,
                     double scale) {
-  QImage strip(size, QImage::Format_RGB888);
+  QImage strip(size, QImage::Format_RGB32);
   strip.fill(ToQColor(kWindowColor));
   QPainter painter(&strip);
   const auto pixels = [scale](int units) { return static_cast<int>(std::lround(units * scale)); };

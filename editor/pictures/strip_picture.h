@@ -23,7 +23,8 @@ BarDrawing SaturationBar(float hue);
 
 // One strip of `size` pixels, `scale` pixels a strip column: the window colour, `bar` at
 // (kStripBarLeft, 0) and `marker` with its left edge at `markerColumn`, row kStripMarkerTop,
-// clipped to the strip. The bar and the marker come drawn at that scale.
+// clipped to the strip, in the window's 32-bit pixels. The bar and the marker come drawn at that
+// scale; a 32-bit bar is laid without converting.
 QImage StripPicture(QSize size, const QImage& bar, const QImage& marker, int markerColumn,
                     double scale = 1);
 

@@ -3,8 +3,46 @@
 #include <QPainter>
 #include <QPen>
 #include <cmath>
+#include <cstring>
 
 namespace tintfolio {
+namespace {
+
+constexpr QImage::Format kScreenFormat = QImage::Format_RGB32;
+constexpr std::size_t kBytesPerPixel = sizeof(QRgb);
+
+// Hands `step` each row where `pixels`, laid with its top-left corner at `corner`, covers
+// `shown`: the row of `shown` and that of `pixels` from the first covered pixel on, and the bytes
+// covered. Stops at the first row `step` returns false for, and says whether it went through.
+template <typename Shown, typename Step>
+bool EveryCoveredRow(Shown& shown, QPoint corner, const QImage& pixels, Step step) {
+  const QRect covered = QRect(corner, pixels.size()) & shown.rect();
+  const auto bytes = static_cast<std::size_t>(covered.width()) * kBytesPerPixel;
+  const auto shownLeft = static_cast<std::size_t>(covered.left()) * kBytesPerPixel;
+  const auto pixelsLeft = static_cast<std::size_t>(covered.left() - corner.x()) * kBytesPerPixel;
+  for (int y = covered.top(); y <= covered.bottom(); ++y) {
+    if (!step(shown.scanLine(y) + shownLeft, pixels.constScanLine(y - corner.y()) + pixelsLeft,
+              bytes)) {
+      return false;
+    }
+  }
+  return true;
+}
+
+bool SamePixels(const QImage& shown, QPoint corner, const QImage& pixels) {
+  return EveryCoveredRow(shown, corner, pixels, [](const uchar* row, const uchar* laid, auto bytes) {
+    return std::memcmp(row, laid, bytes) == 0;
+  });
+}
+
+void CopyPixels(const QImage& pixels, QPoint corner, QImage& shown) {
+  EveryCoveredRow(shown, corner, pixels, [](uchar* row, const uchar* laid, auto bytes) {
+    std::memcpy(row, laid, bytes);
+    return true;
+  });
+}
+
+}  // namespace
 
 PictureWidget::PictureWidget(QWidget* parent, QSize defaultSize)
     : QWidget(parent), defaultSize_(defaultSize) {
@@ -36,22 +74,59 @@ QRect PictureWidget::CentredSquare() const {
 
 void PictureWidget::ShowPicture(const QImage& picture) { ShowPicture(picture, {}, Qt::black); }
 
-// A picture that covers the widget exactly, in its pixels, pixel ratio and format, is shown as it
-// is; any other is laid over `around` in a picture of the widget's pixels first.
 void PictureWidget::ShowPicture(const QImage& picture, QPoint at, const QColor& around) {
-  QImage shown = picture;
-  if (at != QPoint() || picture.size() != PictureSize() ||
-      picture.devicePixelRatio() != PictureScale() || picture.format() != QImage::Format_RGB888) {
-    shown = QImage(PictureSize(), QImage::Format_RGB888);
-    shown.setDevicePixelRatio(PictureScale());
-    shown.fill(around);
-    QPainter painter(&shown);
-    painter.drawImage(at, picture);
+  const QImage pixels = ScreenPixels(picture, around);
+  const qreal scale = PictureScale();
+  const QPoint corner(qRound(at.x() * scale), qRound(at.y() * scale));
+  const Placement placement{QRect(corner, pixels.size()), around};
+  if (IsPlacedAt(placement)) {
+    ShowInPlace(pixels, placement);
+  } else {
+    ShowAnew(pixels, placement);
   }
+}
+
+// `picture` in the window's pixels at the screen's pixel ratio: one drawn for another ratio
+// enlarged or reduced pixel for pixel, a transparent one laid over `around`.
+QImage PictureWidget::ScreenPixels(const QImage& picture, const QColor& around) const {
+  const qreal scale = PictureScale();
+  if (picture.devicePixelRatio() == scale && !picture.hasAlphaChannel()) {
+    return picture.convertToFormat(kScreenFormat);
+  }
+  const QSizeF size = picture.deviceIndependentSize() * scale;
+  QImage pixels(QSize(static_cast<int>(std::ceil(size.width())),
+                      static_cast<int>(std::ceil(size.height()))),
+                kScreenFormat);
+  pixels.setDevicePixelRatio(scale);
+  pixels.fill(around);
+  QPainter(&pixels).drawImage(QPointF(0, 0), picture);
+  return pixels;
+}
+
+bool PictureWidget::IsPlacedAt(const Placement& placement) const {
+  return placement == placement_ && picture_.size() == PictureSize() &&
+         picture_.devicePixelRatio() == PictureScale();
+}
+
+void PictureWidget::ShowAnew(const QImage& pixels, const Placement& placement) {
+  QImage shown(PictureSize(), kScreenFormat);
+  shown.setDevicePixelRatio(PictureScale());
+  shown.fill(placement.around);
+  CopyPixels(pixels, placement.rect.topLeft(), shown);
+  placement_ = placement;
   if (shown == picture_ && shown.devicePixelRatio() == picture_.devicePixelRatio()) return;
   picture_ = std::move(shown);
-  screen_ = picture_.convertToFormat(QImage::Format_RGB32);
   update();
+}
+
+// A drag hands over a picture per step, mostly in the place of the one before: writing it over
+// that one and repainting its rectangle alone spares the whole widget's copy to the screen.
+void PictureWidget::ShowInPlace(const QImage& pixels, const Placement& placement) {
+  if (SamePixels(picture_, placement.rect.topLeft(), pixels)) return;
+  CopyPixels(pixels, placement.rect.topLeft(), picture_);
+  const qreal scale = PictureScale();
+  update(QRectF(QPointF(placement.rect.topLeft()) / scale, QSizeF(placement.rect.size()) / scale)
+             .toAlignedRect());
 }
 
 void PictureWidget::Recompose() { ShowPicture(QImage(picture_)); }
@@ -71,7 +146,7 @@ bool PictureWidget::event(QEvent* event) {
 // composed.
 void PictureWidget::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  painter.drawImage(0, 0, screen_);
+  painter.drawImage(0, 0, picture_);
   if (!hasFocus()) return;
   painter.setPen(QPen(palette().color(QPalette::Highlight), 1, Qt::DotLine));
   painter.drawRect(rect().adjusted(0, 0, -1, -1));

@@ -8,7 +8,8 @@ namespace tintfolio {
 
 // A widget that shows a picture composed off screen. Subclasses compose when their state
 // changes and hand the result over; painting only copies it, with a focus frame over it while the
-// widget has the keyboard focus.
+// widget has the keyboard focus. The picture is kept in the window's own 32-bit pixels, which
+// Qt copies to the screen without converting or blending them.
 //
 // The picture has as many pixels as the screen gives the widget: its size times the screen's
 // device pixel ratio. Subclasses that draw for the screen compose at PictureSize() and mark the
@@ -40,7 +41,8 @@ class PictureWidget : public QWidget {
   // Shows `picture` from the next paint on. A picture equal to the one shown asks for no repaint.
   void ShowPicture(const QImage& picture);
   // Shows `picture` with its top-left corner at `at` (in widget units) and `around` wherever it
-  // leaves the widget uncovered.
+  // leaves the widget uncovered or is transparent. A picture in the place of the one before,
+  // with the same around it, repaints only its own rectangle.
   void ShowPicture(const QImage& picture, QPoint at, const QColor& around);
 
   // Composes anew for a new size or device pixel ratio. By default the picture shown so far
@@ -58,10 +60,22 @@ class PictureWidget : public QWidget {
   int TakeWheelNotches(const QWheelEvent& event);
 
  private:
+  // Where the last picture handed over lies in picture_, in device pixels, and what is round it.
+  struct Placement {
+    QRect rect;
+    QColor around;
+    bool operator==(const Placement&) const = default;
+  };
+
+  QImage ScreenPixels(const QImage& picture, const QColor& around) const;
+  bool IsPlacedAt(const Placement& placement) const;
+  void ShowAnew(const QImage& pixels, const Placement& placement);
+  void ShowInPlace(const QImage& pixels, const Placement& placement);
+
   QSize defaultSize_;
   int wheelEighths_ = 0;  // turn not yet a whole notch, in eighths of a degree
-  QImage picture_;        // 24-bit, as composed
-  QImage screen_;  // the same in the window's 32-bit pixels, which Qt copies without blending
+  QImage picture_;
+  Placement placement_;
 };
 
 }  // namespace tintfolio

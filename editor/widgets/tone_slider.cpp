@@ -87,7 +87,7 @@ void ToneSlider::SetBar(const QImage& bar) { SetBar(StretchedPicture(bar)); }
 const QImage& ToneSlider::DrawnBar() {
   const qreal scale = PictureScale();
   const QSize size(Pixels(barColumns(), scale), Pixels(kBarRows, scale));
-  if (bar_.size() != size) bar_ = drawBar_(size);
+  if (bar_.size() != size) bar_ = drawBar_(size).convertToFormat(QImage::Format_RGB32);
   return bar_;
 }
 

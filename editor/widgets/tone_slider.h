@@ -79,7 +79,7 @@ class ToneSlider : public PictureWidget {
   StripRange range_;
   LabelForm form_;
   BarDrawing drawBar_;
-  QImage bar_;     // drawn by drawBar_ at the size it was last asked for
+  QImage bar_;     // drawn by drawBar_ at the size it was last asked for, in 32-bit pixels
   QImage marker_;  // at the pixel ratio it was last drawn for
   QLabel* valueLabel_;
   QPointer<InlineEditField> valueField_;

@@ -101,13 +101,12 @@ TEST(BlendPreviewTest, BlendsEachLayerInTurn) {
     const QImage picture =
         Blended(c.background, {c.shade, shade}, {c.shadow, shadow}, {c.surface, surface});
     ASSERT_EQ(picture.size(), QSize(1, 1));
-    EXPECT_EQ(picture.format(), QImage::Format_RGB888);
+    EXPECT_EQ(picture.format(), QImage::Format_RGB32);
     EXPECT_EQ(PixelAt(picture, 0, 0), c.expected);
   }
 }
 
-// Rows of a 3-pixel-wide 24-bit picture are padded to 12 bytes: each pixel must take its own
-// weight.
+// Rows of a 3-pixel-wide 24-bit mask are padded to 12 bytes: each pixel must take its own weight.
 TEST(BlendPreviewTest, TakesEachPixelsOwnWeight) {
   QImage weights(3, 2, QImage::Format_RGB888);
   for (int y = 0; y < 2; ++y) {

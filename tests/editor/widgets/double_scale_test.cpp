@@ -114,8 +114,8 @@ TEST_F(DoubleScaleTest, ThePreviewBlendsThroughMasksDrawnInDevicePixels) {
   QImage expected;
   BlendPreview(GreyColor(192), {tones.colors[kShade], shade}, {tones.colors[kShadow], shadow},
                {tones.colors[kSurface], surface}, expected);
-  EXPECT_EQ(picture.convertToFormat(QImage::Format_RGB888), expected);
-  EXPECT_EQ(OnScreen(*preview), expected);
+  EXPECT_EQ(picture, expected);
+  EXPECT_EQ(OnScreen(*preview), expected.convertToFormat(QImage::Format_RGB888));
 }
 
 TEST_F(DoubleScaleTest, TheWheelLegendDrawsItsMarkersInDevicePixels) {

@@ -233,7 +233,7 @@ TEST_F(HueSaturationWheelTest, MarkersSitAtEachTonesHueAndSaturation) {
     }
     wheel->clearFocus();  // the focus frame is drawn on screen only
     Settle();
-    EXPECT_EQ(wheel->grab().toImage().convertToFormat(QImage::Format_RGB888), shown);
+    EXPECT_EQ(wheel->grab().toImage().convertToFormat(QImage::Format_RGB32), shown);
   }
 }
 
@@ -534,7 +534,7 @@ TEST_F(WheelKeysTest, TheFocusShowsAsAFrameOnScreenOnly) {
   EXPECT_EQ(HighlightedEdgePixels(wheel->picture(), highlight), 0);
   wheel->clearFocus();
   Settle();
-  EXPECT_EQ(wheel->grab().toImage().convertToFormat(QImage::Format_RGB888), wheel->picture());
+  EXPECT_EQ(wheel->grab().toImage().convertToFormat(QImage::Format_RGB32), wheel->picture());
 }
 
 // How the tone controls show the wheel and wires it to the model.

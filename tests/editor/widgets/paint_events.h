@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QEvent>
 #include <QObject>
+#include <QPaintEvent>
+#include <QRegion>
 #include <QWidget>
 
 namespace tintfolio {
@@ -12,15 +14,18 @@ inline void Settle() {
   for (int round = 0; round < 5; ++round) QApplication::processEvents();
 }
 
-// Counts the paint events a widget receives while the counter lives.
+// Counts the paint events a widget receives while the counter lives, and what they painted.
 class PaintCounter : public QObject {
  public:
   explicit PaintCounter(QWidget* widget) { widget->installEventFilter(this); }
   int paints = 0;
+  QRegion painted;
 
  protected:
   bool eventFilter(QObject*, QEvent* event) override {
-    if (event->type() == QEvent::Paint) ++paints;
+    if (event->type() != QEvent::Paint) return false;
+    ++paints;
+    painted += static_cast<QPaintEvent*>(event)->region();
     return false;
   }
 };

@@ -76,6 +76,38 @@ TEST_F(PictureWidgetTest, APictureEqualToTheShownOneAsksForNoRepaint) {
   }
 }
 
+// A picture laid where the one before lay, on the same colour, repaints its own rectangle only;
+// one laid elsewhere or on another colour repaints the widget, and the old place takes the colour.
+TEST_F(PictureWidgetTest, APictureInThePlaceOfTheOneBeforeRepaintsOnlyItself) {
+  widget->ShowPicture(Filled({6, 4}, Qt::red), {5, 3}, Qt::green);
+  Settle();
+  struct Case {
+    const char* name;
+    QPoint at;
+    QColor around;
+    QRegion painted;
+    QPoint oldPlace;
+    QColor oldPlaceShows;
+  };
+  const Case cases[] = {
+      {"the same place", {5, 3}, Qt::green, QRect(5, 3, 6, 4), {6, 4}, Qt::blue},
+      {"another place", {12, 3}, Qt::green, QRect(0, 0, 20, 10), {6, 4}, Qt::green},
+      {"another colour round it", {12, 3}, Qt::yellow, QRect(0, 0, 20, 10), {1, 1}, Qt::yellow},
+  };
+  QColor color = Qt::red;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    color = color == Qt::red ? Qt::blue : Qt::red;
+    counter.painted = {};
+    widget->ShowPicture(Filled({6, 4}, color), c.at, c.around);
+    Settle();
+    EXPECT_EQ(counter.painted, c.painted);
+    EXPECT_EQ(widget->picture().pixelColor(c.at + QPoint(5, 3)), color);
+    EXPECT_EQ(widget->picture().pixelColor(c.oldPlace), c.oldPlaceShows);
+    EXPECT_EQ(Shown(*widget).convertToFormat(QImage::Format_RGB32), widget->picture());
+  }
+}
+
 TEST_F(PictureWidgetTest, ComingBackIntoViewShowsThePictureHandedOverWhileHidden) {
   widget->hide();
   Settle();
@@ -121,12 +153,13 @@ TEST(PictureWidgetAloneTest, IsBlackUntilTheFirstPicture) {
   window.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
   Settle();
-  EXPECT_EQ(widget->picture(), Filled({4, 3}, Qt::black));
+  EXPECT_EQ(widget->picture(), Filled({4, 3}, Qt::black, QImage::Format_RGB32));
   const QImage shown = Shown(*widget);
   EXPECT_EQ(shown.pixelColor(0, 0), QColor(Qt::black));
   EXPECT_EQ(shown.pixelColor(3, 2), QColor(Qt::black));
 }
 
+// Whatever its format, a picture is kept in the window's 32-bit pixels.
 TEST(PictureWidgetAloneTest, APictureCoveringTheWidgetIsShownAsHandedOver) {
   struct Case {
     const char* name;
@@ -142,7 +175,7 @@ TEST(PictureWidgetAloneTest, APictureCoveringTheWidgetIsShownAsHandedOver) {
     QImage picture = Filled({4, 3}, QColor(10, 20, 30), c.format);
     picture.setPixelColor(3, 2, QColor(200, 100, 50));
     widget.ShowPicture(picture);
-    EXPECT_EQ(widget.picture().format(), QImage::Format_RGB888);
+    EXPECT_EQ(widget.picture().format(), QImage::Format_RGB32);
     EXPECT_EQ(widget.picture().pixelColor(0, 0), QColor(10, 20, 30));
     EXPECT_EQ(widget.picture().pixelColor(3, 2), QColor(200, 100, 50));
     const QImage shown = Shown(widget);

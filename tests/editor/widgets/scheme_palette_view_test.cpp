@@ -35,7 +35,7 @@ class SchemePaletteViewTest : public testing::Test {
     Settle();
   }
 
-  QImage Shown() { return view->grab().toImage().convertToFormat(QImage::Format_RGB888); }
+  QImage Shown() { return view->grab().toImage().convertToFormat(QImage::Format_RGB32); }
 
   QWidget parent;
   SchemePaletteView* view;

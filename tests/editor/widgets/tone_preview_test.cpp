@@ -93,7 +93,7 @@ TEST(TonePreviewSizeTest, BlendsTheSphereForTheLargestCentredSquare) {
 
     const QImage& shown = preview->picture();
     ASSERT_EQ(shown.size(), c.size);
-    EXPECT_EQ(shown.copy(c.square).convertToFormat(QImage::Format_RGB888),
+    EXPECT_EQ(shown.copy(c.square).convertToFormat(QImage::Format_RGB32),
               SoftBlendOfSide(c.square.width()));
     const QPoint corner = c.square.topLeft() + QPoint(2, 2);
     EXPECT_EQ(PixelAt(shown, corner.x(), corner.y()), GreyColor(192));
@@ -104,7 +104,7 @@ TEST(TonePreviewSizeTest, BlendsTheSphereForTheLargestCentredSquare) {
       EXPECT_EQ(PixelAt(shown, 5, c.square.top() - 1), kPanel);
     }
     preview->clearFocus();
-    EXPECT_EQ(preview->grab().toImage().convertToFormat(QImage::Format_RGB888), shown);
+    EXPECT_EQ(preview->grab().toImage().convertToFormat(QImage::Format_RGB32), shown);
   }
 }
 
@@ -121,7 +121,7 @@ TEST(TonePreviewSizeTest, ComposesOnlyOnceShown) {
   parent.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&parent));
   Settle();
-  const QImage shown = preview->picture().convertToFormat(QImage::Format_RGB888);
+  const QImage shown = preview->picture();
   EXPECT_EQ(shown, SoftBlendOfSide(160));
 
   parent.hide();
@@ -131,7 +131,7 @@ TEST(TonePreviewSizeTest, ComposesOnlyOnceShown) {
   parent.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&parent));
   Settle();
-  EXPECT_NE(preview->picture().convertToFormat(QImage::Format_RGB888), shown);
+  EXPECT_NE(preview->picture(), shown);
 }
 
 // A shown preview on its own, 160 x 160 as the window places it, showing kTones.
@@ -147,7 +147,7 @@ class TonePreviewTest : public testing::Test {
   }
 
   TColor PreviewPixel(QPoint at) const { return PixelAt(preview->picture(), at.x(), at.y()); }
-  QImage Shown() { return preview->grab().toImage().convertToFormat(QImage::Format_RGB888); }
+  QImage Shown() { return preview->grab().toImage().convertToFormat(QImage::Format_RGB32); }
 
   QWidget parent;
   TonePreview* preview;
