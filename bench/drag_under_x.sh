@@ -7,8 +7,10 @@
 #
 # The strip is found on screen by its grey ramp (the only one in the window), so the script holds
 # no coordinates of the layout. Each move goes one column further, back and forth over the strip,
-# so that every move changes the value; a short pause after each lets the editor take every move
-# rather than the last of several. CPU is the editor's utime + stime from /proc before the press
+# so that every move changes the value; a short pause after each (4 ms: a pointer reporting 250
+# times a second) lets the editor take every move rather than the last of several. The editor
+# repaints once a screen frame during a drag, so at that pace several moves share a repaint;
+# a pause of a frame or more (--pause 0.017) gives every move a repaint of its own. CPU is the editor's utime + stime from /proc before the press
 # and after the release, once the editor has settled, divided by the moves; each run also prints
 # the same from the threads' schedstat, which counts nanoseconds rather than clock ticks. With
 # --perf, perf records the editor's call graphs over the runs into FILE (perf report -i FILE).

@@ -10,6 +10,7 @@
 #include "palette/color_set_line.h"
 #include "picture/palette_sheet.h"
 #include "picture/preview_composition.h"
+#include "picture/shading_masks.h"
 #include "picture/shape_pictures.h"
 
 namespace tintfolio {
@@ -21,10 +22,9 @@ PreviewMasks MasksOf512Picture(bool soft) {
   return ShadingPictureMasks(head.shading, head.lineArt, QSize(512, 512), {}, soft);
 }
 
-// One step of a drag on a 512 x 512 preview picture: the tones derived for the new hue and the
-// picture composed from masks prepared when the picture was chosen.
-void BM_ComposeOnPictureDragStep(benchmark::State& state) {
-  const ComposableMasks masks(MasksOf512Picture(state.range(0) != 0));
+// One step of a drag: the tones derived for the new hue and the preview composed from masks
+// prepared when the picture was chosen.
+void ComposeDragSteps(benchmark::State& state, const ComposableMasks& masks) {
   ToneParams params;
   QImage picture;
   int step = 0;
@@ -38,10 +38,26 @@ void BM_ComposeOnPictureDragStep(benchmark::State& state) {
     benchmark::DoNotOptimize(picture.constBits());
   }
 }
+// On a 512 x 512 preview picture.
+void BM_ComposeOnPictureDragStep(benchmark::State& state) {
+  ComposeDragSteps(state, ComposableMasks(MasksOf512Picture(state.range(0) != 0)));
+}
 BENCHMARK(BM_ComposeOnPictureDragStep)
     ->ArgName("soft")
     ->Arg(0)
     ->Arg(1)
+    ->Unit(benchmark::kMicrosecond);
+
+// On the soft sphere, at the preview's default side and at the side it takes in a window of
+// 1200 x 900.
+void BM_ComposeOnSphereDragStep(benchmark::State& state) {
+  const auto side = static_cast<int>(state.range(0));
+  ComposeDragSteps(state, ComposableMasks(SphereMasks(QSize(side, side), true)));
+}
+BENCHMARK(BM_ComposeOnSphereDragStep)
+    ->ArgName("side")
+    ->Arg(160)
+    ->Arg(360)
     ->Unit(benchmark::kMicrosecond);
 
 // Preparing the masks, done once when the picture, its size or the options change.

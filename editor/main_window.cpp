@@ -31,6 +31,7 @@
 #include "editor/panels/reference_panel.h"
 #include "editor/panels/scheme_panel.h"
 #include "editor/panels/tone_controls.h"
+#include "editor/platform/repaint_pacer.h"
 #include "editor/run_command.h"
 #include "editor/widgets/palette_list_view.h"
 #include "editor/window_captions.h"
@@ -65,6 +66,17 @@ MainWindow::MainWindow(std::unique_ptr<Desktop> desktop)
   });
   connect(palettePanel_->list(), &PaletteListView::colorSetRecalled, this,
           [this](int row) { RunCommand([this, row] { colorSets_->Recall(row); }); });
+  PaceRepaintsOfDrags();
+}
+
+void MainWindow::PaceRepaintsOfDrags() {
+  auto* pacer = new RepaintPacer(*this);
+  previewPanel_->PaceWith(*pacer);
+  toneControls_->PaceWith(*pacer);
+  schemePanel_->PaceWith(*pacer);
+  clipboard_->PaceWith(*pacer);
+  connect(&history_, &EditHistory::dragStarted, pacer, [pacer] { pacer->SetOn(true); });
+  connect(&history_, &EditHistory::dragEnded, pacer, [pacer] { pacer->SetOn(false); });
 }
 
 MainWindow::~MainWindow() = default;

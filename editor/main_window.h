@@ -64,6 +64,7 @@ class MainWindow : public QMainWindow {
   QWidget* BuildClientArea();
   void BuildCommands();
   void SetReadingTabOrder();
+  void PaceRepaintsOfDrags();
   void ShowTips();
   void UpdateTitle();
   void RunCommand(const std::function<void()>& command);

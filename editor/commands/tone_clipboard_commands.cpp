@@ -11,6 +11,7 @@
 #include "editor/model/edit_history.h"
 #include "editor/model/tone_editor.h"
 #include "editor/panels/tone_controls.h"
+#include "editor/platform/repaint_pacer.h"
 #include "editor/tone_clipboard.h"
 #include "editor/widgets/color_swatch.h"
 #include "editor/widgets/tone_color_field.h"
@@ -78,12 +79,17 @@ ToneClipboardCommands::ToneClipboardCommands(ToneEditor& editor, EditHistory& hi
   ShowTips();
 }
 
+// Laying out the line again is most of what a drag step costs the status bar.
 void ToneClipboardCommands::ShowHex() {
-  QStringList hex;
-  for (const TColor color : editor_.tones().colors) {
-    hex.append(QString::fromStdString(HexColorText(color)));
-  }
-  hexField_->setText(hex.join(QStringLiteral("  ")));
+  const auto write = [this] {
+    QStringList hex;
+    for (const TColor color : editor_.tones().colors) {
+      hex.append(QString::fromStdString(HexColorText(color)));
+    }
+    hexField_->setText(hex.join(QStringLiteral("  ")));
+  };
+  if (pacer_ == nullptr) return write();
+  pacer_->ComposeBeforeRepaint(*hexField_, hexField_->rect(), write);
 }
 
 void ToneClipboardCommands::ShowTips() { hexField_->setToolTip(tr("表面・影・陰の色")); }

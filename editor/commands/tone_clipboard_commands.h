@@ -13,6 +13,7 @@ namespace tintfolio {
 
 class ColorSetCommands;
 class EditHistory;
+class RepaintPacer;
 class ToneControls;
 class ToneEditor;
 
@@ -32,6 +33,8 @@ class ToneClipboardCommands {
   // Raises Error when the clipboard names no colour.
   void PasteSurface();
   void ShowTips();
+  // While `pacer` is on, the hex text is written only just before the window repaints.
+  void PaceWith(RepaintPacer& pacer) { pacer_ = &pacer; }
 
  private:
   void MatchTone(ToneIndex tone, TColor color, const char* step);
@@ -43,6 +46,7 @@ class ToneClipboardCommands {
   ColorSetCommands& colorSets_;
   QLineEdit* hexField_;
   QLabel* matchNote_;
+  RepaintPacer* pacer_ = nullptr;
 };
 
 }  // namespace tintfolio

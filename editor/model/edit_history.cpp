@@ -47,7 +47,10 @@ void EditHistory::EditTonesApart(const QString& text, const std::function<void()
   drag_ = drag;
 }
 
-void EditHistory::BeginDrag() { drag_ = ++lastDrag_; }
+void EditHistory::BeginDrag() {
+  drag_ = ++lastDrag_;
+  Q_EMIT dragStarted();
+}
 
 void EditHistory::EndDrag() {
   if (drag_ == 0) return;

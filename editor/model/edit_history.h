@@ -52,6 +52,8 @@ class EditHistory : public QObject {
  Q_SIGNALS:
   // A step wants this row of the palette list shown as selected; -1 for none.
   void rowSelected(int row);
+  // A drag began: its steps come at the pointer's pace until it ends.
+  void dragStarted();
   // The drag under way ended: what waits out a drag can show the tones it left.
   void dragEnded();
   // A rename, or its undo or redo, gave the colour set at `row` a name; the row is shown as

@@ -167,6 +167,8 @@ ShadingThresholds PreviewPanel::thresholds() const {
           static_cast<double>(upperThresholdSpin_->value()) / kTopLevel};
 }
 
+void PreviewPanel::PaceWith(RepaintPacer& pacer) { preview_->PaceWith(pacer); }
+
 void PreviewPanel::ShowAsSeenWith(ColorVision vision) {
   vision_ = vision;
   preview_->SetVision(vision);

@@ -14,6 +14,7 @@ class QSpinBox;
 namespace tintfolio {
 
 class EditHistory;
+class RepaintPacer;
 class ToneEditor;
 class TonePreview;
 
@@ -36,6 +37,8 @@ class PreviewPanel : public QGroupBox {
   // line art none.
   void ShowOn(const QImage& shading, const QImage& lineArt);
   void ShowAsSeenWith(ColorVision vision);
+  // While `pacer` is on, the preview composes only just before the window repaints.
+  void PaceWith(RepaintPacer& pacer);
 
   // How a palette sheet paints every colour set as the preview paints the current one.
   SheetOptions PaintingOptions() const;

@@ -40,6 +40,8 @@ SchemePanel::SchemePanel(ToneEditor& editor, EditHistory& history, QWidget* pare
   ShowTips();
 }
 
+void SchemePanel::PaceWith(RepaintPacer& pacer) { schemePalette_->PaceWith(pacer); }
+
 void SchemePanel::ShowScheme() {
   schemePalette_->ShowScheme(editor_.schemeSlots(), editor_.currentSlot(), editor_.background());
 }

@@ -5,6 +5,7 @@
 namespace tintfolio {
 
 class EditHistory;
+class RepaintPacer;
 class SchemePaletteView;
 class ToneEditor;
 
@@ -17,6 +18,8 @@ class SchemePanel : public QGroupBox {
   SchemePanel(ToneEditor& editor, EditHistory& history, QWidget* parent);
 
   void ShowTips();
+  // While `pacer` is on, the scheme palette composes only just before the window repaints.
+  void PaceWith(RepaintPacer& pacer);
 
  private:
   void ShowScheme();

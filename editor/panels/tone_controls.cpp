@@ -327,6 +327,11 @@ void ToneControls::ShowColorFields() {
   for (std::size_t tone = 0; tone < 3; ++tone) colorFields_[tone]->ShowColor(tones.colors[tone]);
 }
 
+void ToneControls::PaceWith(RepaintPacer& pacer) {
+  for (ToneSlider* strip : sliders_) strip->PaceWith(pacer);
+  wheel_->PaceWith(pacer);
+}
+
 void ToneControls::ShowSlidersPage(bool sliders) {
   pages_->setCurrentWidget(sliders ? slidersPage_ : wheelPage_);
 }

@@ -17,6 +17,7 @@ class ColorSwatch;
 class EditHistory;
 class HueSaturationWheel;
 class ToneColorField;
+class RepaintPacer;
 class ToneSlider;
 class WeightPresetBox;
 
@@ -37,6 +38,8 @@ class ToneControls : public QWidget {
   QList<QWidget*> ReadingOrder() const;
   // Tooltips in the language in effect.
   void ShowTips();
+  // While `pacer` is on, the strips and the wheel compose only just before the window repaints.
+  void PaceWith(RepaintPacer& pacer);
 
  private:
   QGroupBox* BuildLuminanceGroup();

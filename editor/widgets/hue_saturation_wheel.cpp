@@ -108,7 +108,7 @@ void HueSaturationWheel::ShowTones(const ToneColors& tones) {
   };
   markers_ = {marker(kShade), marker(kShadow), marker(kSurface)};
   // A hidden wheel composes when it comes into view.
-  if (isVisible()) Compose();
+  if (isVisible()) ComposeInTime([this] { Compose(); });
 }
 
 // The backdrop depends on the side alone, so it is drawn again only when the side changes.

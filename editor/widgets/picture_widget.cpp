@@ -4,6 +4,9 @@
 #include <QPen>
 #include <cmath>
 #include <cstring>
+#include <utility>
+
+#include "editor/platform/repaint_pacer.h"
 
 namespace tintfolio {
 namespace {
@@ -30,9 +33,10 @@ bool EveryCoveredRow(Shown& shown, QPoint corner, const QImage& pixels, Step ste
 }
 
 bool SamePixels(const QImage& shown, QPoint corner, const QImage& pixels) {
-  return EveryCoveredRow(shown, corner, pixels, [](const uchar* row, const uchar* laid, auto bytes) {
-    return std::memcmp(row, laid, bytes) == 0;
-  });
+  return EveryCoveredRow(shown, corner, pixels,
+                         [](const uchar* row, const uchar* laid, auto bytes) {
+                           return std::memcmp(row, laid, bytes) == 0;
+                         });
 }
 
 void CopyPixels(const QImage& pixels, QPoint corner, QImage& shown) {
@@ -94,9 +98,9 @@ QImage PictureWidget::ScreenPixels(const QImage& picture, const QColor& around) 
     return picture.convertToFormat(kScreenFormat);
   }
   const QSizeF size = picture.deviceIndependentSize() * scale;
-  QImage pixels(QSize(static_cast<int>(std::ceil(size.width())),
-                      static_cast<int>(std::ceil(size.height()))),
-                kScreenFormat);
+  QImage pixels(
+      QSize(static_cast<int>(std::ceil(size.width())), static_cast<int>(std::ceil(size.height()))),
+      kScreenFormat);
   pixels.setDevicePixelRatio(scale);
   pixels.fill(around);
   QPainter(&pixels).drawImage(QPointF(0, 0), picture);
@@ -124,9 +128,20 @@ void PictureWidget::ShowAnew(const QImage& pixels, const Placement& placement) {
 void PictureWidget::ShowInPlace(const QImage& pixels, const Placement& placement) {
   if (SamePixels(picture_, placement.rect.topLeft(), pixels)) return;
   CopyPixels(pixels, placement.rect.topLeft(), picture_);
+  update(PlacedArea());
+}
+
+QRect PictureWidget::PlacedArea() const {
+  if (placement_.rect.isEmpty()) return rect();
   const qreal scale = PictureScale();
-  update(QRectF(QPointF(placement.rect.topLeft()) / scale, QSizeF(placement.rect.size()) / scale)
-             .toAlignedRect());
+  return QRectF(QPointF(placement_.rect.topLeft()) / scale, QSizeF(placement_.rect.size()) / scale)
+      .toAlignedRect();
+}
+
+// What composes next most likely lies where the last picture lay.
+void PictureWidget::ComposeInTime(std::function<void()> compose) {
+  if (pacer_ == nullptr) return compose();
+  pacer_->ComposeBeforeRepaint(*this, PlacedArea(), std::move(compose));
 }
 
 void PictureWidget::Recompose() { ShowPicture(QImage(picture_)); }

@@ -3,8 +3,11 @@
 #include <QImage>
 #include <QWheelEvent>
 #include <QWidget>
+#include <functional>
 
 namespace tintfolio {
+
+class RepaintPacer;
 
 // A widget that shows a picture composed off screen. Subclasses compose when their state
 // changes and hand the result over; painting only copies it, with a focus frame over it while the
@@ -30,6 +33,9 @@ class PictureWidget : public QWidget {
   QSize sizeHint() const override;
   QSize minimumSizeHint() const override;
 
+  // While `pacer` is on, what the widget is told composes only just before the window repaints.
+  void PaceWith(RepaintPacer& pacer) { pacer_ = &pacer; }
+
  protected:
   // The screen's device pixels a widget unit spans, and the widget's size in them.
   qreal PictureScale() const;
@@ -44,6 +50,9 @@ class PictureWidget : public QWidget {
   // leaves the widget uncovered or is transparent. A picture in the place of the one before,
   // with the same around it, repaints only its own rectangle.
   void ShowPicture(const QImage& picture, QPoint at, const QColor& around);
+
+  // Runs `compose` now, or while a pacer holds the window's repaints, just before the next one.
+  void ComposeInTime(std::function<void()> compose);
 
   // Composes anew for a new size or device pixel ratio. By default the picture shown so far
   // stays as it was, cut off or padded with black.
@@ -69,6 +78,8 @@ class PictureWidget : public QWidget {
 
   QImage ScreenPixels(const QImage& picture, const QColor& around) const;
   bool IsPlacedAt(const Placement& placement) const;
+  // The part of the widget the last picture covers, in widget units; all of it before any.
+  QRect PlacedArea() const;
   void ShowAnew(const QImage& pixels, const Placement& placement);
   void ShowInPlace(const QImage& pixels, const Placement& placement);
 
@@ -76,6 +87,7 @@ class PictureWidget : public QWidget {
   int wheelEighths_ = 0;  // turn not yet a whole notch, in eighths of a degree
   QImage picture_;
   Placement placement_;
+  RepaintPacer* pacer_ = nullptr;
 };
 
 }  // namespace tintfolio

@@ -22,9 +22,11 @@ SchemePaletteView::SchemePaletteView(QWidget* parent) : PictureWidget(parent, {1
 }
 
 void SchemePaletteView::ShowScheme(const SchemeSlots& scheme, int currentSlot, TColor background) {
-  static const QImage marker = MarkerPicture();
-  scheme_ = DrawSchemePalette(scheme, currentSlot, background, marker);
-  ShowPicture(scheme_);
+  ComposeInTime([this, scheme, currentSlot, background] {
+    static const QImage marker = MarkerPicture();
+    scheme_ = DrawSchemePalette(scheme, currentSlot, background, marker);
+    ShowPicture(scheme_);
+  });
 }
 
 void SchemePaletteView::Recompose() { ShowPicture(scheme_); }

@@ -71,7 +71,7 @@ void TonePreview::Compose() {
   if (!derived_ || (colors_[1] == colors_[0] && colors_[2] == colors_[0])) return;
   blended_ = Blend{background_, inColor_ ? colors_ : greys_};
   if (isVisible()) {
-    ShowBlend();
+    ComposeInTime([this] { ShowBlend(); });
   } else {
     unshown_ = true;
   }

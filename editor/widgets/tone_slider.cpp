@@ -72,7 +72,7 @@ int ToneSlider::barColumns() const { return BarColumnsOf(width()); }
 void ToneSlider::SetValue(float value) {
   if (SameBits(value, value_) && !picture().isNull()) return;
   value_ = value;
-  Compose();
+  ComposeInTime([this] { Compose(); });
 }
 
 void ToneSlider::SetBar(BarDrawing bar) {

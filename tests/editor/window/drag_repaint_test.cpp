@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QTest>
 #include <QToolButton>
 #include <functional>
 #include <map>
@@ -133,10 +134,13 @@ TEST_F(DragRepaintTest, AStepRepaintsEachChangedWidgetOnceAndNoBoxBeneath) {
     if (c.onTheWheel) Find<QToolButton>("wheelViewButton")->click();
     QWidget* dragged = Find<QWidget>(c.dragged);
     Send(dragged, QEvent::MouseButtonPress, c.from, Qt::LeftButton);
-    ProcessEvents();
+    // What the press (and a page switch before it) changed is painted, a frame later at most.
+    QTest::qWait(100);
 
     const PaintCounter counter;
     Send(dragged, QEvent::MouseMove, c.to, Qt::LeftButton);
+    // The step's repaint waits for the end of the screen frame that showed the press.
+    QTRY_VERIFY_WITH_TIMEOUT(counter.PaintsOf(dragged) > 0, 1000);
     ProcessEvents();
 
     for (QWidget* widget : c.changed()) {
