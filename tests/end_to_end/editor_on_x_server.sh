@@ -46,11 +46,21 @@ sleep 1
 lines=$(tr -cd '\n' <"$palette" | wc -c)
 ((lines == 8)) || fail "the saved palette has $lines lines, not 8"
 tail -n 1 "$palette" | grep -q '^0x00EDEDFC,' || fail "the added colour set is not the surface tone"
-# A drag on the surface luminance strip, taken back with Ctrl+Z and done again with Ctrl+Shift+Z.
-xdotool mousemove $((x + 8 + 98 + 60)) $((y + strip_y)) mousedown 1 mousemove $((x + 8 + 98 + 40)) $((y + strip_y)) mouseup 1
+# A drag on the surface luminance strip shows on the swatch and the preview while the button is
+# held, not only when it is let go; it is taken back with Ctrl+Z and done again with Ctrl+Shift+Z.
+preview_centre=(408 $((menu + 291)))
+undragged_preview=$(pixel "${preview_centre[@]}")
+xdotool mousemove $((x + 8 + 98 + 60)) $((y + strip_y)) mousedown 1 mousemove $((x + 8 + 98 + 40)) $((y + strip_y))
+sleep 0.5
+held_swatch=$(pixel "${surface_swatch[@]}")
+held_preview=$(pixel "${preview_centre[@]}")
+xdotool mouseup 1
 sleep 0.5
 dragged=$(pixel "${surface_swatch[@]}")
 [[ $dragged != "(252,237,237" ]] || fail "the drag changed nothing"
+[[ $held_swatch == "$dragged" ]] || fail "while held the swatch showed $held_swatch, let go $dragged"
+[[ $held_preview != "$undragged_preview" ]] || fail "the preview did not follow the held drag"
+[[ $(pixel "${preview_centre[@]}") == "$held_preview" ]] || fail "the preview changed when let go"
 xdotool key --clearmodifiers ctrl+z
 sleep 0.5
 [[ $(pixel "${surface_swatch[@]}") == "(252,237,237" ]] || fail "undo left $(pixel "${surface_swatch[@]}")"
