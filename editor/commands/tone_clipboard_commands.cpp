@@ -83,9 +83,7 @@ ToneClipboardCommands::ToneClipboardCommands(ToneEditor& editor, EditHistory& hi
 void ToneClipboardCommands::ShowHex() {
   const auto write = [this] {
     QStringList hex;
-    for (const TColor color : editor_.tones().colors) {
-      hex.append(QString::fromStdString(HexColorText(color)));
-    }
+    for (const TColor color : editor_.tones().colors) hex.append(Hex(color));
     hexField_->setText(hex.join(QStringLiteral("  ")));
   };
   if (pacer_ == nullptr) return write();
