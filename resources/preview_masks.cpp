@@ -2,7 +2,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <functional>
 
 #include "resources/pictures.h"
 
@@ -35,9 +34,12 @@ struct MaskPixel {
   double scale;
 };
 
-// How much of a pixel a disc covers, its edge anti-aliased over about one pixel.
+// How much of a pixel a disc covers, its edge anti-aliased over about one pixel. (The square
+// root of the sum is as exact as this needs, and much cheaper than std::hypot.)
 double Coverage(const Disc& disc, const MaskPixel& p) {
-  const double distance = std::hypot(p.x + 0.5 - disc.cx * p.scale, p.y + 0.5 - disc.cy * p.scale);
+  const double dx = p.x + 0.5 - disc.cx * p.scale;
+  const double dy = p.y + 0.5 - disc.cy * p.scale;
+  const double distance = std::sqrt(dx * dx + dy * dy);
   return std::clamp(disc.radius * p.scale - distance + 0.5, 0.0, 1.0);
 }
 
@@ -78,23 +80,23 @@ double HardShadow(const MaskPixel& p) {
 
 double Shade(const MaskPixel& p) { return Coverage(kSphere, p); }
 
+// Outside the rim the fall-off, and its exponentials, are not worked out.
 double SoftSurface(const MaskPixel& p) {
-  return Coverage(kSoftRim, p) * Logistic(kSurfaceFallOff.At(p));
+  const double rim = Coverage(kSoftRim, p);
+  return rim == 0 ? 0 : rim * Logistic(kSurfaceFallOff.At(p));
 }
 
 double SoftShadow(const MaskPixel& p) {
-  return Coverage(kSoftRim, p) * Gompertz(kShadowFallOff.At(p));
+  const double rim = Coverage(kSoftRim, p);
+  return rim == 0 ? 0 : rim * Gompertz(kShadowFallOff.At(p));
 }
 
-QImage GreyPicture(int side, const std::function<double(const MaskPixel&)>& weight) {
-  QImage picture(side, side, QImage::Format_RGB888);
+QImage GreyPicture(int side, double (*weight)(const MaskPixel&)) {
+  QImage picture(side, side, QImage::Format_Grayscale8);
   const double scale = side / kDefaultSide;
   for (int y = 0; y < side; ++y) {
     uchar* row = picture.scanLine(y);
-    for (int x = 0; x < side; ++x) {
-      const auto level = static_cast<uchar>(weight({x, y, scale}) * 255 + 0.5);
-      std::fill_n(row + 3 * x, 3, level);
-    }
+    for (int x = 0; x < side; ++x) row[x] = static_cast<uchar>(weight({x, y, scale}) * 255 + 0.5);
   }
   return picture;
 }
