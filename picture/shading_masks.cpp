@@ -5,6 +5,7 @@
 #include <cmath>
 #include <vector>
 
+#include "base/vector_state.h"
 #include "resources/pictures.h"
 
 namespace tintfolio {
@@ -103,6 +104,7 @@ PreviewMasks SphereMasks(QSize size, bool soft) {
 
 PreviewMasks ShadingPictureMasks(const QImage& shading, const QImage& lineArt, QSize size,
                                  ShadingThresholds thresholds, bool soft) {
+  ClearUpperVectorState();
   const GreyField field(FittedPicture(shading, size));
   PreviewMasks masks{
       QImage(size, QImage::Format_Grayscale8), QImage(size, QImage::Format_Grayscale8),

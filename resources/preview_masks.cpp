@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 
+#include "base/vector_state.h"
 #include "resources/pictures.h"
 
 namespace tintfolio {
@@ -92,6 +93,7 @@ double SoftShadow(const MaskPixel& p) {
 }
 
 QImage GreyPicture(int side, double (*weight)(const MaskPixel&)) {
+  ClearUpperVectorState();
   QImage picture(side, side, QImage::Format_Grayscale8);
   const double scale = side / kDefaultSide;
   for (int y = 0; y < side; ++y) {

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "base/vector_state.h"
 #include "resources/pictures.h"
 
 namespace tintfolio {
@@ -29,6 +30,7 @@ QColor DiscColor(double dx, double dy, double saturation) {
 }  // namespace
 
 QImage WheelPicture(int side) {
+  ClearUpperVectorState();
   const double scale = side / kDefaultSide;
   const double centre = (side - 1) / 2.0;
   QImage picture(side, side, QImage::Format_RGB888);
