@@ -22,7 +22,6 @@ class RepaintPacer : public QObject {
  public:
   explicit RepaintPacer(QWidget& window);
 
-  bool on() const { return on_; }
   // Turning the pacer off composes and repaints at once what waits.
   void SetOn(bool on);
 
