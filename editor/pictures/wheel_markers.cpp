@@ -51,7 +51,7 @@ QPoint WheelMarkerCentre(float hue, float saturation, const WheelGeometry& geome
 QImage ComposeWheel(const QImage& backdrop, const std::array<WheelMarker, 3>& markers,
                     double markerScale) {
   const WheelGeometry geometry = WheelGeometryOfSide(backdrop.width());
-  QImage wheel = backdrop.convertToFormat(QImage::Format_RGB888);
+  QImage wheel = backdrop.convertToFormat(QImage::Format_RGB32);
   QPainter painter(&wheel);
   for (const WheelMarker& marker : markers) {
     DrawMarker(painter, WheelMarkerCentre(marker.hue, marker.saturation, geometry), marker.ring,

@@ -40,8 +40,9 @@ struct WheelMarker {
 QPoint WheelMarkerCentre(float hue, float saturation, const WheelGeometry& geometry = {});
 
 // The wheel backdrop with the markers drawn over it, the last one on top, placed by the geometry
-// of the backdrop's side. The markers keep their size whatever the side: 14 pixels across times
-// `markerScale`, the screen's pixels a unit.
+// of the backdrop's side, in the window's 32-bit pixels (a 32-bit backdrop is only copied). The
+// markers keep their size whatever the side: 14 pixels across times `markerScale`, the screen's
+// pixels a unit.
 QImage ComposeWheel(const QImage& backdrop, const std::array<WheelMarker, 3>& markers,
                     double markerScale = 1);
 

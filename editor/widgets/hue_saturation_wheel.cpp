@@ -114,7 +114,8 @@ void HueSaturationWheel::ShowTones(const ToneColors& tones) {
 // The backdrop depends on the side alone, so it is drawn again only when the side changes.
 const QImage& HueSaturationWheel::Backdrop() {
   const int side = static_cast<int>(std::ceil(CentredSquare().width() * PictureScale()));
-  if (backdrop_.width() != side) backdrop_ = WheelPicture(side);
+  if (backdrop_.width() != side)
+    backdrop_ = WheelPicture(side).convertToFormat(QImage::Format_RGB32);
   return backdrop_;
 }
 

@@ -59,7 +59,7 @@ class HueSaturationWheel : public PictureWidget {
   void Compose();
   void Recompose() override;
 
-  QImage backdrop_;  // for the side last drawn
+  QImage backdrop_;  // for the side last drawn, in 32-bit pixels
   std::array<WheelMarker, 3> markers_{};
   bool dragging_ = false;
 };

@@ -46,7 +46,7 @@ TEST(WheelMarkerTest, TheGlyphIsTheMarkerTheWheelDraws) {
       }
     }
     glyph.setDevicePixelRatio(1);
-    QImage laid(glyph.size(), QImage::Format_RGB888);
+    QImage laid(glyph.size(), QImage::Format_RGB32);
     laid.fill(backdropColor);
     QPainter(&laid).drawImage(0, 0, glyph);
     const QPoint at = WheelMarkerCentre(marker.hue, marker.saturation, WheelGeometryOfSide(side));
