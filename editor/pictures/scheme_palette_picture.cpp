@@ -1,7 +1,7 @@
 #include "editor/pictures/scheme_palette_picture.h"
 
 #include <QPainter>
-#include <cstring>
+#include <algorithm>
 
 #include "editor/pictures/window_colors.h"
 
@@ -22,19 +22,14 @@ QRect SwatchRect(int slot, int tone) {
       kSwatchSize};
 }
 
-// Qt's painter fills 24-bit pixels one by one through a general path; copying rows is quicker.
+// Written in the window's 32-bit pixels, so the widget shows it without converting it on every
+// frame of a drag.
 void FillArea(QImage& picture, QRect area, TColor color) {
   area &= picture.rect();
-  if (area.isEmpty()) return;
-  uchar* first = picture.bits() + area.top() * picture.bytesPerLine() + 3 * area.left();
-  for (int x = 0; x < area.width(); ++x) {
-    first[3 * x] = static_cast<uchar>(RedOf(color));
-    first[3 * x + 1] = static_cast<uchar>(GreenOf(color));
-    first[3 * x + 2] = static_cast<uchar>(BlueOf(color));
-  }
-  const std::size_t rowBytes = 3 * static_cast<std::size_t>(area.width());
-  for (int y = 1; y < area.height(); ++y) {
-    std::memcpy(first + y * picture.bytesPerLine(), first, rowBytes);
+  const QRgb pixel = ToQColor(color).rgb();
+  for (int y = area.top(); y <= area.bottom(); ++y) {
+    QRgb* row = reinterpret_cast<QRgb*>(picture.scanLine(y)) + area.left();
+    std::fill_n(row, area.width(), pixel);
   }
 }
 
@@ -61,7 +56,7 @@ QPoint MarkerPosition(int currentSlot, const QImage& marker) {
 
 QImage DrawSchemePalette(const SchemeSlots& scheme, int currentSlot, TColor background,
                          const QImage& marker) {
-  QImage picture(kPaletteSize, QImage::Format_RGB888);
+  QImage picture(kPaletteSize, QImage::Format_RGB32);
   picture.fill(ToQColor(background));
   for (int i = 0; i < kSlotCount; ++i) DrawColumn(picture, scheme[i], i);
   DrawFrame(picture);
