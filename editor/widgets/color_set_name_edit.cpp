@@ -108,9 +108,11 @@ ColorSetNameEdit::ColorSetNameEdit(QWidget* parent) : QLineEdit(tr("カスタム
   ShowTip();
 }
 
-void ColorSetNameEdit::ShowTip() {
+void ColorSetNameEdit::ShowTip() { ShowTipNaming(UnstorableCharacters(text())); }
+
+void ColorSetNameEdit::ShowTipNaming(const std::vector<UnstorableCharacter>& characters) {
   const QString tip = tr("追加するカラーセットの名前");
-  const QString unstorable = CharacterList(UnstorableCharacters(text()));
+  const QString unstorable = CharacterList(characters);
   if (unstorable.isEmpty()) return setToolTip(tip);
   setToolTip(tip + QLatin1Char('\n') +
              tr("パレットファイルに保存できない文字: %1 (追加すると「%2」になります)")
@@ -154,15 +156,16 @@ void ColorSetNameEdit::MarkUnstorableCharacters() {
   mark.setUnderlineStyle(QTextCharFormat::WaveUnderline);
   mark.setUnderlineColor(kMarkLine);
   mark.setBackground(kMarkGround);
+  const std::vector<UnstorableCharacter> unstorable = UnstorableCharacters(text());
   QList<QInputMethodEvent::Attribute> marks;
-  for (const UnstorableCharacter& character : UnstorableCharacters(text())) {
+  for (const UnstorableCharacter& character : unstorable) {
     marks.append({QInputMethodEvent::TextFormat,
                   static_cast<int>(character.position - cursorPosition()),
                   static_cast<int>(character.character.size()), mark});
   }
   QInputMethodEvent formats(QString(), marks);
   QLineEdit::inputMethodEvent(&formats);
-  ShowTip();
+  ShowTipNaming(unstorable);
 }
 
 }  // namespace tintfolio

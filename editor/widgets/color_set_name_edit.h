@@ -75,6 +75,7 @@ class ColorSetNameEdit : public QLineEdit {
 
  private:
   void MarkUnstorableCharacters();
+  void ShowTipNaming(const std::vector<UnstorableCharacter>& characters);
 
   // An input method is composing text: its own marks stand until it is done.
   bool composing_ = false;
