@@ -30,6 +30,13 @@ namespace {
 
 constexpr TColor kSwatchDesignColor = 0x8080FF;
 
+// The colour group's rows: the view buttons, the swatches beside the page of sliders or the
+// wheel, the colour fields, and the spare height.
+constexpr int kViewButtonsRow = 0;
+constexpr int kPagesRow = 1;
+constexpr int kColorFieldsRow = 2;
+constexpr int kSpareRow = 3;
+
 QString Text(const char* utf8) { return QString::fromUtf8(utf8); }
 
 QString WindowText(const char* source) {
@@ -128,7 +135,7 @@ QGroupBox* ToneControls::BuildColorGroup() {
   pages_->addWidget(BuildSlidersPage());
   pages_->addWidget(BuildWheelPage());
 
-  auto* grid = new QGridLayout(group);
+  auto* grid = colorGrid_ = new QGridLayout(group);
   grid->setContentsMargins(3, 0, 3, 3);
   grid->setHorizontalSpacing(6);
   grid->setVerticalSpacing(0);
@@ -137,14 +144,14 @@ QGroupBox* ToneControls::BuildColorGroup() {
   buttons->addStretch();
   buttons->addWidget(wheelViewButton_);
   buttons->addWidget(sliderViewButton_);
-  grid->addLayout(buttons, 0, 0, 1, 2);
+  grid->addLayout(buttons, kViewButtonsRow, 0, 1, 2);
   grid->addWidget(
-      SwatchColumn(group, {61, 56, 43}, 8, kSwatchDesignColor, "Swatch", colorSwatches_), 1, 0,
-      Qt::AlignTop);
-  grid->addWidget(pages_, 1, 1);
-  grid->addWidget(BuildColorFields(group), 2, 0, 1, 2);
+      SwatchColumn(group, {61, 56, 43}, 8, kSwatchDesignColor, "Swatch", colorSwatches_),
+      kPagesRow, 0, Qt::AlignTop);
+  grid->addWidget(pages_, kPagesRow, 1);
+  grid->addWidget(BuildColorFields(group), kColorFieldsRow, 0, 1, 2);
   grid->setColumnStretch(1, 1);
-  grid->setRowStretch(1, 1);
+  ShowSlidersPage(true);
   return group;
 }
 
@@ -332,8 +339,12 @@ void ToneControls::PaceWith(RepaintPacer& pacer) {
   wheel_->PaceWith(pacer);
 }
 
+// The wheel takes the group's spare height to grow; the sliders leave it below the colour fields,
+// which so stay under the swatches.
 void ToneControls::ShowSlidersPage(bool sliders) {
   pages_->setCurrentWidget(sliders ? slidersPage_ : wheelPage_);
+  colorGrid_->setRowStretch(kPagesRow, sliders ? 0 : 1);
+  colorGrid_->setRowStretch(kSpareRow, sliders ? 1 : 0);
 }
 
 QList<QWidget*> ToneControls::ReadingOrder() const {

@@ -6,6 +6,7 @@
 #include "color/tones.h"
 #include "editor/model/tone_editor.h"
 
+class QGridLayout;
 class QGroupBox;
 class QLabel;
 class QStackedWidget;
@@ -68,6 +69,7 @@ class ToneControls : public QWidget {
   std::array<ColorSwatch*, 3> colorSwatches_{};
   std::array<ToneColorField*, 3> colorFields_{};
   WeightPresetBox* presetBox_ = nullptr;
+  QGridLayout* colorGrid_ = nullptr;
   QStackedWidget* pages_ = nullptr;
   QWidget* slidersPage_ = nullptr;
   QWidget* wheelPage_ = nullptr;

@@ -692,5 +692,38 @@ TEST_F(WheelInWindowTest, StripsComeBackAfterTheWheel) {
   EXPECT_FLOAT_EQ(editor.params().surfaceHue, 90);
 }
 
+// In a panel taller than its first size, the wheel takes the spare height when it shows; the
+// strips leave it below the colour fields, which so stay under the swatches.
+TEST(ToneControlsHeightTest, SpareHeightGrowsTheWheelOrLiesBelowTheColorFields) {
+  ToneEditor editor;
+  PaletteDocument document;
+  EditHistory history{editor, document};
+  ToneControls panel(editor, history, nullptr);
+  panel.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&panel));
+  panel.resize(panel.width(), panel.minimumSizeHint().height() + 400);
+  Settle();
+  const auto topIn = [&panel](const char* name) {
+    const auto* widget = panel.findChild<QWidget*>(QString::fromLatin1(name));
+    return widget->mapTo(&panel, QPoint(0, 0)).y();
+  };
+  const auto bottomIn = [&panel](const char* name) {
+    const auto* widget = panel.findChild<QWidget*>(QString::fromLatin1(name));
+    return widget->mapTo(&panel, QPoint(0, widget->height())).y();
+  };
+  const int swatchesBottom = bottomIn("shadeSwatch");
+  EXPECT_LT(topIn("toneColorFields") - swatchesBottom, 20);
+  EXPECT_GT(panel.height() - bottomIn("toneColorFields"), 300);
+
+  QTest::mouseClick(panel.findChild<QToolButton*>("wheelViewButton"), Qt::LeftButton);
+  Settle();
+  EXPECT_GT(panel.findChild<HueSaturationWheel*>("hueSaturationWheel")->height(), 169 + 300);
+  EXPECT_GE(topIn("toneColorFields"), bottomIn("hueSaturationWheel"));
+
+  QTest::mouseClick(panel.findChild<QToolButton*>("sliderViewButton"), Qt::LeftButton);
+  Settle();
+  EXPECT_LT(topIn("toneColorFields") - swatchesBottom, 20);
+}
+
 }  // namespace
 }  // namespace tintfolio
