@@ -32,7 +32,8 @@ const std::vector<SearchInput>& SearchInputs() {
   return inputs;
 }
 
-void RunSearches(benchmark::State& state, Rgb (*find)(float h, float s, float y)) {
+template <typename Search>
+void RunSearches(benchmark::State& state, Search find) {
   const std::vector<SearchInput>& inputs = SearchInputs();
   std::size_t next = 0;
   for (auto _ : state) {
@@ -43,21 +44,27 @@ void RunSearches(benchmark::State& state, Rgb (*find)(float h, float s, float y)
 }
 
 void BM_FindColorByLuminanceReference(benchmark::State& state) {
-  RunSearches(state, FindColorByLuminanceReference);
+  RunSearches(state,
+              [](float h, float s, float y) { return FindColorByLuminanceReference(h, s, y); });
 }
 BENCHMARK(BM_FindColorByLuminanceReference)->Unit(benchmark::kMicrosecond);
 
-void BM_FindColorByLuminance(benchmark::State& state) { RunSearches(state, FindColorByLuminance); }
+void BM_FindColorByLuminance(benchmark::State& state) {
+  RunSearches(state, [](float h, float s, float y) { return FindColorByLuminance(h, s, y); });
+}
 BENCHMARK(BM_FindColorByLuminance)->Unit(benchmark::kMicrosecond);
 
+// One derivation of the three tones in each lightness model, by the order of kLightnessModels
+// (0 classic, 1 OKLab, 2 CIE L*), round the wheel.
 void BM_DeriveTones(benchmark::State& state) {
+  const LightnessModel model = kLightnessModels[static_cast<std::size_t>(state.range(0))];
   ToneParams params;
   for (auto _ : state) {
-    benchmark::DoNotOptimize(DeriveTones(params));
+    benchmark::DoNotOptimize(DeriveTones(params, model));
     params.surfaceHue = params.surfaceHue >= 359 ? 0 : params.surfaceHue + 7.5f;
   }
 }
-BENCHMARK(BM_DeriveTones);
+BENCHMARK(BM_DeriveTones)->ArgName("model")->DenseRange(0, 2);
 
 }  // namespace
 }  // namespace tintfolio

@@ -4,6 +4,7 @@
 
 #include "base/file_io.h"
 #include "base/message_language.h"
+#include "cli/lightness_option.h"
 #include "cli/number_argument.h"
 #include "cli/palette_input.h"
 #include "export/save_as_type.h"
@@ -55,6 +56,7 @@ void AddColorSetOptions(CLI::App& command, ColorSetOptions& options) {
     command.add_option(option.name, options.shading[i], Localized(option.japanese, option.english))
         ->check(NumberArgumentFrom(option.lowest, option.highest));
   }
+  AddLightnessOption(command, options.lightness);
   command.add_flag("--append", options.append,
                    Localized("OUTPUT のパレットを置き換えず、その後ろにカラーセットを追加します",
                              "add the color sets to the palette in OUTPUT instead of replacing "

@@ -12,17 +12,18 @@
 namespace tintfolio {
 
 // What the commands that make colour sets of bare colours take alike: the six shading numbers
-// each colour's shadow and shade are derived with, and whether the colour sets go after those of
-// the output palette instead of replacing it.
+// each colour's shadow and shade are derived with, the lightness model the tones match, and
+// whether the colour sets go after those of the output palette instead of replacing it.
 struct ColorSetOptions {
   std::array<std::string, 6> shading;  // as typed; empty for those not given
+  LightnessModel lightness = LightnessModel::kClassic;
   bool append = false;
 
   // The editor's start values, with the shading numbers given in their place.
   ToneParams Shading() const;
 };
 
-// The six shading options (--shadow-ratio, ...) and --append, bound to `options`.
+// The six shading options (--shadow-ratio, ...), --lightness and --append, bound to `options`.
 void AddColorSetOptions(CLI::App& command, ColorSetOptions& options);
 
 // Raises CLI::ValidationError naming `path` unless it names a native palette file (.tfp).

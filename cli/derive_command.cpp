@@ -6,6 +6,7 @@
 #include <string>
 
 #include "base/message_language.h"
+#include "cli/lightness_option.h"
 #include "cli/number_argument.h"
 #include "color/tones.h"
 
@@ -15,6 +16,7 @@ namespace {
 struct DeriveArguments {
   std::array<std::string, 9> words;
   bool anyFiniteValue = false;
+  LightnessModel lightness = LightnessModel::kClassic;
 };
 
 // What each parameter is, its unit and the range of its slider in the window.
@@ -75,8 +77,8 @@ void PrintTone(const char* name, const DerivedTone& tone) {
 
 }  // namespace
 
-void PrintDerivedTones(const ToneParams& params) {
-  const DerivedTones tones = DeriveTones(params);
+void PrintDerivedTones(const ToneParams& params, LightnessModel lightness) {
+  const DerivedTones tones = DeriveTones(params, lightness);
   PrintTone("surface", tones[kSurface]);
   PrintTone("shadow", tones[kShadow]);
   PrintTone("shade", tones[kShade]);
@@ -88,13 +90,14 @@ void AddDeriveCommand(CLI::App& app) {
       "derive",
       Localized(
           "9 つの色調パラメーターから表面・影・陰の色を求めます。\n"
-          "色ごとに NAME R G B GREY の 1 行を出力します。GREY はその色の輝度の段階です。\n"
+          "色ごとに NAME R G B GREY の 1 行を出力します。GREY はその色の輝度 (--lightness\n"
+          "の明るさ) の段階です。\n"
           "輝度・比・彩度は、ウィンドウがパーセントで示す値を割合で指定します (95% なら\n"
           "0.95)。範囲はウィンドウのスライダーのもので、--free を付ければ有限の数ならどれでも\n"
           "受け付けます。",
           "Derive the surface, shadow and shade of nine tone parameters.\n"
           "Prints one line per tone: NAME R G B GREY, where GREY is the level of the tone's "
-          "luminance.\n"
+          "luminance\n(its lightness under --lightness).\n"
           "Luminances, ratios and saturations are fractions where the window shows percent "
           "(0.95\nfor 95%). The ranges are those of the window's sliders; with --free, any "
           "finite number\nis taken."));
@@ -109,9 +112,10 @@ void AddDeriveCommand(CLI::App& app) {
   command->add_flag("--free", arguments->anyFiniteValue,
                     Localized("スライダーの範囲の外の値も受け付けます",
                               "take values outside the sliders' ranges too"));
+  AddLightnessOption(*command, arguments->lightness);
   command->callback([arguments] {
     if (!arguments->anyFiniteValue) RequireSliderRanges(*arguments);
-    PrintDerivedTones(ParamsFrom(*arguments));
+    PrintDerivedTones(ParamsFrom(*arguments), arguments->lightness);
   });
 }
 

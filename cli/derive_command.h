@@ -10,7 +10,7 @@ namespace tintfolio {
 void AddDeriveCommand(CLI::App& app);
 
 // The lines `derive` prints for these parameters: NAME R G B GREY for the surface, the shadow and
-// the shade.
-void PrintDerivedTones(const ToneParams& params);
+// the shade, matching the lightness of `lightness`.
+void PrintDerivedTones(const ToneParams& params, LightnessModel lightness);
 
 }  // namespace tintfolio

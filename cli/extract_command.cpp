@@ -44,8 +44,9 @@ std::string FewerColorsNote(const std::string& picture, std::size_t found, int a
 // that cannot be read leaves it as it was.
 void RunExtract(const ExtractArguments& arguments) {
   CheckPaletteOutputName(arguments.output);
-  const std::vector<ColorSet> sets = ExtractedColorSets(
-      ReadPicture(arguments.picture), arguments.count, arguments.options.Shading());
+  const std::vector<ColorSet> sets =
+      ExtractedColorSets(ReadPicture(arguments.picture), arguments.count,
+                         arguments.options.Shading(), arguments.options.lightness);
   if (sets.empty()) throw NoColors(arguments.picture);
   WriteColorSets(arguments.output, sets, arguments.options.append);
   if (sets.size() < static_cast<std::size_t>(arguments.count)) {

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "base/message_language.h"
 #include "base/file_io.h"
+#include "base/message_language.h"
 #include "cli/color_set_output.h"
 #include "cli/progress_line.h"
 #include "cli/run_app.h"
@@ -49,17 +49,17 @@ void RunImport(const ImportArguments& arguments) {
   std::optional<ProgressLine> progress;
   std::size_t shownFile = inputs.size();
   const bool atTerminal = isatty(STDERR_FILENO) == 1;
-  const std::vector<ImportedPalette> imported = ImportFiles(
-      inputs, arguments.options.Shading(),
-      [&](std::size_t file, std::size_t done, std::size_t total) {
-        if (!atTerminal) return;
-        if (file != shownFile) {
-          progress.reset();
-          progress.emplace(std::cerr, inputs[file].string());
-          shownFile = file;
-        }
-        progress->Show(done, total);
-      });
+  const std::vector<ImportedPalette> imported =
+      ImportFiles(inputs, arguments.options.Shading(), arguments.options.lightness,
+                  [&](std::size_t file, std::size_t done, std::size_t total) {
+                    if (!atTerminal) return;
+                    if (file != shownFile) {
+                      progress.reset();
+                      progress.emplace(std::cerr, inputs[file].string());
+                      shownFile = file;
+                    }
+                    progress->Show(done, total);
+                  });
   progress.reset();
   std::vector<ColorSet> sets;
   for (const ImportedPalette& file : imported) {

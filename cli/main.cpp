@@ -1,6 +1,7 @@
 #include <CLI/CLI.hpp>
 
 #include "base/message_language.h"
+#include "cli/check_command.h"
 #include "cli/cli_language.h"
 #include "cli/derive_command.h"
 #include "cli/export_command.h"
@@ -18,6 +19,7 @@ int main(int argc, char** argv) {
       tintfolio::Localized("スクリプトやパイプラインから使う Tintfolio のカラーセットツール。",
                            "Tintfolio's color-set tools for scripts and pipelines."),
       "tintfolio-cli"};
+  tintfolio::AddCheckCommand(app);
   tintfolio::AddDeriveCommand(app);
   tintfolio::AddExportCommand(app);
   tintfolio::AddExtractCommand(app);

@@ -8,6 +8,7 @@
 
 #include "base/message_language.h"
 #include "cli/derive_command.h"
+#include "cli/lightness_option.h"
 #include "color/color_text.h"
 #include "color/nearest_tone.h"
 
@@ -41,21 +42,28 @@ void PrintParams(const ToneParams& p) {
   std::cout << line << '\n';
 }
 
+struct MatchArguments {
+  std::vector<std::string> colors;
+  LightnessModel lightness = LightnessModel::kClassic;
+};
+
 // Each colour given sets its tone, in order; the tones not given keep the editor's start values.
-void RunMatch(const std::vector<std::string>& colors) {
+void RunMatch(const MatchArguments& arguments) {
   constexpr ToneIndex kTones[] = {kSurface, kShadow, kShade};
   ToneParams params;
-  for (std::size_t i = 0; i < colors.size(); ++i) {
-    params = FindNearestTone(params, kTones[i], *ParseColorText(colors[i])).params;
+  for (std::size_t i = 0; i < arguments.colors.size(); ++i) {
+    params = FindNearestTone(params, kTones[i], *ParseColorText(arguments.colors[i]),
+                             arguments.lightness)
+                 .params;
   }
   PrintParams(params);
-  PrintDerivedTones(params);
+  PrintDerivedTones(params, arguments.lightness);
 }
 
 }  // namespace
 
 void AddMatchCommand(CLI::App& app) {
-  auto colors = std::make_shared<std::vector<std::string>>();
+  auto arguments = std::make_shared<MatchArguments>();
   CLI::App* command = app.add_subcommand(
       "match",
       Localized(
@@ -68,14 +76,15 @@ void AddMatchCommand(CLI::App& app) {
           "derive's order, then the three lines derive prints for them. Colors are #RRGGBB,\n"
           "RRGGBB or rgb(r, g, b); a shadow or shade not given keeps the editor's start values."));
   command
-      ->add_option("SURFACE [SHADOW [SHADE]]", *colors,
+      ->add_option("SURFACE [SHADOW [SHADE]]", arguments->colors,
                    Localized("表面の色、影の色、陰の色 (影と陰は省略できます)",
                              "the surface's color, then the shadow's and the shade's, which may "
                              "be left out"))
       ->required()
       ->expected(1, 3)
       ->check(kColorArgument);
-  command->callback([colors] { RunMatch(*colors); });
+  AddLightnessOption(*command, arguments->lightness);
+  command->callback([arguments] { RunMatch(*arguments); });
 }
 
 }  // namespace tintfolio

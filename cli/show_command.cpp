@@ -26,10 +26,16 @@ std::string Levels(TColor color) {
          std::to_string(BlueOf(color));
 }
 
+// " lightness=oklab" for a set that is not classic, nothing for one that is.
+std::string LightnessText(LightnessModel model) {
+  if (model == LightnessModel::kClassic) return {};
+  return " lightness=" + std::string(LightnessModelName(model));
+}
+
 std::string SetDescription(const ColorSet& set) {
   const std::string name = set.name.empty() ? "" : ' ' + Cp932ToUtf8(set.name);
   return Levels(set.surfaceColor) + ' ' + Levels(set.shadowColor) + ' ' + Levels(set.shadeColor) +
-         name;
+         LightnessText(set.lightness) + name;
 }
 
 // Lists every line, also after one that does not parse; the count of those decides the result.
@@ -57,7 +63,7 @@ void RunShow(const std::string& path) {
   for (std::size_t i = 0; i < palette.schemeSlots.size(); ++i) {
     const SchemeSlot& slot = palette.schemeSlots[i];
     std::cout << "slot " << i << ' ' << Hex(slot.surfaceColor) << ' ' << Hex(slot.shadowColor)
-              << ' ' << Hex(slot.shadeColor) << '\n';
+              << ' ' << Hex(slot.shadeColor) << LightnessText(slot.lightness) << '\n';
   }
   const std::size_t failed = ListColorSets(input);
   if (failed > 0) {
@@ -79,6 +85,8 @@ void AddShowCommand(CLI::App& app) {
           "  background R G B\n"
           "  slot N 0xSURFACE 0xSHADOW 0xSHADE   (6 つのスロットそれぞれ。色は 0x00BBGGRR)\n"
           "  set N R,G,B R,G,B R,G,B NAME        (カラーセットそれぞれ: 表面、影、陰)\n"
+          "明るさの基準が輝度でないスロットとカラーセットは、色のあとに lightness=oklab\n"
+          "または lightness=cielab を示します。\n"
           "読み取れないカラーセットの行は 'set N error MESSAGE' と示し、MESSAGE でファイルの\n"
           "何行目かを伝えます。そのときは全部を一覧にしたあと、終了ステータスを 1 にします。\n"
           "名前の中の制御文字は \\x1b のようにエスケープして示します。",
@@ -86,6 +94,8 @@ void AddShowCommand(CLI::App& app) {
           "  background R G B\n"
           "  slot N 0xSURFACE 0xSHADOW 0xSHADE   (each of the six slots, colors as 0x00BBGGRR)\n"
           "  set N R,G,B R,G,B R,G,B NAME        (each color set: surface, shadow, shade)\n"
+          "A slot or set whose tones match another lightness than luma shows lightness=oklab or\n"
+          "lightness=cielab after its colors.\n"
           "A color-set line that does not parse is listed as 'set N error MESSAGE', the message\n"
           "naming its line in the file, and makes the exit status 1 once all are listed.\n"
           "Control characters in names are shown escaped, as \\x1b."));

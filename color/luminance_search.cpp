@@ -1,52 +1,16 @@
 #include "color/luminance_search.h"
 
+#include <cstdlib>
+
+#include "color/lightness_search.h"
+#include "color/nearest_candidate.h"
 #include "color/saturation_bounds.h"
 #include "color/search_grid.h"
 
 namespace tintfolio {
 namespace {
 
-constexpr int kWorseThanAnyDistance = 195075;  // 3 * 255 * 255
-
 int LevelOf(Rgb color) { return UnitToLevel(Luminance(color.r, color.g, color.b)); }
-
-int DistanceFrom(Rgb reference, Rgb candidate) {
-  return ColorDistance(UnitToLevel(static_cast<double>(reference.r) - candidate.r),
-                       UnitToLevel(static_cast<double>(reference.g) - candidate.g),
-                       UnitToLevel(static_cast<double>(reference.b) - candidate.b));
-}
-
-// Keeps the candidate that the literal scan keeps, whatever order the saturations come in: the
-// smallest distance, and of equal distances the lowest saturation index, then (each saturation
-// being searched in value order) the lowest value index. White counts as met before every grid
-// colour, so only a distance below the starting one displaces it.
-class NearestCandidate {
- public:
-  explicit NearestCandidate(Rgb reference) : reference_(reference) {}
-
-  void Offer(Rgb candidate, int saturationIndex) {
-    const int distance = DistanceFrom(reference_, candidate);
-    if (distance < bestDistance_ ||
-        (distance == bestDistance_ && saturationIndex < bestSaturationIndex_)) {
-      best_ = candidate;
-      bestDistance_ = distance;
-      bestSaturationIndex_ = saturationIndex;
-    }
-  }
-
-  // Whether a saturation whose colours are no nearer than the bound could still hold the answer.
-  bool CouldImprove(float distanceBound) const {
-    return distanceBound <= static_cast<float>(bestDistance_);
-  }
-
-  Rgb Best() const { return best_; }
-
- private:
-  Rgb reference_;
-  Rgb best_{1.0f, 1.0f, 1.0f};
-  int bestDistance_ = kWorseThanAnyDistance;
-  int bestSaturationIndex_ = -1;
-};
 
 // Searches exactly, one grid saturation at a time, the few saturations whose bound leaves them a
 // chance, starting with the one whose bound is lowest.
@@ -91,35 +55,68 @@ class PrunedSearch {
   NearestCandidate nearest_;
 };
 
-}  // namespace
-
-Rgb FindColorByLuminance(float h, float s, float y) {
-  const int target = UnitToLevel(y);
-  const Rgb reference = HsvToRgb(h, s, 1.0f);
-  // Below 0 a grid channel can fall as the value grows, which the bounds do not allow for.
-  if (!(h >= 0)) return FindColorByLuminanceReference(h, s, y);
-  return PrunedSearch(h, reference, target).Run();
+int GridLevel(float h, int i, int j, LightnessModel model) {
+  return UnitToLevel(Lightness(model, HsvToRgb(h, GridFraction(i), GridFraction(j))));
 }
 
-Rgb FindColorByLuminanceReference(float h, float s, float y) {
-  const int target = UnitToLevel(y);
-  const Rgb reference = HsvToRgb(h, s, 1.0f);
-  Rgb best{1.0f, 1.0f, 1.0f};
-  int bestDistance = kWorseThanAnyDistance;
-
+// The level nearest the target that a grid colour has, the lower of two equally near.
+int NearestGridLevel(float h, int target, LightnessModel model) {
+  int nearest = -1;
   for (int i = 0; i <= kGridSteps; ++i) {
-    const float saturation = GridFraction(i);
     for (int j = 0; j <= kGridSteps; ++j) {
-      const Rgb candidate = HsvToRgb(h, saturation, GridFraction(j));
-      if (UnitToLevel(Luminance(candidate.r, candidate.g, candidate.b)) != target) continue;
+      const int level = GridLevel(h, i, j, model);
+      const int gap = std::abs(level - target);
+      const int nearestGap = std::abs(nearest - target);
+      if (nearest < 0 || gap < nearestGap || (gap == nearestGap && level < nearest)) {
+        nearest = level;
+      }
+    }
+  }
+  return nearest;
+}
+
+struct ScanResult {
+  Rgb best{1.0f, 1.0f, 1.0f};
+  bool levelMet = false;
+};
+
+ScanResult ScanGrid(float h, float s, int target, LightnessModel model) {
+  const Rgb reference = HsvToRgb(h, s, 1.0f);
+  ScanResult result;
+  int bestDistance = kWorseThanAnyDistance;
+  for (int i = 0; i <= kGridSteps; ++i) {
+    for (int j = 0; j <= kGridSteps; ++j) {
+      if (GridLevel(h, i, j, model) != target) continue;
+      result.levelMet = true;
+      const Rgb candidate = HsvToRgb(h, GridFraction(i), GridFraction(j));
       const int distance = DistanceFrom(reference, candidate);
       if (distance < bestDistance) {
-        best = candidate;
+        result.best = candidate;
         bestDistance = distance;
       }
     }
   }
-  return best;
+  return result;
+}
+
+}  // namespace
+
+Rgb FindColorByLuminance(float h, float s, float y, LightnessModel model) {
+  const int target = UnitToLevel(y);
+  const Rgb reference = HsvToRgb(h, s, 1.0f);
+  // Below 0 a grid channel can fall as the value grows, which the bounds do not allow for.
+  if (!(h >= 0)) return FindColorByLuminanceReference(h, s, y, model);
+  if (model != LightnessModel::kClassic) {
+    return FindColorByPerceptualLightness(h, s, reference, target, model);
+  }
+  return PrunedSearch(h, reference, target).Run();
+}
+
+Rgb FindColorByLuminanceReference(float h, float s, float y, LightnessModel model) {
+  const int target = UnitToLevel(y);
+  const ScanResult scan = ScanGrid(h, s, target, model);
+  if (scan.levelMet || model == LightnessModel::kClassic) return scan.best;
+  return ScanGrid(h, s, NearestGridLevel(h, target, model), model).best;
 }
 
 }  // namespace tintfolio

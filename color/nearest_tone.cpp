@@ -6,6 +6,7 @@
 #include <optional>
 #include <vector>
 
+#include "color/grid_lightness.h"
 #include "color/saturation_bounds.h"
 #include "color/search_grid.h"
 #include "color/tone_pickup.h"
@@ -45,6 +46,61 @@ double LeastDistanceAtLevel(int level, double luminance) {
   const double gap = std::max(std::abs(level - luminance) - 1.0, 0.0);
   return gap * gap / (kSquaredWeights * (1 + 1e-6));
 }
+
+// How near to the given colour a colour of each lightness level can lie, in the model the tones
+// are derived in.
+class LevelReach {
+ public:
+  LevelReach(TColor given, LightnessModel model) : given_(given), model_(model) {
+    if (model == LightnessModel::kClassic) {
+      luminance_ = LuminanceLevel(given);
+      own_ = std::clamp(static_cast<int>(luminance_ + 0.5), 0, 255);
+    } else {
+      own_ = std::clamp(UnitToLevel(Lightness(model, given)), 0, 255);
+    }
+  }
+
+  // The level of the given colour itself.
+  int Own() const { return own_; }
+
+  // A lower bound on the distance from the given colour of every colour of the level.
+  double LeastDistance(int level) {
+    if (model_ == LightnessModel::kClassic) return LeastDistanceAtLevel(level, luminance_);
+    int reach = 0;
+    while (!WithinReach(reach, level)) ++reach;
+    return static_cast<double>(reach) * reach;
+  }
+
+ private:
+  // Whether a colour whose channels, rounded to levels, all lie within `reach` of the given
+  // colour's can have the level. Its channels lie within reach + 0.5 levels, and the lightness
+  // grows with every channel, so its level lies between those of the given colour moved that far
+  // down and up on every channel. A level beyond that span is `reach` + 1 or more away on some
+  // channel.
+  bool WithinReach(int reach, int level) {
+    while (static_cast<int>(lowest_.size()) <= reach) {
+      const double shift = lowest_.size() + 0.5;
+      lowest_.push_back(LevelShiftedBy(-shift));
+      highest_.push_back(LevelShiftedBy(shift));
+    }
+    return lowest_[reach] <= level && level <= highest_[reach];
+  }
+
+  int LevelShiftedBy(double levels) const {
+    const auto channel = [levels](int level) {
+      return static_cast<float>(std::clamp((level + levels) / 255, 0.0, 1.0));
+    };
+    return UnitToLevel(Lightness(
+        model_, Rgb{channel(RedOf(given_)), channel(GreenOf(given_)), channel(BlueOf(given_))}));
+  }
+
+  TColor given_;
+  LightnessModel model_;
+  double luminance_ = 0;  // classic only: the given colour's luminance in levels
+  int own_ = 0;
+  std::vector<int> lowest_;
+  std::vector<int> highest_;
+};
 
 // One tone's three numbers in the parameters' own terms: the surface's luminance, hue and
 // saturation, or a relative tone's ratio and offsets.
@@ -333,9 +389,9 @@ class LevelSweep {
 
 class NearestToneSearch {
  public:
-  NearestToneSearch(const ToneParams& params, ToneIndex tone, TColor color)
-      : tone_(tone), given_(color), frame_(params, tone) {
-    const ToneParams picked = PickTone(params, tone, color);
+  NearestToneSearch(const ToneParams& params, ToneIndex tone, TColor color, LightnessModel model)
+      : tone_(tone), given_(color), model_(model), frame_(params, tone), reach_(color, model) {
+    const ToneParams picked = PickTone(params, tone, color, model);
     const ToneNumbers pickedNumbers = NumbersOf(picked, tone);
     const DerivedTone pickedTarget = frame_.Target(pickedNumbers);
     pickedLevel_ = UnitToLevel(pickedTarget.y);
@@ -372,7 +428,7 @@ class NearestToneSearch {
   };
 
   TColor ColorOf(const ToneParams& params) const {
-    return ColorFromRgb(DeriveTones(params)[tone_].color);
+    return ColorFromRgb(DeriveTones(params, model_)[tone_].color);
   }
 
   SaturationPoint PointAt(float s) const {
@@ -391,18 +447,17 @@ class NearestToneSearch {
   // The least distance a level allows grows with its gap on either side, so once neither side
   // can hold a nearer colour no farther level can.
   void SearchLevels() {
-    const double luminance = LuminanceLevel(given_);
-    const int own = std::clamp(static_cast<int>(luminance + 0.5), 0, 255);
+    const int own = reach_.Own();
     for (int gap = 0;; ++gap) {
-      bool searched = SearchLevelIfNearer(own + gap, luminance);
-      if (gap > 0) searched = SearchLevelIfNearer(own - gap, luminance) || searched;
+      bool searched = SearchLevelIfNearer(own + gap);
+      if (gap > 0) searched = SearchLevelIfNearer(own - gap) || searched;
       if (!searched) return;
     }
   }
 
-  bool SearchLevelIfNearer(int level, double luminance) {
+  bool SearchLevelIfNearer(int level) {
     if (level < 0 || level > 255) return false;
-    if (LeastDistanceAtLevel(level, luminance) > best_.distance) return false;
+    if (reach_.LeastDistance(level) > best_.distance) return false;
     SearchLevel(level);
     return true;
   }
@@ -414,7 +469,9 @@ class NearestToneSearch {
     const int levelGap = std::abs(level - pickedLevel_);
     const std::vector<Candidate> candidates = CandidatesAt(level);
     if (candidates.empty()) {
-      OfferWhite(numbers, levelGap);
+      // The classic search gives white for a level no grid colour has; the others search the
+      // nearest level one has, whose colours that level's own search offers.
+      if (model_ == LightnessModel::kClassic) OfferWhite(numbers, levelGap);
       return;
     }
     // The nearest few candidates usually hold the answer, and the fewer are near, the faster a
@@ -475,6 +532,13 @@ class NearestToneSearch {
   }
 
   std::vector<Candidate> CandidatesAt(int level) const {
+    if (model_ != LightnessModel::kClassic) {
+      std::vector<Candidate> candidates;
+      for (const Rgb& color : GridLightness(hue_, model_).ColorsOfLevel(level)) {
+        candidates.push_back({color, SquaredDistance(ColorFromRgb(color), given_)});
+      }
+      return candidates;
+    }
     const SaturationBounds bounds = BoundSaturations(hue_, {1.0f, 1.0f, 1.0f}, level);
     const HueSector sector = SplitHue(hue_);
     std::vector<Candidate> candidates;
@@ -491,7 +555,9 @@ class NearestToneSearch {
 
   ToneIndex tone_;
   TColor given_;
+  LightnessModel model_;
   ToneFrame frame_;
+  LevelReach reach_;
   int pickedLevel_ = 0;
   float pickedY_ = 0;
   float pickedSat_ = 0;
@@ -503,8 +569,9 @@ class NearestToneSearch {
 
 }  // namespace
 
-NearestTone FindNearestTone(const ToneParams& params, ToneIndex tone, TColor color) {
-  return NearestToneSearch(params, tone, color).Result();
+NearestTone FindNearestTone(const ToneParams& params, ToneIndex tone, TColor color,
+                            LightnessModel model) {
+  return NearestToneSearch(params, tone, color, model).Result();
 }
 
 }  // namespace tintfolio

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "color/color_math.h"
+#include "color/lightness.h"
 #include "color/tones.h"
 
 namespace tintfolio {
@@ -22,6 +23,8 @@ struct NearestTone {
 // pickup's, so the result is never farther than the pickup's. A shadow or shade brighter than the
 // tone before it takes a luminance ratio above 1; a tone whose numbers are no numbers (NaN) keeps
 // the pickup's.
-NearestTone FindNearestTone(const ToneParams& params, ToneIndex tone, TColor color);
+// The tones are derived, and the pickup takes the luminance, in the lightness of `model`.
+NearestTone FindNearestTone(const ToneParams& params, ToneIndex tone, TColor color,
+                            LightnessModel model = LightnessModel::kClassic);
 
 }  // namespace tintfolio

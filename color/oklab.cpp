@@ -4,19 +4,16 @@
 #include <array>
 #include <cmath>
 
+#include "color/lightness.h"
+
 namespace tintfolio {
 namespace {
-
-double LinearFromEncoded(double level) {
-  const double c = level / 255.0;
-  return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-}
 
 // Each of the 256 levels, converted once.
 const std::array<double, 256>& LinearLevels() {
   static const std::array<double, 256> levels = [] {
     std::array<double, 256> table{};
-    for (int level = 0; level < 256; ++level) table[level] = LinearFromEncoded(level);
+    for (int level = 0; level < 256; ++level) table[level] = LinearFromEncoded(level / 255.0);
     return table;
   }();
   return levels;
@@ -32,17 +29,21 @@ int EncodedLevel(double linear) {
 
 }  // namespace
 
-OkLab SrgbToOkLab(TColor color) {
-  const std::array<double, 256>& linear = LinearLevels();
-  const double r = linear[RedOf(color)];
-  const double g = linear[GreenOf(color)];
-  const double b = linear[BlueOf(color)];
-  const double l = std::cbrt(0.4122214708 * r + 0.5363325363 * g + 0.0514459929 * b);
-  const double m = std::cbrt(0.2119034982 * r + 0.6806995451 * g + 0.1073969566 * b);
-  const double s = std::cbrt(0.0883024619 * r + 0.2817188376 * g + 0.6299787005 * b);
-  return {0.2104542553 * l + 0.7936177850 * m - 0.0040720468 * s,
+OkLab OkLabOfLinear(double r, double g, double b) {
+  const auto cone = [r, g, b](const double(&row)[3]) {
+    return std::cbrt(row[0] * r + row[1] * g + row[2] * b);
+  };
+  const double l = cone(kOkLabLms[0]);
+  const double m = cone(kOkLabLms[1]);
+  const double s = cone(kOkLabLms[2]);
+  return {kOkLabLWeights[0] * l + kOkLabLWeights[1] * m + kOkLabLWeights[2] * s,
           1.9779984951 * l - 2.4285922050 * m + 0.4505937099 * s,
           0.0259040371 * l + 0.7827717662 * m - 0.8086757660 * s};
+}
+
+OkLab SrgbToOkLab(TColor color) {
+  const std::array<double, 256>& linear = LinearLevels();
+  return OkLabOfLinear(linear[RedOf(color)], linear[GreenOf(color)], linear[BlueOf(color)]);
 }
 
 TColor OkLabToSrgb(const OkLab& lab) {

@@ -13,6 +13,16 @@ struct OkLab {
   friend bool operator==(const OkLab&, const OkLab&) = default;
 };
 
+// The published matrix from linear sRGB to the LMS cone responses, and the weights of OKLab's L
+// over the cube roots of those.
+inline constexpr double kOkLabLms[3][3] = {{0.4122214708, 0.5363325363, 0.0514459929},
+                                           {0.2119034982, 0.6806995451, 0.1073969566},
+                                           {0.0883024619, 0.2817188376, 0.6299787005}};
+inline constexpr double kOkLabLWeights[3] = {0.2104542553, 0.7936177850, -0.0040720468};
+
+// The place in OKLab of linear-light channels, through the published LMS matrices and cube roots.
+OkLab OkLabOfLinear(double r, double g, double b);
+
 // The sRGB colour's place in OKLab, through linear light and the published LMS matrices.
 OkLab SrgbToOkLab(TColor color);
 

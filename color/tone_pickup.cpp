@@ -14,12 +14,12 @@ struct PickedTone {
 
 float Unit(int level) { return static_cast<float>(level / 255.0); }
 
-PickedTone ToneOf(TColor color) {
+PickedTone ToneOf(TColor color, LightnessModel model) {
   const float r = Unit(RedOf(color));
   const float g = Unit(GreenOf(color));
   const float b = Unit(BlueOf(color));
   const Hsv hsv = RgbToHsv(r, g, b);
-  return {static_cast<float>(Luminance(r, g, b)), hsv.h,
+  return {static_cast<float>(Lightness(model, Rgb{r, g, b})), hsv.h,
           static_cast<float>(static_cast<double>(hsv.s) * hsv.v)};
 }
 
@@ -48,8 +48,8 @@ float ShadowHue(float surfaceHue, float shadowHueOffset) {
 
 }  // namespace
 
-ToneParams PickSurface(const ToneParams& params, TColor color) {
-  const PickedTone picked = ToneOf(color);
+ToneParams PickSurface(const ToneParams& params, TColor color, LightnessModel model) {
+  const PickedTone picked = ToneOf(color, model);
   ToneParams result = params;
   result.surfaceY = picked.y;
   result.surfaceHue = picked.hue;
@@ -57,8 +57,8 @@ ToneParams PickSurface(const ToneParams& params, TColor color) {
   return result;
 }
 
-ToneParams PickShadow(const ToneParams& params, TColor color) {
-  const PickedTone picked = ToneOf(color);
+ToneParams PickShadow(const ToneParams& params, TColor color, LightnessModel model) {
+  const PickedTone picked = ToneOf(color, model);
   ToneParams result = params;
   result.shadowYRatio = LuminanceRatio(picked.y, params.surfaceY);
   result.shadowHueOffset = HueOffset(picked.hue, params.surfaceHue);
@@ -67,8 +67,8 @@ ToneParams PickShadow(const ToneParams& params, TColor color) {
   return result;
 }
 
-ToneParams PickShade(const ToneParams& params, TColor color) {
-  const PickedTone picked = ToneOf(color);
+ToneParams PickShade(const ToneParams& params, TColor color, LightnessModel model) {
+  const PickedTone picked = ToneOf(color, model);
   const float shadowY =
       static_cast<float>(static_cast<double>(params.surfaceY) * params.shadowYRatio);
   const float shadowSat =
@@ -82,14 +82,14 @@ ToneParams PickShade(const ToneParams& params, TColor color) {
   return result;
 }
 
-ToneParams PickTone(const ToneParams& params, ToneIndex tone, TColor color) {
+ToneParams PickTone(const ToneParams& params, ToneIndex tone, TColor color, LightnessModel model) {
   switch (tone) {
     case kSurface:
-      return PickSurface(params, color);
+      return PickSurface(params, color, model);
     case kShadow:
-      return PickShadow(params, color);
+      return PickShadow(params, color, model);
     default:
-      return PickShade(params, color);
+      return PickShade(params, color, model);
   }
 }
 

@@ -34,9 +34,9 @@ DerivedTones DeriveToneTargets(const ToneParams& p) {
   return tones;
 }
 
-DerivedTones DeriveTones(const ToneParams& p) {
+DerivedTones DeriveTones(const ToneParams& p, LightnessModel model) {
   DerivedTones tones = DeriveToneTargets(p);
-  for (DerivedTone& tone : tones) tone.color = FindColorByLuminance(tone.h, tone.s, tone.y);
+  for (DerivedTone& tone : tones) tone.color = FindColorByLuminance(tone.h, tone.s, tone.y, model);
   return tones;
 }
 

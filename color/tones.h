@@ -3,6 +3,7 @@
 #include <array>
 
 #include "color/color_math.h"
+#include "color/lightness.h"
 
 namespace tintfolio {
 
@@ -28,6 +29,7 @@ struct SchemeSlot {
   TColor shadowColor = 0xA0A0A0;
   TColor shadeColor = 0xC0C0C0;
   ToneParams params;
+  LightnessModel lightness = LightnessModel::kClassic;
   friend bool operator==(const SchemeSlot&, const SchemeSlot&) = default;
 };
 
@@ -48,8 +50,9 @@ using DerivedTones = std::array<DerivedTone, 3>;  // surface, shadow, shade
 // Each tone's luminance, hue and saturation, the shadow's and the shade's after the wrap and the
 // bound, without searching their colours (each colour is left black).
 DerivedTones DeriveToneTargets(const ToneParams& params);
-// DeriveToneTargets with the colour of each found.
-DerivedTones DeriveTones(const ToneParams& params);
+// DeriveToneTargets with the colour of each found, matching the lightness of `model`: each
+// tone's y is a lightness in that model.
+DerivedTones DeriveTones(const ToneParams& params, LightnessModel model = LightnessModel::kClassic);
 
 void ResetSlots(SchemeSlots& slots);
 

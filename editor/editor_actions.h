@@ -60,6 +60,7 @@ enum class EditorAction {
   kProtanVision,
   kDeutanVision,
   kTritanVision,
+  kValueView,
   kSavePaletteSheet,
   kMatchPickedColors,
   kDuplicateColorSet,
@@ -70,7 +71,7 @@ enum class EditorAction {
   kAbout,
   kShortcuts,
 };
-inline constexpr int kEditorActionCount = 41;
+inline constexpr int kEditorActionCount = 42;
 
 // What the actions' commands act on.
 struct EditorCommands {

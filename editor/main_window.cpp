@@ -24,6 +24,7 @@
 #include "editor/commands/session_recovery.h"
 #include "editor/commands/tone_clipboard_commands.h"
 #include "editor/editor_actions.h"
+#include "editor/lightness_choice.h"
 #include "editor/panels/palette_panel.h"
 #include "editor/panels/panel_parts.h"
 #include "editor/panels/preview_panel.h"
@@ -50,6 +51,7 @@ MainWindow::MainWindow(std::unique_ptr<Desktop> desktop)
       files_(document_, toneEditor_, *desktop_, this),
       history_(toneEditor_, document_),
       imports_(history_, toneEditor_, document_, *desktop_, this) {
+  toneEditor_.SetLightness(RememberedLightness());
   setWindowTitle(QStringLiteral("Tintfolio"));
   setAcceptDrops(true);
   setPalette(style()->standardPalette());

@@ -110,7 +110,7 @@ std::vector<ImportedPalette> PaletteImport::ImportWithProgress(
     const std::vector<std::filesystem::path>& files) {
   const std::unique_ptr<TaskProgress> progress =
       desktop_.StartProgress(owner_, tr("パレットを読み込んでいます..."));
-  return tintfolio::ImportFiles(files, editor_.params(),
+  return tintfolio::ImportFiles(files, editor_.params(), editor_.lightness(),
                                 [&progress](std::size_t, std::size_t done, std::size_t total) {
                                   if (!progress->Advance(done, total)) throw ImportCancelled();
                                 });

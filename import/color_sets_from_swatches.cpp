@@ -45,22 +45,26 @@ std::vector<PlannedSet> PlanSets(const std::vector<ImportedSwatch>& swatches) {
 
 // A colour set's colours and numbers, without its name.
 ColorSet TonesOfExportedSet(const ImportedSwatch& surface, const ImportedSwatch& shadow,
-                            const ImportedSwatch& shade) {
+                            const ImportedSwatch& shade, LightnessModel lightness) {
   ColorSet set;
+  set.lightness = lightness;
   set.surfaceColor = ColorOf(surface);
   set.shadowColor = ColorOf(shadow);
   set.shadeColor = ColorOf(shade);
-  const ToneParams withSurface = FindNearestTone({}, kSurface, set.surfaceColor).params;
-  const ToneParams withShadow = FindNearestTone(withSurface, kShadow, set.shadowColor).params;
-  set.params = FindNearestTone(withShadow, kShade, set.shadeColor).params;
+  const ToneParams withSurface = FindNearestTone({}, kSurface, set.surfaceColor, lightness).params;
+  const ToneParams withShadow =
+      FindNearestTone(withSurface, kShadow, set.shadowColor, lightness).params;
+  set.params = FindNearestTone(withShadow, kShade, set.shadeColor, lightness).params;
   return set;
 }
 
-ColorSet TonesOfBaseColor(const ImportedSwatch& swatch, const ToneParams& shading) {
+ColorSet TonesOfBaseColor(const ImportedSwatch& swatch, const ToneParams& shading,
+                          LightnessModel lightness) {
   ColorSet set;
+  set.lightness = lightness;
   set.surfaceColor = ColorOf(swatch);
-  set.params = FindNearestTone(shading, kSurface, set.surfaceColor).params;
-  const DerivedTones tones = DeriveTones(set.params);
+  set.params = FindNearestTone(shading, kSurface, set.surfaceColor, lightness).params;
+  const DerivedTones tones = DeriveTones(set.params, lightness);
   set.shadowColor = ColorFromRgb(tones[kShadow].color);
   set.shadeColor = ColorFromRgb(tones[kShade].color);
   return set;
@@ -91,15 +95,16 @@ class ColorSetBuilder {
 }  // namespace
 
 ImportedColorSets ColorSetsFromSwatches(const std::vector<ImportedSwatch>& swatches,
-                                        const ToneParams& shading, const ImportProgress& progress) {
+                                        const ToneParams& shading, LightnessModel lightness,
+                                        const ImportProgress& progress) {
   const std::vector<PlannedSet> plan = PlanSets(swatches);
   std::vector<ColorSet> tones(plan.size());
   ForEachInParallel(
       plan.size(),
       [&](std::size_t i) {
         const ImportedSwatch* first = &swatches[plan[i].first];
-        tones[i] = plan[i].exported ? TonesOfExportedSet(first[0], first[1], first[2])
-                                    : TonesOfBaseColor(first[0], shading);
+        tones[i] = plan[i].exported ? TonesOfExportedSet(first[0], first[1], first[2], lightness)
+                                    : TonesOfBaseColor(first[0], shading, lightness);
       },
       [&](std::size_t done) {
         if (progress) progress(done, plan.size());

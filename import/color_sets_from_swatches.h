@@ -21,7 +21,8 @@ struct ImportedColorSets {
 // the numbers of the nearest surface, shadow and shade to them. Any other swatch becomes a colour
 // set of its name (its colour as "#RRGGBB" when it has none) whose surface is exactly its colour:
 // its parameters are those of the nearest surface to it with the shadow and shade numbers of
-// `shading`, and its shadow and shade are derived from them.
+// `shading`, and its shadow and shade are derived from them. Every set's tones match the
+// lightness of `lightness`.
 // Told now and then how many of how many colour sets are made. Finding the nearest tones takes a
 // while for a large palette, which is why the sets are made on all the processor's threads; a
 // progress that throws ends the import with nothing made.
@@ -29,6 +30,7 @@ using ImportProgress = std::function<void(std::size_t done, std::size_t total)>;
 
 ImportedColorSets ColorSetsFromSwatches(const std::vector<ImportedSwatch>& swatches,
                                         const ToneParams& shading,
+                                        LightnessModel lightness = LightnessModel::kClassic,
                                         const ImportProgress& progress = {});
 
 }  // namespace tintfolio

@@ -66,21 +66,22 @@ SwatchList ReadSwatches(const std::filesystem::path& path) {
 }
 
 ImportedPalette ColorSetsOf(const SwatchList& swatches, const ToneParams& shading,
-                            const ImportProgress& progress) {
-  ImportedColorSets imported = ColorSetsFromSwatches(swatches.swatches, shading, progress);
+                            LightnessModel lightness, const ImportProgress& progress) {
+  ImportedColorSets imported =
+      ColorSetsFromSwatches(swatches.swatches, shading, lightness, progress);
   return {std::move(imported.sets), swatches.notes, imported.renamedCount, imported.shortenedCount};
 }
 
 }  // namespace
 
 ImportedPalette ImportFile(const std::filesystem::path& path, const ToneParams& shading,
-                           const ImportProgress& progress) {
-  return ColorSetsOf(ReadSwatches(path), shading, progress);
+                           LightnessModel lightness, const ImportProgress& progress) {
+  return ColorSetsOf(ReadSwatches(path), shading, lightness, progress);
 }
 
 // Every file is read, and the colours counted, before the nearest tones of any are sought.
 std::vector<ImportedPalette> ImportFiles(std::span<const std::filesystem::path> paths,
-                                         const ToneParams& shading,
+                                         const ToneParams& shading, LightnessModel lightness,
                                          const ImportFilesProgress& progress) {
   std::vector<SwatchList> files;
   std::size_t colors = 0;
@@ -94,7 +95,7 @@ std::vector<ImportedPalette> ImportFiles(std::span<const std::filesystem::path> 
     const ImportProgress fileProgress = [&progress, file](std::size_t done, std::size_t total) {
       if (progress) progress(file, done, total);
     };
-    palettes.push_back(ColorSetsOf(files[file], shading, fileProgress));
+    palettes.push_back(ColorSetsOf(files[file], shading, lightness, fileProgress));
   }
   return palettes;
 }

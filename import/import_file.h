@@ -25,15 +25,18 @@ struct ImportedPalette {
 // `shading` and `progress`). Raises Error when neither names a readable type, CannotOpenError when
 // the file cannot be read and DamagedFileError when it is damaged.
 ImportedPalette ImportFile(const std::filesystem::path& path, const ToneParams& shading,
+                           LightnessModel lightness = LightnessModel::kClassic,
                            const ImportProgress& progress = {});
 
 // How far the import of the file at this index of the paths has come.
-using ImportFilesProgress = std::function<void(std::size_t file, std::size_t done, std::size_t total)>;
+using ImportFilesProgress =
+    std::function<void(std::size_t file, std::size_t done, std::size_t total)>;
 
 // ImportFile of each path in order. Raises DamagedFileError naming the file at which the colours
 // together pass kMaxImportColors.
 std::vector<ImportedPalette> ImportFiles(std::span<const std::filesystem::path> paths,
                                          const ToneParams& shading,
+                                         LightnessModel lightness = LightnessModel::kClassic,
                                          const ImportFilesProgress& progress = {});
 
 // Raises Error naming the file and its type when its content shows a palette of another

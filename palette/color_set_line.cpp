@@ -69,6 +69,9 @@ class FieldReader {
  public:
   explicit FieldReader(std::string_view line) : rest_(line) {}
 
+  // Whether an empty field comes next: a comma right after the last field read.
+  bool EmptyFieldAhead() const { return rest_.starts_with(",,"); }
+
   // The next field, or empty text when the line has no more.
   std::string_view Next() {
     const std::size_t start = rest_.find_first_not_of(',');
@@ -85,6 +88,15 @@ class FieldReader {
  private:
   std::string_view rest_;
 };
+
+// A field in quotes, for messages. Appended piece by piece: GCC 12 warns falsely (-Wrestrict)
+// about "'" + std::string.
+std::string Quoted(std::string_view field) {
+  std::string text = "'";
+  text += Cp932ToUtf8(field);
+  text += '\'';
+  return text;
+}
 
 // Hands out the number fields of a line one by one, counting them for messages.
 class NumberFields {
@@ -104,18 +116,19 @@ class NumberFields {
     return value;
   }
 
-  // The field after the numbers, where the name stands.
-  std::string_view Name() { return fields_.Next(); }
+  // The field after the numbers, where the name stands, and whether an empty field came first.
+  std::string_view Name() {
+    emptyBeforeName_ = fields_.EmptyFieldAhead();
+    return Next();
+  }
+  bool EmptyBeforeName() const { return emptyBeforeName_; }
+
+  // The next field after the name, or empty text when the line has no more.
+  std::string_view NextExtra() { return Next(); }
+
+  int Count() const { return count_; }
 
  private:
-  // Appended piece by piece: GCC 12 warns falsely (-Wrestrict) about "'" + std::string.
-  static std::string Quoted(std::string_view field) {
-    std::string text = "'";
-    text += Cp932ToUtf8(field);
-    text += '\'';
-    return text;
-  }
-
   std::uint32_t IntegerOf(std::string_view field) const {
     const std::optional<std::uint32_t> number = ParseInteger(field);
     if (!number) {
@@ -133,7 +146,47 @@ class NumberFields {
 
   FieldReader fields_;
   int count_ = 0;
+  bool emptyBeforeName_ = false;
 };
+
+// A field after the name: its key, its value for a set (none where the set has the default, so
+// that the field is left out) and how its value reads back.
+struct ExtraField {
+  std::string_view key;
+  std::optional<std::string_view> (*value)(const ColorSet& set);
+  bool (*read)(std::string_view value, ColorSet& set);
+};
+
+constexpr ExtraField kExtraFields[] = {
+    {"lightness",
+     [](const ColorSet& set) -> std::optional<std::string_view> {
+       if (set.lightness == LightnessModel::kClassic) return std::nullopt;
+       return LightnessModelName(set.lightness);
+     },
+     [](std::string_view value, ColorSet& set) {
+       const std::optional<LightnessModel> model = LightnessModelNamed(value);
+       if (model) set.lightness = *model;
+       return model.has_value();
+     }},
+};
+
+// The extra field that `field` holds, as key and value, or nothing when it holds none we know.
+const ExtraField* KnownExtraField(std::string_view field) {
+  const std::size_t equals = field.find('=');
+  if (equals == std::string_view::npos) return nullptr;
+  for (const ExtraField& extra : kExtraFields) {
+    if (extra.key == field.substr(0, equals)) return &extra;
+  }
+  return nullptr;
+}
+
+void ReadExtraField(std::string_view field, int number, ColorSet& set) {
+  const ExtraField* extra = KnownExtraField(field);
+  if (!extra || extra->read(field.substr(extra->key.size() + 1), set)) return;
+  throw ConversionError(Localized(Quoted(field) + " は読めない設定です",
+                                  Quoted(field) + " is not a setting this version reads"),
+                        number);
+}
 
 }  // namespace
 
@@ -159,7 +212,16 @@ std::string FormatColorSet(const ColorSet& set) {
   for (const auto field : kParameterFields) {
     AppendNumber(line, std::bit_cast<std::uint32_t>(set.params.*field));
   }
-  return line + set.name;
+  line += set.name;
+  for (const ExtraField& extra : kExtraFields) {
+    if (const std::optional<std::string_view> value = extra.value(set)) {
+      line += ',';
+      line += extra.key;
+      line += '=';
+      line += *value;
+    }
+  }
+  return line;
 }
 
 ColorSet ParseColorSet(std::string_view line) {
@@ -169,7 +231,15 @@ ColorSet ParseColorSet(std::string_view line) {
   set.shadowColor = fields.NextInteger();
   set.shadeColor = fields.NextInteger();
   for (const auto field : kParameterFields) set.params.*field = fields.NextParameter();
-  set.name = fields.Name();
+  const std::string_view name = fields.Name();
+  if (fields.EmptyBeforeName() && KnownExtraField(name)) {
+    ReadExtraField(name, fields.Count(), set);
+  } else {
+    set.name = name;
+  }
+  for (std::string_view field = fields.NextExtra(); !field.empty(); field = fields.NextExtra()) {
+    ReadExtraField(field, fields.Count(), set);
+  }
   return set;
 }
 

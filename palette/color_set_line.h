@@ -18,14 +18,24 @@ struct ColorSet {
   TColor shadeColor = 0;
   ToneParams params;
   std::string name;  // code page 932
+  LightnessModel lightness = LightnessModel::kClassic;
 };
 
 // Thirteen comma-separated fields: the three colours and the nine parameters as "0x" and eight
-// upper-case hex digits of their 32-bit patterns, then the name unchanged.
+// upper-case hex digits of their 32-bit patterns, then the name unchanged. What the thirteen
+// cannot hold follows the name as "key=value" fields, each written only where the set differs
+// from the default: "lightness=oklab" or "lightness=cielab". A reader that takes the name as the
+// field after the numbers and drops anything after a further comma reads such a line with the
+// same colours, numbers and name; only where the name is empty does it take the first extra
+// field ("lightness=oklab") for the name, since runs of commas separate like one.
 std::string FormatColorSet(const ColorSet& set);
 
 // Reads a line of FormatColorSet's form, also one written by hand: empty fields are skipped,
-// numbers follow ParseInteger, and the name ends at the next comma. Raises ConversionError
+// numbers follow ParseInteger, and the name ends at the next comma. An empty field right after
+// the numbers followed by a known "key=value" field is an empty name with its extra fields.
+// Extra fields of other keys, and fields that are no "key=value", are passed over; a known key
+// with a value it does not know raises ConversionError "'lightness=x' は …" naming the field.
+// Raises ConversionError
 // "'FIELD' は整数ではありません" ("'FIELD' is not an integer") for the first number field that is
 // not an integer, and "'FIELD' は有限の数ではありません" ("… is not a finite number") for a
 // parameter whose pattern is an infinity or NaN: no sound colour follows from those, so a line

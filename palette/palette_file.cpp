@@ -105,13 +105,13 @@ TColor BackgroundFrom(std::string_view line) {
 
 std::string SlotLine(const SchemeSlot& slot) {
   return FormatColorSet({slot.surfaceColor, slot.shadowColor, slot.shadeColor, slot.params,
-                         std::string(kSlotLineName)});
+                         std::string(kSlotLineName), slot.lightness});
 }
 
 SchemeSlot SlotFrom(std::string_view line, std::size_t number, const std::string& source) {
   try {
     const ColorSet set = ParseColorSet(line);
-    return {set.surfaceColor, set.shadowColor, set.shadeColor, set.params};
+    return {set.surfaceColor, set.shadowColor, set.shadeColor, set.params, set.lightness};
   } catch (const ConversionError& error) {
     const std::string line = std::to_string(number);
     throw NotPalette(source,

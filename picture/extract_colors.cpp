@@ -16,14 +16,14 @@ std::vector<TColor> ExtractColors(const QImage& picture, int count) {
 }
 
 std::vector<ColorSet> ExtractedColorSets(const QImage& picture, int count,
-                                         const ToneParams& shading) {
+                                         const ToneParams& shading, LightnessModel lightness) {
   std::vector<ImportedSwatch> swatches;
   for (const TColor color : ExtractColors(picture, count)) {
     swatches.push_back({HexColorText(color), static_cast<std::uint8_t>(RedOf(color)),
                         static_cast<std::uint8_t>(GreenOf(color)),
                         static_cast<std::uint8_t>(BlueOf(color))});
   }
-  return ColorSetsFromSwatches(swatches, shading).sets;
+  return ColorSetsFromSwatches(swatches, shading, lightness).sets;
 }
 
 }  // namespace tintfolio

@@ -21,8 +21,9 @@ std::vector<TColor> ExtractColors(const QImage& picture, int count);
 
 // The colour sets that extracting adds to a palette: one per colour of ExtractColors, named
 // "#RRGGBB", with the colour as its surface, shaded with the shadow and shade numbers of
-// `shading` as importing a colour is.
+// `shading` as importing a colour is, matching the lightness of `lightness`.
 std::vector<ColorSet> ExtractedColorSets(const QImage& picture, int count,
-                                         const ToneParams& shading);
+                                         const ToneParams& shading,
+                                         LightnessModel lightness = LightnessModel::kClassic);
 
 }  // namespace tintfolio

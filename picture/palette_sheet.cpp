@@ -53,11 +53,11 @@ void CheckSize(const SheetLayout& layout) {
 
 // The tones as the preview shows them for the set's parameters: surface, shadow, shade.
 std::array<TColor, 3> PreviewTonesOf(const ColorSet& set, bool inColor) {
-  const DerivedTones derived = DeriveTones(set.params);
+  const DerivedTones derived = DeriveTones(set.params, set.lightness);
   std::array<TColor, 3> tones{};
   for (int tone = kSurface; tone <= kShade; ++tone) {
-    tones[tone] =
-        inColor ? ColorFromRgb(derived[tone].color) : GreyColor(UnitToLevel(derived[tone].y));
+    tones[tone] = inColor ? ColorFromRgb(derived[tone].color)
+                          : GreyOfLightness(set.lightness, derived[tone].y);
   }
   return tones;
 }

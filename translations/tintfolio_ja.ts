@@ -33,6 +33,10 @@
         <source>貼り付け</source>
         <translation>貼り付け</translation>
     </message>
+    <message>
+        <source>L* %1, Lr (OKLab) %2, 輝度 %3</source>
+        <translation>L* %1, Lr (OKLab) %2, 輝度 %3</translation>
+    </message>
 </context>
 <context>
     <name>tintfolio::CommandLine</name>
@@ -186,6 +190,10 @@
     <message>
         <source>陰の色の入力</source>
         <translation>陰の色の入力</translation>
+    </message>
+    <message>
+        <source>明るさの基準の変更</source>
+        <translation>明るさの基準の変更</translation>
     </message>
 </context>
 <context>
@@ -355,6 +363,21 @@
     <message>
         <source>キー</source>
         <translation>キー</translation>
+    </message>
+    <message>
+        <source>明るさの基準</source>
+        <translation>明るさの基準</translation>
+    </message>
+    <message>
+        <source>輝度 (従来) は鮮やかな色ほど明るく見積もるので、同じ割合で暗くしても色相によって見た目の暗くなり方が違います。カラーセットごとに「明るさの基準」を OKLab か CIE L* にすると、輝度の代わりに見た目の明るさを合わせ、同じ光がどの色も同じだけ暗くします。「明度で見る」は色調をその明るさの灰色で表示します。</source>
+        <translation>輝度 (従来) は鮮やかな色ほど明るく見積もるので、同じ割合で暗くしても色相によって見た目の暗くなり方が違います。カラーセットごとに「明るさの基準」を OKLab か CIE L* にすると、輝度の代わりに見た目の明るさを合わせ、同じ光がどの色も同じだけ暗くします。「明度で見る」は色調をその明るさの灰色で表示します。</translation>
+    </message>
+</context>
+<context>
+    <name>tintfolio::LightnessModelBox</name>
+    <message>
+        <source>輝度 (従来)</source>
+        <translation>輝度 (従来)</translation>
     </message>
 </context>
 <context>
@@ -682,6 +705,14 @@
     <message>
         <source>Ctrl+クリック</source>
         <translation>Ctrl+クリック</translation>
+    </message>
+    <message>
+        <source>明度で見る(&amp;V)</source>
+        <translation>明度で見る(&amp;V)</translation>
+    </message>
+    <message>
+        <source>明るさの基準 :</source>
+        <translation>明るさの基準 :</translation>
     </message>
 </context>
 <context>
@@ -1103,6 +1134,10 @@
     <message>
         <source>%1の色 (#RRGGBB、RRGGBB、rgb(r, g, b) を入力して Enter: グリッドで最も近い色に)</source>
         <translation>%1の色 (#RRGGBB、RRGGBB、rgb(r, g, b) を入力して Enter: グリッドで最も近い色に)</translation>
+    </message>
+    <message>
+        <source>色合わせで揃える明るさ: 輝度 (従来) は鮮やかな色を明るく見積もり、OKLab と CIE L* は見た目の明るさに揃える</source>
+        <translation>色合わせで揃える明るさ: 輝度 (従来) は鮮やかな色を明るく見積もり、OKLab と CIE L* は見た目の明るさに揃える</translation>
     </message>
 </context>
 <context>

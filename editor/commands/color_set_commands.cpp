@@ -30,7 +30,7 @@ void ColorSetCommands::Add() {
   const ToneColors& tones = editor_.tones();
   const ColorSetNameEdit& name = *panel_.nameEdit();
   const ColorSet set{tones.colors[kSurface], tones.colors[kShadow], tones.colors[kShade],
-                     editor_.params(), name.nameBytes()};
+                     editor_.params(),       name.nameBytes(),      editor_.lightness()};
   history_.AddColorSet(FormatColorSet(set), panel_.selectedRow());
   const QString replaced = CharacterList(UnstorableCharacters(name.text()));
   if (replaced.isEmpty()) return;
@@ -67,7 +67,7 @@ void ColorSetCommands::Recall(int row) {
   const ColorSet set = ParseListLine(document_.line(row), static_cast<std::size_t>(row));
   history_.EditTones(
       QString::fromUtf8(QT_TRANSLATE_NOOP("tintfolio::EditHistory", "カラーセットの呼び出し")),
-      [this, &set] { editor_.SetParams(set.params); });
+      [this, &set] { editor_.SetColorSet(set.params, set.lightness); });
   panel_.nameEdit()->SetNameBytes(set.name);
 }
 

@@ -92,7 +92,8 @@ void ReferencePictureCommands::Extract(int selectedRow) {
                     .toStdString());
   }
   std::vector<std::string> lines;
-  for (const ColorSet& set : ExtractedColorSets(panel_.picture(), *count, editor_.params())) {
+  for (const ColorSet& set :
+       ExtractedColorSets(panel_.picture(), *count, editor_.params(), editor_.lightness())) {
     lines.push_back(FormatColorSet(set));
   }
   if (lines.empty()) {

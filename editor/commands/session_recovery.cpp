@@ -79,8 +79,8 @@ void SessionRecovery::Restore(const LeftRecovery& left) {
   const Recovery recovery = RecoveryStore::Load(taken.path);
   document_.Load(recovery.palette.lines, recovery.fileName);
   document_.MarkModified();
-  editor_.Restore({recovery.params, recovery.palette.schemeSlots, recovery.currentSlot,
-                   recovery.palette.background});
+  editor_.Restore({recovery.params, recovery.lightness, recovery.palette.schemeSlots,
+                   recovery.currentSlot, recovery.palette.background});
   if (KeepUnsaved()) store_.Drop(taken.path);
 }
 
@@ -147,7 +147,7 @@ bool SessionRecovery::KeepUnsaved() {
     return true;
   }
   try {
-    store_.Save({document_.fileName(), editor_.params(), editor_.currentSlot(),
+    store_.Save({document_.fileName(), editor_.params(), editor_.lightness(), editor_.currentSlot(),
                  document_.ToFile(editor_.background(), editor_.schemeSlots())});
     keepFailure_.clear();
     return true;

@@ -47,9 +47,9 @@ int SlotFrom(std::string_view line) {
   return slot;
 }
 
-ToneParams ParamsFrom(std::string_view line) {
+ColorSet EditedSetFrom(std::string_view line) {
   try {
-    return ParseColorSet(line).params;
+    return ParseColorSet(line);
   } catch (const ConversionError&) {
     throw Damaged("parameters");
   }
@@ -62,7 +62,7 @@ std::string WriteRecovery(const Recovery& recovery) {
   bytes += '\n';
   bytes += recovery.fileName.toUtf8().toPercentEncoding().toStdString() + '\n';
   bytes += std::to_string(recovery.currentSlot) + '\n';
-  bytes += FormatColorSet({0, 0, 0, recovery.params, {}}) + '\n';
+  bytes += FormatColorSet({0, 0, 0, recovery.params, {}, recovery.lightness}) + '\n';
   return bytes + WritePaletteFile(recovery.palette);
 }
 
@@ -74,7 +74,9 @@ Recovery ReadRecovery(std::string_view bytes) {
   recovery.fileName =
       QString::fromUtf8(QByteArray::fromPercentEncoding(QByteArray(name.data(), name.size())));
   recovery.currentSlot = SlotFrom(TakeLine(rest, "slot"));
-  recovery.params = ParamsFrom(TakeLine(rest, "parameters"));
+  const ColorSet edited = EditedSetFrom(TakeLine(rest, "parameters"));
+  recovery.params = edited.params;
+  recovery.lightness = edited.lightness;
   try {
     recovery.palette = ReadPaletteFile(rest);
   } catch (const Error&) {

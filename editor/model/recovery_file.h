@@ -15,10 +15,12 @@ class QLockFile;
 namespace tintfolio {
 
 // What the editor keeps of unsaved work: the palette as its native file holds it, the name of
-// the file it belongs to, the parameters being edited and the current slot.
+// the file it belongs to, the parameters being edited with their lightness model and the current
+// slot.
 struct Recovery {
   QString fileName;  // empty while untitled
   ToneParams params;
+  LightnessModel lightness = LightnessModel::kClassic;
   int currentSlot = 0;
   PaletteFile palette;
 };

@@ -16,18 +16,19 @@ bool SameParams(const ToneParams& a, const ToneParams& b) {
 bool SameSlots(const SchemeSlots& a, const SchemeSlots& b) {
   for (std::size_t i = 0; i < a.size(); ++i) {
     if (a[i].surfaceColor != b[i].surfaceColor || a[i].shadowColor != b[i].shadowColor ||
-        a[i].shadeColor != b[i].shadeColor || !SameParams(a[i].params, b[i].params)) {
+        a[i].shadeColor != b[i].shadeColor || !SameParams(a[i].params, b[i].params) ||
+        a[i].lightness != b[i].lightness) {
       return false;
     }
   }
   return true;
 }
 
-ToneColors ColorsOf(const DerivedTones& tones) {
+ToneColors ColorsOf(const DerivedTones& tones, LightnessModel lightness) {
   ToneColors colors;
   for (int tone = kSurface; tone <= kShade; ++tone) {
     colors.colors[tone] = ColorFromRgb(tones[tone].color);
-    colors.greys[tone] = GreyColor(UnitToLevel(tones[tone].y));
+    colors.greys[tone] = GreyOfLightness(lightness, tones[tone].y);
     colors.hues[tone] = tones[tone].h;
     colors.saturations[tone] = tones[tone].s;
   }
@@ -46,16 +47,20 @@ bool operator==(const ToneColors& a, const ToneColors& b) {
 }
 
 bool SameState(const ToneEditorState& a, const ToneEditorState& b) {
-  return SameParams(a.params, b.params) && SameSlots(a.scheme, b.scheme) &&
-         a.currentSlot == b.currentSlot && a.background == b.background;
+  return SameParams(a.params, b.params) && a.lightness == b.lightness &&
+         SameSlots(a.scheme, b.scheme) && a.currentSlot == b.currentSlot &&
+         a.background == b.background;
 }
 
-ToneEditor::ToneEditor(QObject* parent) : ToneEditor(DeriveTones, parent) {}
+ToneEditor::ToneEditor(QObject* parent)
+    : ToneEditor([](const ToneParams& params,
+                    LightnessModel lightness) { return DeriveTones(params, lightness); },
+                 parent) {}
 
 ToneEditor::ToneEditor(ToneDerivation derive, QObject* parent)
     : QObject(parent), derive_(std::move(derive)) {
   ResetSlots(slots_);
-  tones_ = ColorsOf(derive_(params_));
+  tones_ = ColorsOf(derive_(params_, lightness_), lightness_);
   SchemeSlot& slot = slots_[0];
   slot.surfaceColor = tones_.colors[kSurface];
   slot.shadowColor = tones_.colors[kShadow];
@@ -66,17 +71,23 @@ ToneEditor::ToneEditor(ToneDerivation derive, QObject* parent)
 void ToneEditor::SetParameter(ToneParameter parameter, float value) {
   ToneParams params = params_;
   ParameterOf(params, parameter) = value;
-  Apply(params, currentSlot_);
+  Apply(params, lightness_, currentSlot_);
 }
 
 void ToneEditor::SetLuminanceRatios(float shadowRatio, float shadeRatio) {
   ToneParams params = params_;
   params.shadowYRatio = shadowRatio;
   params.shadeYRatio = shadeRatio;
-  Apply(params, currentSlot_);
+  Apply(params, lightness_, currentSlot_);
 }
 
-void ToneEditor::SetParams(const ToneParams& params) { Apply(params, currentSlot_); }
+void ToneEditor::SetParams(const ToneParams& params) { Apply(params, lightness_, currentSlot_); }
+
+void ToneEditor::SetColorSet(const ToneParams& params, LightnessModel lightness) {
+  Apply(params, lightness, currentSlot_);
+}
+
+void ToneEditor::SetLightness(LightnessModel lightness) { Apply(params_, lightness, currentSlot_); }
 
 // A shadow or shade goes exactly where the point is, whatever the tones before it, so its offsets
 // are whatever difference that takes; they are not brought into the strips' ranges.
@@ -99,21 +110,22 @@ void ToneEditor::SetWheelPoint(ToneIndex tone, float hue, float saturation) {
                              (static_cast<double>(p.surfaceSat) + p.shadowSatOffset));
       break;
   }
-  Apply(p, currentSlot_);
+  Apply(p, lightness_, currentSlot_);
 }
 
 void ToneEditor::PickTone(ToneIndex tone, TColor color) {
-  Apply(tintfolio::PickTone(params_, tone, color), currentSlot_);
+  Apply(tintfolio::PickTone(params_, tone, color, lightness_), lightness_, currentSlot_);
 }
 
 NearestTone ToneEditor::MatchTone(ToneIndex tone, TColor color) {
-  NearestTone nearest = FindNearestTone(params_, tone, color);
-  Apply(nearest.params, currentSlot_);
+  NearestTone nearest = FindNearestTone(params_, tone, color, lightness_);
+  Apply(nearest.params, lightness_, currentSlot_);
   return nearest;
 }
 
 void ToneEditor::ChooseSlot(int slot) {
-  Apply(slots_[static_cast<std::size_t>(slot)].params, slot);
+  const SchemeSlot& chosen = slots_[static_cast<std::size_t>(slot)];
+  Apply(chosen.params, chosen.lightness, slot);
 }
 
 void ToneEditor::SetBackground(TColor background) {
@@ -123,7 +135,7 @@ void ToneEditor::SetBackground(TColor background) {
 }
 
 void ToneEditor::LoadScheme(const SchemeSlots& scheme, TColor background) {
-  Commit(scheme[0].params, 0, scheme, background);
+  Commit(scheme[0].params, scheme[0].lightness, 0, scheme, background);
 }
 
 void ToneEditor::ResetScheme() {
@@ -134,30 +146,34 @@ void ToneEditor::ResetScheme() {
   Q_EMIT slotsChanged();
 }
 
-void ToneEditor::Restore(const ToneEditorState& state) { Set(state, TonesOf(state.params)); }
-
-void ToneEditor::Apply(const ToneParams& params, int currentSlot) {
-  Commit(params, currentSlot, slots_, background_);
+void ToneEditor::Restore(const ToneEditorState& state) {
+  Set(state, TonesOf(state.params, state.lightness));
 }
 
-void ToneEditor::Commit(const ToneParams& params, int currentSlot, SchemeSlots scheme,
-                        TColor background) {
-  const ToneColors tones = TonesOf(params);
+void ToneEditor::Apply(const ToneParams& params, LightnessModel lightness, int currentSlot) {
+  Commit(params, lightness, currentSlot, slots_, background_);
+}
+
+void ToneEditor::Commit(const ToneParams& params, LightnessModel lightness, int currentSlot,
+                        SchemeSlots scheme, TColor background) {
+  const ToneColors tones = TonesOf(params, lightness);
   scheme[static_cast<std::size_t>(currentSlot)] = {tones.colors[kSurface], tones.colors[kShadow],
-                                                   tones.colors[kShade], params};
-  Set({params, scheme, currentSlot, background}, tones);
+                                                   tones.colors[kShade], params, lightness};
+  Set({params, lightness, scheme, currentSlot, background}, tones);
 }
 
-ToneColors ToneEditor::TonesOf(const ToneParams& params) const {
-  return SameParams(params, params_) ? tones_ : ColorsOf(derive_(params));
+ToneColors ToneEditor::TonesOf(const ToneParams& params, LightnessModel lightness) const {
+  const bool held = SameParams(params, params_) && lightness == lightness_;
+  return held ? tones_ : ColorsOf(derive_(params, lightness), lightness);
 }
 
 void ToneEditor::Set(const ToneEditorState& state, const ToneColors& tones) {
-  const bool paramsDiffer = !SameParams(state.params, params_);
+  const bool paramsDiffer = !SameParams(state.params, params_) || state.lightness != lightness_;
   const bool tonesDiffer = tones != tones_;
   const bool slotsDiffer = state.currentSlot != currentSlot_ || !SameSlots(state.scheme, slots_);
   const bool backgroundDiffers = state.background != background_;
   params_ = state.params;
+  lightness_ = state.lightness;
   tones_ = tones;
   slots_ = state.scheme;
   currentSlot_ = state.currentSlot;

@@ -123,6 +123,11 @@ void PreviewPanel::ApplyOptions() {
   preview_->SetOptions(colorCheck_->isChecked(), gradientCheck_->isChecked());
 }
 
+void PreviewPanel::ToggleValueView() {
+  colorCheck_->setChecked(!colorCheck_->isChecked());
+  ApplyOptions();
+}
+
 void PreviewPanel::InvertOptions() {
   colorCheck_->setChecked(!colorCheck_->isChecked());
   gradientCheck_->setChecked(!gradientCheck_->isChecked());

@@ -30,6 +30,9 @@ class PreviewPanel : public QGroupBox {
 
   // Turns both options over at once.
   void InvertOptions();
+  // Shows the tones as greys that look as light as they do in the set's lightness model, or in
+  // colour again.
+  void ToggleValueView();
   // Sets the preview background back to white, as one step of the history.
   void MakeBackgroundWhite();
 

@@ -10,6 +10,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "editor/lightness_choice.h"
 #include "editor/model/edit_history.h"
 #include "editor/panels/panel_parts.h"
 #include "editor/pictures/strip_picture.h"
@@ -17,6 +18,7 @@
 #include "editor/pictures/window_colors.h"
 #include "editor/widgets/color_swatch.h"
 #include "editor/widgets/hue_saturation_wheel.h"
+#include "editor/widgets/lightness_model_box.h"
 #include "editor/widgets/tone_color_field.h"
 #include "editor/widgets/tone_slider.h"
 #include "editor/widgets/tone_strips.h"
@@ -74,6 +76,7 @@ ToneControls::ToneControls(ToneEditor& editor, EditHistory& history, QWidget* pa
   column->addWidget(BuildColorGroup(), 1);
   ConnectSliders();
   ConnectPresets();
+  ConnectLightness();
   ConnectWheel();
   connect(&editor_, &ToneEditor::paramsChanged, this, &ToneControls::ShowParams);
   connect(&editor_, &ToneEditor::tonesChanged, this, &ToneControls::ShowTones);
@@ -101,7 +104,17 @@ QGroupBox* ToneControls::BuildLuminanceGroup() {
   presets->addWidget(presetBox_, 1);
   presets->addSpacing(4);
   grid->addLayout(presets, 0, 0, 1, 5);
-  grid->setRowMinimumHeight(1, 13);
+  lightnessBox_ = Named(new LightnessModelBox(group), "lightnessModelBox");
+  lightnessBox_->setFixedHeight(24);
+  auto* lightness = new QHBoxLayout;
+  lightness->setContentsMargins(0, 3, 0, 8);
+  lightness->setSpacing(2);
+  lightness->addSpacing(4);
+  lightness->addWidget(
+      CaptionLabel(group, QT_TRANSLATE_NOOP("tintfolio::MainWindow", "明るさの基準 :")));
+  lightness->addWidget(lightnessBox_, 1);
+  lightness->addSpacing(4);
+  grid->addLayout(lightness, 1, 0, 1, 5);
   grid->addWidget(SwatchColumn(group, {24, 24, 24}, 7, kSilver, "GreySwatch", greySwatches_), 2, 0,
                   3, 1, Qt::AlignTop);
   grid->addWidget(CaptionLabel(group, QT_TRANSLATE_NOOP("tintfolio::MainWindow", "表面")), 2, 1);
@@ -146,8 +159,9 @@ QGroupBox* ToneControls::BuildColorGroup() {
   buttons->addWidget(sliderViewButton_);
   grid->addLayout(buttons, kViewButtonsRow, 0, 1, 2);
   grid->addWidget(
-      SwatchColumn(group, {61, 56, 43}, 8, kSwatchDesignColor, "Swatch", colorSwatches_),
-      kPagesRow, 0, Qt::AlignTop);
+      SwatchColumn(group, {61, 56, 43}, 8, kSwatchDesignColor, "Swatch", colorSwatches_), kPagesRow,
+      0, Qt::AlignTop);
+  for (ColorSwatch* swatch : colorSwatches_) swatch->TellLightness();
   grid->addWidget(pages_, kPagesRow, 1);
   grid->addWidget(BuildColorFields(group), kColorFieldsRow, 0, 1, 2);
   grid->setColumnStretch(1, 1);
@@ -290,6 +304,14 @@ void ToneControls::ConnectPresets() {
   });
 }
 
+void ToneControls::ConnectLightness() {
+  connect(lightnessBox_, &LightnessModelBox::modelChosen, this, [this](LightnessModel model) {
+    RememberLightness(model);
+    history_.EditTones(Text(QT_TRANSLATE_NOOP("tintfolio::EditHistory", "明るさの基準の変更")),
+                       [this, model] { editor_.SetLightness(model); });
+  });
+}
+
 void ToneControls::ConnectWheel() {
   connect(wheel_, &HueSaturationWheel::pressed, &history_, &EditHistory::BeginDrag);
   connect(wheel_, &HueSaturationWheel::released, &history_, &EditHistory::EndDrag);
@@ -304,6 +326,7 @@ void ToneControls::ConnectWheel() {
 }
 
 void ToneControls::ShowParams() {
+  lightnessBox_->Show(editor_.lightness());
   const ToneParams& params = editor_.params();
   for (int i = 0; i < kToneParameterCount; ++i) {
     const auto parameter = static_cast<ToneParameter>(i);
@@ -349,6 +372,7 @@ void ToneControls::ShowSlidersPage(bool sliders) {
 
 QList<QWidget*> ToneControls::ReadingOrder() const {
   return {presetBox_,
+          lightnessBox_,
           slider(ToneParameter::kSurfaceY),
           slider(ToneParameter::kShadowYRatio),
           slider(ToneParameter::kShadeYRatio),
@@ -374,6 +398,9 @@ void ToneControls::ShowTips() {
         QStringLiteral("%1 (%2)").arg(WindowText(ToneStripOf(parameter).tipName), stripKeys));
   }
   presetBox_->setToolTip(tr("重みプリセット: 影と陰の輝度の比を選ぶ"));
+  lightnessBox_->setToolTip(
+      tr("色合わせで揃える明るさ: 輝度 (従来) は鮮やかな色を明るく見積もり、OKLab と CIE L* "
+         "は見た目の明るさに揃える"));
   const char* const tones[] = {"表面", "影", "陰"};
   for (const ToneIndex tone : {kSurface, kShadow, kShade}) {
     colorFields_[tone]->setToolTip(

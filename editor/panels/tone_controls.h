@@ -17,15 +17,16 @@ namespace tintfolio {
 class ColorSwatch;
 class EditHistory;
 class HueSaturationWheel;
+class LightnessModelBox;
 class ToneColorField;
 class RepaintPacer;
 class ToneSlider;
 class WeightPresetBox;
 
-// The left column: the luminance group (weight presets, the three luminance strips and the
-// tones' greys) and the colour group (the tones' colours and either the six hue and saturation
-// strips or the hue/saturation wheel). What the user does here becomes a named step of the
-// history; what the tone editor reports is shown here.
+// The left column: the luminance group (weight presets, the lightness model, the three luminance
+// strips and the tones' greys) and the colour group (the tones' colours and either the six hue and
+// saturation strips or the hue/saturation wheel). What the user does here becomes a named step of
+// the history; what the tone editor reports is shown here.
 class ToneControls : public QWidget {
   Q_OBJECT
 
@@ -56,6 +57,7 @@ class ToneControls : public QWidget {
 
   void ConnectSliders();
   void ConnectPresets();
+  void ConnectLightness();
   void ConnectWheel();
   void ShowParams();
   void ShowTones();
@@ -69,6 +71,7 @@ class ToneControls : public QWidget {
   std::array<ColorSwatch*, 3> colorSwatches_{};
   std::array<ToneColorField*, 3> colorFields_{};
   WeightPresetBox* presetBox_ = nullptr;
+  LightnessModelBox* lightnessBox_ = nullptr;
   QGridLayout* colorGrid_ = nullptr;
   QStackedWidget* pages_ = nullptr;
   QWidget* slidersPage_ = nullptr;

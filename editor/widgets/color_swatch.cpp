@@ -8,6 +8,7 @@
 #include <QToolTip>
 
 #include "color/color_text.h"
+#include "color/lightness.h"
 #include "editor/pictures/window_colors.h"
 #include "editor/tone_clipboard.h"
 
@@ -18,10 +19,34 @@ ColorSwatch::ColorSwatch(QWidget* parent, TColor color) : QWidget(parent), color
 }
 
 void ColorSwatch::SetColor(TColor color) {
-  setToolTip(QString::fromStdString(HexColorText(color)));
-  if (color == color_) return;
+  if (color == color_ && !toolTip().isEmpty()) return;
   color_ = color;
+  ShowTip();
   update();
+}
+
+void ColorSwatch::TellLightness() {
+  tellsLightness_ = true;
+  ShowTip();
+}
+
+void ColorSwatch::ShowTip() {
+  QString tip = QString::fromStdString(HexColorText(color_));
+  if (tellsLightness_) {
+    const auto percent = [this](LightnessModel model) {
+      return QString::number(100 * Lightness(model, color_), 'f', 1);
+    };
+    tip += QLatin1Char('\n') + tr("L* %1, Lr (OKLab) %2, 輝度 %3")
+                                   .arg(percent(LightnessModel::kCieLab),
+                                        percent(LightnessModel::kOkLab),
+                                        percent(LightnessModel::kClassic));
+  }
+  setToolTip(tip);
+}
+
+void ColorSwatch::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::LanguageChange && !toolTip().isEmpty()) ShowTip();
+  QWidget::changeEvent(event);
 }
 
 void ColorSwatch::OfferCopyAndPaste() { copyAndPaste_ = true; }

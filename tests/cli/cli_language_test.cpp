@@ -46,12 +46,13 @@ TEST(CliLanguageTest, EnglishForEnglishLocalesJapaneseOtherwise) {
     SCOPED_TRACE(c.name);
     const CliResult result = RunCliWithLanguage(c.language, {"lighten"});
     EXPECT_EQ(result.status, 2);
-    EXPECT_EQ(result.err,
-              c.english
-                  ? "tintfolio-cli: 'lighten' is not a subcommand; the subcommands are derive, "
-                    "export, extract, import, match, send, show, sheet\n"
-                  : "tintfolio-cli: 'lighten' というサブコマンドはありません。サブコマンドは "
-                    "derive, export, extract, import, match, send, show, sheet です\n");
+    EXPECT_EQ(
+        result.err,
+        c.english
+            ? "tintfolio-cli: 'lighten' is not a subcommand; the subcommands are check, derive, "
+              "export, extract, import, match, send, show, sheet\n"
+            : "tintfolio-cli: 'lighten' というサブコマンドはありません。サブコマンドは "
+              "check, derive, export, extract, import, match, send, show, sheet です\n");
   }
 }
 
@@ -114,12 +115,14 @@ TEST(CliLanguageTest, ErrorsInEitherLanguage) {
        kEnglish,
        {},
        2,
-       "A subcommand is required; the subcommands are derive, export, extract, import, match, send, show, sheet"},
+       "A subcommand is required; the subcommands are check, derive, export, extract, import, "
+       "match, send, show, sheet"},
       {"no subcommand, Japanese",
        kJapanese,
        {},
        2,
-       "サブコマンドがありません。サブコマンドは derive, export, extract, import, match, send, show, sheet です"},
+       "サブコマンドがありません。サブコマンドは check, derive, export, extract, import, match, "
+       "send, show, sheet です"},
       {"missing argument, English", kEnglish, {"export", "in.tfp"}, 2, "OUTPUT is required"},
       {"missing argument, Japanese", kJapanese, {"export", "in.tfp"}, 2, "OUTPUT がありません"},
       {"too few arguments, English",

@@ -32,6 +32,15 @@ TEST(DeriveCommandTest, PrintsTheThreeTonesOfWorkedExamples) {
       {"unreachable level gives white",
        {"0.004", "1", "1", "60", "0", "0", "1", "0", "0"},
        "surface 255 255 255 1\nshadow 255 255 255 1\nshade 255 255 255 1\n"},
+      {"saturated blue matching luma",
+       {"0.3", "0.75", "0.75", "240", "0", "0", "1", "0", "0"},
+       "surface 56 56 252 77\nshadow 33 33 252 57\nshade 17 17 250 43\n"},
+      {"the same in OKLab",
+       {"--lightness", "oklab", "0.3", "0.75", "0.75", "240", "0", "0", "1", "0", "0"},
+       "surface 0 0 214 77\nshadow 0 0 163 57\nshade 1 1 128 43\n"},
+      {"the same in CIE L*",
+       {"0.3", "0.75", "0.75", "240", "0", "0", "1", "0", "0", "--lightness", "cielab"},
+       "surface 0 0 240 77\nshadow 0 0 189 57\nshade 0 0 153 43\n"},
       {"signed and exponent forms",
        {"95e-2", "+0.75", "0.75", "0", "-0", "0", "1", "0", "0"},
        "surface 252 237 237 242\nshadow 255 150 150 182\nshade 252 86 86 136\n"},
@@ -65,6 +74,9 @@ TEST(DeriveCommandTest, RejectsBadArgumentsWithOneLineAndStatus2) {
       {"two signs",
        {"derive", "+-1", "0.75", "0.75", "0", "0", "0", "1", "0", "0"},
        "'+-1' is not a number"},
+      {"unknown lightness",
+       {"derive", "--lightness", "lab", "0.95", "0.75", "0.75", "0", "0", "0", "1", "0", "0"},
+       "'lab' is no lightness: write classic, oklab or cielab"},
       {"unknown option",
        {"derive", "--bogus"},
        "'--bogus' is not an option or argument of this command"},
@@ -74,7 +86,8 @@ TEST(DeriveCommandTest, RejectsBadArgumentsWithOneLineAndStatus2) {
       {"no command", {}, "subcommand"},
       {"unknown command",
        {"lighten"},
-       "'lighten' is not a subcommand; the subcommands are derive, export, extract, import, match, send, show, sheet"},
+       "'lighten' is not a subcommand; the subcommands are check, derive, export, extract, import, "
+       "match, send, show, sheet"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -139,3 +139,25 @@ TEST(ShowCommandTest, RefusesWhatIsNoPaletteWithOneLine) {
 
 }  // namespace
 }  // namespace tintfolio
+
+namespace tintfolio {
+namespace {
+
+TEST(ShowCommandTest, NamesTheLightnessOfSlotsAndSetsThatAreNotLuma) {
+  const TempFolder folder;
+  std::string file = ExamplePaletteFile();
+  const std::size_t secondSlot = file.find("\r\n", file.find("\r\n") + 2) + 2;
+  const std::size_t secondSlotEnd = file.find("\r\n", secondSlot);
+  file.insert(secondSlotEnd, ",lightness=oklab");
+  file += kExampleLine.substr(0, kExampleLine.size() - 1) + "skin,lightness=cielab\r\n";
+  WriteFileForTest(folder / "p.tfp", file);
+
+  const CliResult result = RunCli({"show", folder / "p.tfp"});
+  EXPECT_EQ(result.status, 0) << result.err;
+  EXPECT_THAT(result.out, HasSubstr("slot 0 0x00808080 0x00A0A0A0 0x00C0C0C0\n"
+                                    "slot 1 0x00808080 0x00A0A0A0 0x00C0C0C0 lightness=oklab\n"));
+  EXPECT_THAT(result.out, HasSubstr("set 1 255,128,0 128,64,0 64,32,0 lightness=cielab skin\n"));
+}
+
+}  // namespace
+}  // namespace tintfolio

@@ -12,14 +12,16 @@ namespace {
 // trust it, the fast one because the editor uses it.
 struct Search {
   const char* name;
-  Rgb (*find)(float h, float s, float y);
+  Rgb (*find)(float h, float s, float y, LightnessModel model);
 };
 
 void PrintTo(const Search& search, std::ostream* out) { *out << search.name; }
 
 class FindColorByLuminanceTest : public testing::TestWithParam<Search> {
  protected:
-  Rgb Find(float h, float s, float y) const { return GetParam().find(h, s, y); }
+  Rgb Find(float h, float s, float y) const {
+    return GetParam().find(h, s, y, LightnessModel::kClassic);
+  }
 };
 
 INSTANTIATE_TEST_SUITE_P(Searches, FindColorByLuminanceTest,

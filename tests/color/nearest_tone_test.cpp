@@ -24,8 +24,9 @@ int SquaredDistance(TColor a, TColor b) {
          square(BlueOf(a) - BlueOf(b));
 }
 
-TColor ToneColor(const ToneParams& params, ToneIndex tone) {
-  return ColorFromRgb(DeriveTones(params)[tone].color);
+TColor ToneColor(const ToneParams& params, ToneIndex tone,
+                 LightnessModel model = LightnessModel::kClassic) {
+  return ColorFromRgb(DeriveTones(params, model)[tone].color);
 }
 
 // Each tone's luminance, hue and saturation numbers.
@@ -35,13 +36,13 @@ constexpr ToneNumberFields kToneNumbers[] = {
     {&ToneParams::shadowYRatio, &ToneParams::shadowHueOffset, &ToneParams::shadowSatOffset},
     {&ToneParams::shadeYRatio, &ToneParams::shadeHueOffset, &ToneParams::shadeSatOffset}};
 
-// The grid colours at one hue, by luminance level, each level in the order the search scans.
-std::vector<std::vector<Rgb>> GridByLevel(float hue) {
+// The grid colours at one hue, by lightness level, each level in the order the search scans.
+std::vector<std::vector<Rgb>> GridByLevel(float hue, LightnessModel model) {
   std::vector<std::vector<Rgb>> byLevel(256);
   for (int i = 0; i <= kGridSteps; ++i) {
     for (int j = 0; j <= kGridSteps; ++j) {
       const Rgb c = HsvToRgb(hue, GridFraction(i), GridFraction(j));
-      byLevel[UnitToLevel(Luminance(c.r, c.g, c.b))].push_back(c);
+      byLevel[UnitToLevel(Lightness(model, c))].push_back(c);
     }
   }
   return byLevel;
@@ -64,18 +65,16 @@ Rgb ScanLevel(const std::vector<Rgb>& colors, Rgb reference) {
 }
 
 // The smallest distance from `color` of the tone over a net of numbers finer than the search's:
-// the pickup's hue, the middle of every level within 3 of the colour's own, and the saturations
-// 0 to 1.5 in steps of 0.001.
-int BruteForceDistance(const ToneParams& params, ToneIndex tone, TColor color) {
+// the pickup's hue, the middle of every level within 3 of the colour's own that a grid colour
+// has, and the saturations 0 to 1.5 in steps of 0.001.
+int BruteForceDistance(const ToneParams& params, ToneIndex tone, TColor color,
+                       LightnessModel model = LightnessModel::kClassic) {
   constexpr int kLevelReach = 3;
   constexpr int kSaturationSteps = 1500;
-  ToneParams p = PickTone(params, tone, color);
+  ToneParams p = PickTone(params, tone, color, model);
   const DerivedTone base = DeriveToneTargets(params)[tone == kSurface ? kSurface : tone - 1];
-  const std::vector<std::vector<Rgb>> grid = GridByLevel(DeriveToneTargets(p)[tone].h);
-  const double luminance =
-      Luminance(static_cast<float>(RedOf(color)), static_cast<float>(GreenOf(color)),
-                static_cast<float>(BlueOf(color)));
-  const int own = static_cast<int>(luminance + 0.5);
+  const std::vector<std::vector<Rgb>> grid = GridByLevel(DeriveToneTargets(p)[tone].h, model);
+  const int own = std::clamp(UnitToLevel(Lightness(model, color)), 0, 255);
   int best = INT_MAX;
   for (int level = std::max(own - kLevelReach, 0); level <= std::min(own + kLevelReach, 255);
        ++level) {
@@ -84,6 +83,7 @@ int BruteForceDistance(const ToneParams& params, ToneIndex tone, TColor color) {
                                : base.y == 0    ? 1.0f
                                              : static_cast<float>(y / static_cast<double>(base.y));
     if (UnitToLevel(DeriveToneTargets(p)[tone].y) != level) continue;
+    if (grid[level].empty() && model != LightnessModel::kClassic) continue;
     for (int k = 0; k <= kSaturationSteps; ++k) {
       const float s = static_cast<float>(k * 0.001);
       p.*kToneNumbers[tone][2] =
@@ -145,6 +145,28 @@ TEST(NearestToneTest, NoFartherThanTheBruteForceNorThePickup) {
       EXPECT_LE(nearest.distance,
                 SquaredDistance(ToneColor(PickTone(params, c.tone, color), c.tone), color));
       EXPECT_LE(nearest.distance, BruteForceDistance(params, c.tone, color));
+    }
+  }
+}
+
+// The same promise when the tones match OKLab's or CIE's lightness, whose levels the pickup and
+// the search both measure in that model.
+TEST(NearestToneTest, NoFartherThanTheBruteForceInEachPerceptualModel) {
+  RandomTones random;
+  for (const LightnessModel model : {LightnessModel::kOkLab, LightnessModel::kCieLab}) {
+    for (int n = 0; n < 24; ++n) {
+      const ToneIndex tone = n % 3 == 0 ? kShadow : kSurface;
+      const ToneParams params = random.Params();
+      const TColor color = random.Color();
+      SCOPED_TRACE(testing::Message()
+                   << LightnessModelName(model) << " " << n << ": " << std::hex << color);
+      const NearestTone nearest = FindNearestTone(params, tone, color, model);
+      EXPECT_EQ(ToneColor(nearest.params, tone, model), nearest.reached);
+      EXPECT_TRUE(OtherNumbersKept(params, nearest.params, tone));
+      EXPECT_LE(
+          nearest.distance,
+          SquaredDistance(ToneColor(PickTone(params, tone, color, model), tone, model), color));
+      EXPECT_LE(nearest.distance, BruteForceDistance(params, tone, color, model));
     }
   }
 }

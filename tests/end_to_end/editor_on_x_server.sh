@@ -33,9 +33,9 @@ height=$(xwininfo -id "$window" | awk '/Height:/ {print $2}')
 ((x + width + right <= 1280 && y + height + bottom <= 1024)) || fail "frame leaves the screen"
 
 # The surface swatch shows the default surface tone (252, 237, 237). The surface luminance strip
-# lies in the first group.
-surface_swatch=(35 $((menu + 169 + 33 + 10)))
-strip_y=$((menu + 8 + 70 + 5))
+# lies in the first group, under the presets and the lightness box.
+surface_swatch=(35 $((menu + 169 + 33 + 10 + 18)))
+strip_y=$((menu + 8 + 70 + 5 + 18))
 [[ $(pixel "${surface_swatch[@]}") == "(252,237,237" ]] || fail "surface swatch shows $(pixel "${surface_swatch[@]}")"
 
 xdotool key --clearmodifiers Insert

@@ -27,7 +27,7 @@ close_editor() {
 
 # The surface swatch's colour as "R,G,B".
 surface() {
-  pixel 35 $((menu + 212)) | tr -d '('
+  pixel 35 $((menu + 230)) | tr -d '('
 }
 
 # The surface tone `match` finds for a colour, as "R,G,B".
@@ -51,7 +51,7 @@ xdotool key --clearmodifiers ctrl+z
 expect_surface "$default" "Ctrl+Z after the paste"
 
 # The surface's colour field lies under the colour group's swatches.
-xdotool mousemove $((x + 30)) $((y + menu + 376)) click --repeat 3 1
+xdotool mousemove $((x + 30)) $((y + menu + 394)) click --repeat 3 1
 xdotool type --delay 20 '#2E8B57'
 xdotool key --clearmodifiers Return
 expect_surface "$(nearest '#2E8B57')" "#2E8B57 typed into the surface's field"

@@ -199,9 +199,32 @@ TEST(ColorSetsFromSwatchesTest, ProgressCountsTheSetsMade) {
   std::vector<std::pair<std::size_t, std::size_t>> told;
   ColorSetsFromSwatches(
       {{"a:A", 255, 128, 0}, {"a:B", 128, 64, 0}, {"a:C", 64, 32, 0}, {"x", 1, 2, 3}}, {},
+      LightnessModel::kClassic,
       [&](std::size_t done, std::size_t total) { told.emplace_back(done, total); });
   ASSERT_FALSE(told.empty());
   EXPECT_EQ(told.back(), std::make_pair(std::size_t{2}, std::size_t{2}));
+}
+
+}  // namespace
+}  // namespace tintfolio
+
+namespace tintfolio {
+namespace {
+
+TEST(ColorSetsFromSwatchesTest, SetsAreMatchedAndDerivedInTheLightnessGiven) {
+  const TColor red = MakeColor(220, 40, 30);
+  const ImportedColorSets imported = ColorSetsFromSwatches(
+      {{"red", 220, 40, 30}, {"x:A", 200, 50, 75}, {"x:B", 150, 30, 60}, {"x:C", 90, 20, 40}}, {},
+      LightnessModel::kCieLab);
+  ASSERT_EQ(imported.sets.size(), 2u);
+  const ColorSet& base = imported.sets[0];
+  EXPECT_EQ(base.lightness, LightnessModel::kCieLab);
+  EXPECT_EQ(base.params, FindNearestTone({}, kSurface, red, LightnessModel::kCieLab).params);
+  EXPECT_EQ(base.shadowColor,
+            ColorFromRgb(DeriveTones(base.params, LightnessModel::kCieLab)[kShadow].color));
+  EXPECT_EQ(imported.sets[1].lightness, LightnessModel::kCieLab);
+  EXPECT_EQ(imported.sets[1].shadowColor, MakeColor(150, 30, 60))
+      << "an exported set keeps its colours";
 }
 
 }  // namespace

@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <random>
+#include <string>
+#include <vector>
 
 #include "base/errors.h"
 #include "tests/support/error_message.h"
@@ -283,6 +286,104 @@ TEST(ColorSetLineTest, EveryFiniteBitPatternSurvivesAWriteAndARead) {
     ASSERT_EQ(BitsOf(back.params), BitsOf(set.params));
     ASSERT_EQ(back.name, set.name);
   }
+}
+
+}  // namespace
+}  // namespace tintfolio
+
+namespace tintfolio {
+namespace {
+
+// A line as a reader that knows only the thirteen fields takes it: split at commas with empty
+// fields skipped, twelve numbers, then the name; anything after a further comma is dropped.
+struct ThirteenFields {
+  std::array<std::uint32_t, 12> numbers{};
+  std::string name;
+};
+
+ThirteenFields ReadThirteenFields(const std::string& line) {
+  std::vector<std::string> fields;
+  std::size_t start = 0;
+  while (start <= line.size()) {
+    const std::size_t end = std::min(line.find(',', start), line.size());
+    if (end > start) fields.push_back(line.substr(start, end - start));
+    start = end + 1;
+  }
+  ThirteenFields read;
+  for (std::size_t i = 0; i < 12; ++i) read.numbers[i] = std::stoul(fields.at(i), nullptr, 16);
+  if (fields.size() > 12) read.name = fields[12];
+  return read;
+}
+
+ThirteenFields FieldsOf(const ColorSet& set) {
+  const ToneParams& p = set.params;
+  return {
+      {set.surfaceColor, set.shadowColor, set.shadeColor, std::bit_cast<std::uint32_t>(p.surfaceY),
+       std::bit_cast<std::uint32_t>(p.surfaceHue), std::bit_cast<std::uint32_t>(p.surfaceSat),
+       std::bit_cast<std::uint32_t>(p.shadowYRatio),
+       std::bit_cast<std::uint32_t>(p.shadowHueOffset),
+       std::bit_cast<std::uint32_t>(p.shadowSatOffset), std::bit_cast<std::uint32_t>(p.shadeYRatio),
+       std::bit_cast<std::uint32_t>(p.shadeHueOffset),
+       std::bit_cast<std::uint32_t>(p.shadeSatOffset)},
+      set.name};
+}
+
+TEST(ColorSetLineTest, LightnessModelsFollowTheNameAndTheThirteenFieldsReadAsBefore) {
+  struct Case {
+    const char* name;
+    ColorSet set;
+    std::string ending;              // what follows the twelve numbers
+    std::string thirteenFieldsName;  // the name a reader of the thirteen fields sees
+  };
+  ToneParams params;
+  params.shadowHueOffset = -10.0f;
+  const Case cases[] = {
+      {"classic writes nothing more",
+       {1, 2, 3, params, "skin", LightnessModel::kClassic},
+       ",skin",
+       "skin"},
+      {"oklab", {1, 2, 3, params, "skin", LightnessModel::kOkLab}, ",skin,lightness=oklab", "skin"},
+      {"cielab",
+       {1, 2, 3, params, "\x94\xA7", LightnessModel::kCieLab},
+       ",\x94\xA7,lightness=cielab",
+       "\x94\xA7"},
+      {"a name like a setting",
+       {1, 2, 3, params, "lightness=oklab", LightnessModel::kClassic},
+       ",lightness=oklab",
+       "lightness=oklab"},
+      {"an empty name keeps its empty field",
+       {1, 2, 3, params, "", LightnessModel::kOkLab},
+       ",,lightness=oklab",
+       "lightness=oklab"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string line = FormatColorSet(c.set);
+    const ColorSet read = ParseColorSet(line);
+    EXPECT_TRUE(line.ends_with(c.ending)) << line;
+    EXPECT_EQ(read.name, c.set.name);
+    EXPECT_EQ(read.lightness, c.set.lightness);
+    EXPECT_EQ(FormatColorSet(read), line);
+    ThirteenFields expected = FieldsOf(c.set);
+    expected.name = c.thirteenFieldsName;
+    const ThirteenFields seen = ReadThirteenFields(line);
+    EXPECT_EQ(seen.numbers, expected.numbers);
+    EXPECT_EQ(seen.name, expected.name);
+  }
+}
+
+TEST(ColorSetLineTest, SettingsAfterTheNameItDoesNotKnowArePassedOverOrRefused) {
+  const std::string line = kTwelveNumbers + ",name";
+  EXPECT_EQ(ParseColorSet(line + ",blue,colour=7").lightness, LightnessModel::kClassic);
+  EXPECT_EQ(ParseColorSet(line + ",blue,colour=7").name, "name");
+  EXPECT_EQ(ParseColorSet(line + ",,lightness=cielab,").lightness, LightnessModel::kCieLab);
+  // Commas after the numbers before a name that is no setting still separate like one.
+  EXPECT_EQ(ParseColorSet(kTwelveNumbers + ",,,word").name, "word");
+  EXPECT_EQ(MessageOf<ConversionError>([&] { ParseColorSet(line + ",lightness=lab"); }),
+            "'lightness=lab' は読めない設定です");
+  const ScopedMessageLanguage english(MessageLanguage::kEnglish);
+  EXPECT_EQ(MessageOf<ConversionError>([&] { ParseColorSet(line + ",lightness=lab"); }),
+            "'lightness=lab' is not a setting this version reads");
 }
 
 }  // namespace

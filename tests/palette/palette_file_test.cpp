@@ -7,6 +7,7 @@
 #include <random>
 
 #include "base/errors.h"
+#include "palette/color_set_line.h"
 #include "tests/support/error_message.h"
 #include "tests/support/scoped_message_language.h"
 #include "tests/support/system_reason.h"
@@ -264,6 +265,34 @@ TEST(PaletteFileTest, OpensAFileOrNamesWhyNot) {
   EXPECT_EQ(MessageOf<NotPaletteError>([&] { OpenPaletteFile(folder / "short.tfp"); }),
             "ファイル \"" + (folder / "short.tfp").string() +
                 "\" はパレットではありません。7 行以上が必要ですが、1 行しかありません。");
+}
+
+}  // namespace
+}  // namespace tintfolio
+
+namespace tintfolio {
+namespace {
+
+// A palette whose slots and sets match all three lightness models, empty names among them.
+TEST(PaletteFileTest, LightnessModelsSurviveAWriteAndAReadByteForByte) {
+  PaletteFile palette;
+  palette.schemeSlots[1].lightness = LightnessModel::kOkLab;
+  palette.schemeSlots[4].lightness = LightnessModel::kCieLab;
+  const LightnessModel models[] = {LightnessModel::kClassic, LightnessModel::kOkLab,
+                                   LightnessModel::kCieLab};
+  for (int i = 0; i < 6; ++i) {
+    ColorSet set{MakeColor(i, 2 * i, 3 * i), 4, 5, {}, i % 2 == 0 ? "set" : "", models[i % 3]};
+    set.params.surfaceHue = 30.0f * i;
+    palette.lines.push_back(FormatColorSet(set));
+  }
+  const std::string bytes = WritePaletteFile(palette);
+  const PaletteFile read = ReadPaletteFile(bytes);
+  EXPECT_EQ(read, palette);
+  EXPECT_EQ(WritePaletteFile(read), bytes);
+  EXPECT_EQ(read.schemeSlots[1].lightness, LightnessModel::kOkLab);
+  for (std::size_t i = 0; i < read.lines.size(); ++i) {
+    EXPECT_EQ(ParseColorSet(read.lines[i]).lightness, models[i % 3]) << i;
+  }
 }
 
 }  // namespace

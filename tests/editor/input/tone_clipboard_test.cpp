@@ -33,8 +33,13 @@ TEST_F(ToneClipboardTest, CtrlCCopiesTheThreeTonesAsHexLines) {
   EXPECT_EQ(Clipboard(), Hex(colors[0]) + "\n" + Hex(colors[1]) + "\n" + Hex(colors[2]) + "\n");
   EXPECT_EQ(Find<QLineEdit>("toneHexField")->text(),
             Hex(colors[0]) + "  " + Hex(colors[1]) + "  " + Hex(colors[2]));
-  EXPECT_EQ(Find<ColorSwatch>("surfaceSwatch")->toolTip(), Hex(colors[0]));
-  EXPECT_EQ(Find<ColorSwatch>("shadeSwatch")->toolTip(), Hex(colors[2]));
+  // The tooltip names the colour on its first line and how light it is on the second.
+  const QString surfaceTip = Find<ColorSwatch>("surfaceSwatch")->toolTip();
+  EXPECT_EQ(surfaceTip.section(QLatin1Char('\n'), 0, 0), Hex(colors[0]));
+  EXPECT_TRUE(surfaceTip.section(QLatin1Char('\n'), 1).startsWith(QStringLiteral("L* ")))
+      << surfaceTip.toStdString();
+  EXPECT_EQ(Find<ColorSwatch>("shadeSwatch")->toolTip().section(QLatin1Char('\n'), 0, 0),
+            Hex(colors[2]));
 }
 
 TEST_F(ToneClipboardTest, CtrlCOnAListItemCopiesThatColorSet) {
@@ -110,7 +115,7 @@ TEST_F(ToneClipboardTest, SwatchCopiesAndPastesItsOwnTone) {
     auto* swatch = Find<ColorSwatch>(c.name);
     ASSERT_NE(swatch, nullptr);
     swatch->CopyColor();
-    EXPECT_EQ(Clipboard(), swatch->toolTip());
+    EXPECT_EQ(Clipboard(), swatch->toolTip().section(QLatin1Char('\n'), 0, 0));
     window->history().stack().clear();
     const NearestTone expected =
         FindNearestTone(window->toneEditor().params(), c.tone, MakeColor(0x20, 0xA0, 0x40));

@@ -19,6 +19,7 @@ class WindowKeysTest : public EditorTest {
 // The two view buttons are one exclusive group: Tab stops at the group once, as at radio buttons.
 TEST_F(WindowKeysTest, TabGoesThroughTheControlsInReadingOrder) {
   const char* const order[] = {"weightPresetBox",
+                               "lightnessModelBox",
                                "surfaceLuminanceSlider",
                                "shadowLuminanceSlider",
                                "shadeLuminanceSlider",

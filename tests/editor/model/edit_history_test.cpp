@@ -63,6 +63,11 @@ TEST_F(EditHistoryTest, UndoAndRedoEveryStepExactly) {
        [](Workspace& t) {
          t.history.EditTones(QStringLiteral("slot"), [&t] { t.editor.ChooseSlot(4); });
        }},
+      {"lightness model", "lm",
+       [](Workspace& t) {
+         t.history.EditTones(QStringLiteral("lm"),
+                             [&t] { t.editor.SetLightness(LightnessModel::kCieLab); });
+       }},
       {"background", "bg",
        [](Workspace& t) {
          t.history.EditTones(QStringLiteral("bg"), [&t] { t.editor.SetBackground(0x123456); });
@@ -174,9 +179,9 @@ TEST_F(EditHistoryTest, AnEditThatThrowsIsNoStep) {
 // step that keeps the parameters derives nothing.
 TEST(EditHistoryDerivationTest, EachStepDerivesTheTonesOnce) {
   int derivations = 0;
-  ToneEditor editor([&derivations](const ToneParams& params) {
+  ToneEditor editor([&derivations](const ToneParams& params, LightnessModel lightness) {
     ++derivations;
-    return DeriveTones(params);
+    return DeriveTones(params, lightness);
   });
   PaletteDocument document;
   EditHistory history(editor, document);
@@ -191,6 +196,7 @@ TEST(EditHistoryDerivationTest, EachStepDerivesTheTonesOnce) {
       {"wheel point", [&editor] { editor.SetWheelPoint(kShadow, 200.5f, 0.33f); }, 1},
       {"pick", [&editor] { editor.PickTone(kShade, 0x3060C0); }, 1},
       {"slot choice", [&editor] { editor.ChooseSlot(3); }, 1},
+      {"lightness model", [&editor] { editor.SetLightness(LightnessModel::kOkLab); }, 1},
       {"background", [&editor] { editor.SetBackground(0x123456); }, 0},
   };
   for (const Case& c : cases) {

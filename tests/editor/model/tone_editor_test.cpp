@@ -573,3 +573,46 @@ TEST(ToneEditorTest, RecallTakesAllNineParametersBitForBit) {
 
 }  // namespace
 }  // namespace tintfolio
+
+namespace tintfolio {
+namespace {
+
+// The lightness model is part of what the tones are derived from: a change derives the same
+// numbers again, the slot keeps it, and the picks and matches measure in it.
+TEST(ToneEditorTest, TheLightnessModelDerivesTheSameNumbersAgainAndStaysWithItsSlot) {
+  ToneParams saturatedBlue;
+  saturatedBlue.surfaceY = 0.3f;
+  saturatedBlue.surfaceHue = 240;
+  ToneEditor editor;
+  editor.SetParams(saturatedBlue);
+  const ToneColors classic = editor.tones();
+  const SignalCounter told(editor);
+
+  editor.SetLightness(LightnessModel::kOkLab);
+  EXPECT_EQ((told.counts()), (Emitted{1, 1, 1, 0}));
+  EXPECT_EQ(editor.lightness(), LightnessModel::kOkLab);
+  EXPECT_TRUE(SameParams(editor.params(), saturatedBlue));
+  const DerivedTones oklab = DeriveTones(saturatedBlue, LightnessModel::kOkLab);
+  for (int tone = kSurface; tone <= kShade; ++tone) {
+    EXPECT_EQ(editor.tones().colors[tone], ColorFromRgb(oklab[tone].color)) << tone;
+    EXPECT_EQ(editor.tones().greys[tone], GreyOfLightness(LightnessModel::kOkLab, oklab[tone].y));
+  }
+  EXPECT_NE(editor.tones().colors[kSurface], classic.colors[kSurface]);
+  EXPECT_EQ(editor.schemeSlots()[0].lightness, LightnessModel::kOkLab);
+  editor.SetLightness(LightnessModel::kOkLab);
+  EXPECT_EQ((told.counts()), (Emitted{1, 1, 1, 0})) << "the same model again changes nothing";
+
+  editor.ChooseSlot(1);
+  EXPECT_EQ(editor.lightness(), LightnessModel::kClassic);
+  editor.ChooseSlot(0);
+  EXPECT_EQ(editor.lightness(), LightnessModel::kOkLab);
+  EXPECT_EQ(editor.tones().colors[kSurface], ColorFromRgb(oklab[kSurface].color));
+
+  const TColor violet = MakeColor(120, 40, 200);
+  editor.MatchTone(kSurface, violet);
+  EXPECT_EQ(editor.tones().colors[kSurface],
+            FindNearestTone(saturatedBlue, kSurface, violet, LightnessModel::kOkLab).reached);
+}
+
+}  // namespace
+}  // namespace tintfolio

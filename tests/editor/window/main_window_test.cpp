@@ -30,7 +30,8 @@ TEST_F(MainWindowTest, StartsWithTheDefaultTonesWrittenIntoSlotZero) {
   const QWidget* client = Find<QWidget>("clientArea");
   EXPECT_EQ(client->size(), client->minimumSizeHint());
   EXPECT_NEAR(client->width(), 730, 20);
-  EXPECT_NEAR(client->height(), 398, 4);  // a row of colour fields under the swatches
+  // A row of colour fields under the swatches, and the lightness box under the presets.
+  EXPECT_NEAR(client->height(), 416, 4);
   EXPECT_EQ(ShownGrey(kSurface), GreyColor(242));
   EXPECT_EQ(ShownGrey(kShadow), GreyColor(182));
   EXPECT_EQ(ShownGrey(kShade), GreyColor(136));
