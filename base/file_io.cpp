@@ -296,4 +296,10 @@ void ReplaceFile(const std::filesystem::path& path, std::string_view bytes) {
   SyncFolder(target);
 }
 
+void ReplaceFileOrLink(const std::filesystem::path& path, std::string_view bytes) {
+  const int error = WriteThroughTemporary(path, bytes);
+  if (error != 0) throw CannotCreate(path, error);
+  SyncFolder(path);
+}
+
 }  // namespace tintfolio

@@ -41,4 +41,9 @@ void RequireReadableSize(const std::filesystem::path& path, std::uintmax_t size)
 // CannotCreateError naming the full path and the reason; no temporary file is left behind.
 void ReplaceFile(const std::filesystem::path& path, std::string_view bytes);
 
+// As ReplaceFile, except that a symbolic link at `path` is itself replaced by the file, and the
+// file it names is left as it was: for a file in a folder the user does not look after, where a
+// link may lead anywhere.
+void ReplaceFileOrLink(const std::filesystem::path& path, std::string_view bytes);
+
 }  // namespace tintfolio

@@ -74,6 +74,46 @@ TEST_F(SendCommandTest, WritesEachProgramsFormatWhereItReadsPalettes) {
                            "\nIn GIMP 2.10, the refresh button of the Palettes list shows it\n");
 }
 
+// Krita installed twice, as a Debian package and as a Flatpak: a program counts as sent when one
+// of them got the palette, and what became of the other is a note.
+TEST_F(SendCommandTest, AProgramInstalledTwiceIsSentWhenOneCopyWasWritten) {
+  const std::filesystem::path flatpakBin =
+      folder_ / "data/flatpak/app/org.kde.krita/current/active/files/bin";
+  std::filesystem::create_directories(flatpakBin);
+  WriteFileForTest(flatpakBin / "krita", "");
+  const std::string flatpakKrita = Path("home/.var/app/org.kde.krita/data/krita");
+  struct Case {
+    const char* name;
+    bool nativeStarted;
+    bool flatpakStarted;
+    int status;
+    int copies;
+  };
+  const Case cases[] = {
+      {"both started", true, true, 0, 2},
+      {"only the Debian package started", true, false, 0, 1},
+      {"only the Flatpak started", false, true, 0, 1},
+      {"neither started", false, false, 1, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::filesystem::remove_all(folder_ / "data/krita");
+    std::filesystem::remove_all(flatpakKrita);
+    if (c.nativeStarted) std::filesystem::create_directories(folder_ / "data/krita");
+    if (c.flatpakStarted) std::filesystem::create_directories(flatpakKrita);
+
+    const CliResult result = RunCli({"send", "--to", "krita", Path("p.tfp")});
+
+    EXPECT_EQ(result.status, c.status) << result.err;
+    const std::string missing = "Krita のフォルダー \"";
+    const std::string told = c.status == 0 ? result.out : result.err;
+    EXPECT_EQ(told.find(missing) != std::string::npos, c.copies < 2) << told;
+    EXPECT_EQ(result.err.empty(), c.status == 0) << result.err;
+    EXPECT_EQ(std::filesystem::exists(KritaFile()), c.nativeStarted);
+    EXPECT_EQ(std::filesystem::exists(flatpakKrita + "/palettes/p.kpl"), c.flatpakStarted);
+  }
+}
+
 TEST_F(SendCommandTest, LeavesAFileItDidNotWriteAloneUnlessForced) {
   WriteFileForTest(InkscapeFile(), "theirs");
   const CliResult japanese = RunCli({"send", "--to", "inkscape,krita", Path("p.tfp")});
