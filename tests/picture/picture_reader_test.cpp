@@ -66,6 +66,52 @@ std::string TruncatedPng() {
   return bytes.substr(0, bytes.size() / 2);
 }
 
+// A photo-like picture, so that its JPEG runs well past the first few kilobytes.
+std::string NoisyJpeg() {
+  QImage picture(256, 256, QImage::Format_RGB32);
+  for (int y = 0; y < 256; ++y) {
+    for (int x = 0; x < 256; ++x)
+      picture.setPixel(x, y, qRgb(x * 7 % 256, y * 13 % 256, x * y % 256));
+  }
+  return PictureBytes(picture, "jpeg");
+}
+
+void AppendNumber(std::string& bytes, std::uint32_t value, int count) {
+  for (int i = 0; i < count; ++i) bytes += static_cast<char>(value >> (8 * i) & 0xff);
+}
+
+// A valid 2 × 2 TIFF of four 16-bit CMYK channels, uncompressed, in one strip.
+std::string DeepCmykTiff() {
+  struct Entry {
+    std::uint32_t tag;
+    std::uint32_t type;  // 3 SHORT, 4 LONG
+    std::uint32_t count;
+    std::uint32_t value;
+  };
+  constexpr std::uint32_t kEntries = 10;
+  constexpr std::uint32_t kBitsAt = 8 + 2 + 12 * kEntries + 4;
+  constexpr std::uint32_t kPixelsAt = kBitsAt + 8;
+  const Entry entries[kEntries] = {
+      {256, 3, 1, 2},         {257, 3, 1, 2},         {258, 3, 4, kBitsAt}, {259, 3, 1, 1},
+      {262, 3, 1, 5},         {273, 4, 1, kPixelsAt}, {277, 3, 1, 4},       {278, 3, 1, 2},
+      {279, 4, 1, 2 * 2 * 8}, {284, 3, 1, 1},
+  };
+  std::string bytes = "II*";
+  bytes += '\0';
+  AppendNumber(bytes, 8, 4);
+  AppendNumber(bytes, kEntries, 2);
+  for (const Entry& entry : entries) {
+    AppendNumber(bytes, entry.tag, 2);
+    AppendNumber(bytes, entry.type, 2);
+    AppendNumber(bytes, entry.count, 4);
+    AppendNumber(bytes, entry.value, 4);
+  }
+  AppendNumber(bytes, 0, 4);  // no further picture
+  for (int channel = 0; channel < 4; ++channel) AppendNumber(bytes, 16, 2);
+  for (int i = 0; i < 2 * 2 * 4; ++i) AppendNumber(bytes, 0x4000, 2);
+  return bytes;
+}
+
 TEST(PictureReaderTest, RefusesWhatIsNoReadablePictureNamingTheFile) {
   struct Case {
     const char* name;
@@ -79,6 +125,13 @@ TEST(PictureReaderTest, RefusesWhatIsNoReadablePictureNamingTheFile) {
       {"icon", PictureBytes(QuarteredPicture(), "ico"),
        "it is none of PNG, JPEG, BMP, GIF, TIFF and WebP."},
       {"truncated PNG", TruncatedPng(), "the picture's data is damaged."},
+      {"JPEG cut at 3,000 bytes", NoisyJpeg().substr(0, 3000), "the picture's data is damaged."},
+      {"BMP cut short", PictureBytes(QuarteredPicture(), "bmp").substr(0, 2000),
+       "the picture's data is damaged."},
+      {"BMP of 8000 × 8000 pixels in 54 bytes", BmpHeaderOnly(8000, 8000),
+       "the picture's data is damaged."},
+      {"16-bit CMYK TIFF", DeepCmykTiff(),
+       "it is a kind of TIFF Tintfolio does not read (CMYK at 16 bits a channel)."},
       {"huge PNG", PngHeaderOnly(50000, 50000),
        "50000 × 50000 pixels is too large (at most 256 MiB once decoded can be read)."},
       {"huge BMP", BmpHeaderOnly(12000, 12000),
