@@ -52,6 +52,7 @@ class Descriptor {
 
   int get() const { return fd_; }
   bool valid() const { return fd_ >= 0; }
+  int release() { return std::exchange(fd_, -1); }
 
  private:
   int fd_;
@@ -249,6 +250,8 @@ std::string ReadWholeFile(const std::filesystem::path& path) {
   const Descriptor file = OpenRegularFile(path);
   return ReadUpToLimit(file.get(), path, SizeOf(file.get(), path));
 }
+
+int OpenForReading(const std::filesystem::path& path) { return OpenRegularFile(path).release(); }
 
 std::string ReadFileStart(const std::filesystem::path& path, std::size_t count) {
   const Descriptor file = OpenRegularFile(path);

@@ -20,6 +20,10 @@ std::string FullPath(const std::filesystem::path& path);
 // (without waiting for a writer or reading endlessly) and for a larger file (before reading).
 std::string ReadWholeFile(const std::filesystem::path& path);
 
+// A descriptor, open for reading, of a regular file of any size, refused otherwise as
+// ReadWholeFile refuses it; the caller closes it. For a file read as it is decoded.
+int OpenForReading(const std::filesystem::path& path);
+
 // At most the first `count` bytes of a regular file, refused as ReadWholeFile refuses.
 std::string ReadFileStart(const std::filesystem::path& path, std::size_t count);
 

@@ -1,6 +1,5 @@
 #include "picture/picture_reader.h"
 
-#include <QBuffer>
 #include <QByteArray>
 #include <QFile>
 #include <QImageReader>
@@ -16,6 +15,10 @@
 
 namespace tintfolio {
 namespace {
+
+// Enough of a file's start for the headers looked at here, and for the markers of a JPEG's
+// frame after its metadata.
+constexpr std::size_t kHeaderBytes = 64 * 1024;
 
 // Qt brings readers of further types (icons, TGA, XPM and others); a picture for painting comes
 // in one of these, and leaving the rest out keeps rarely exercised decoders away from the files
@@ -61,9 +64,23 @@ qint64 BytesPerPixel(QImage::Format format) {
   return std::max<qint64>(32, QImage::toPixelFormat(format).bitsPerPixel()) / 8;
 }
 
+// A progressive JPEG is decoded from coefficients kept for the whole picture: two bytes for each
+// of up to three channels a pixel.
+bool IsProgressiveJpeg(std::string_view start) {
+  return start.find("\xff\xc2") != std::string_view::npos;
+}
+
+// What decoding takes besides the picture itself, in bytes a pixel: libwebp decodes the whole
+// picture into a buffer of its own first, and a progressive JPEG keeps its coefficients.
+qint64 DecoderBytesPerPixel(const QByteArray& type, std::string_view start) {
+  if (type == "webp") return 4;
+  if (type == "jpeg" && IsProgressiveJpeg(start)) return 6;
+  return 0;
+}
+
 // Counted in pixels, which cannot overflow for any size a header can state.
-bool PassesLimit(QSize size, QImage::Format format) {
-  return qint64{size.width()} * size.height() > kLargestPictureBytes / BytesPerPixel(format);
+bool PassesLimit(QSize size, qint64 bytesPerPixel) {
+  return qint64{size.width()} * size.height() > kLargestPictureBytes / bytesPerPixel;
 }
 
 // The `count`-byte number at `at`, which the caller has checked lies within `bytes`.
@@ -79,17 +96,17 @@ std::uint32_t NumberAt(std::string_view bytes, std::size_t at, int count, bool b
 // Qt's BMP reader makes the whole picture before it reads the pixels, and leaves black what the
 // file does not hold: an uncompressed BMP (of the usual 40-byte or longer second header) must
 // hold every row its header states. Called once the size is known to be within the limit.
-bool BmpHoldsItsRows(std::string_view bytes, QSize size) {
+bool BmpHoldsItsRows(std::string_view start, qint64 fileSize, QSize size) {
   constexpr std::size_t kHeaders = 14 + 40;
-  if (bytes.size() < kHeaders || NumberAt(bytes, 14, 4) < 40) return true;
-  const std::uint32_t compression = NumberAt(bytes, 30, 4);
+  if (start.size() < kHeaders || NumberAt(start, 14, 4) < 40) return true;
+  const std::uint32_t compression = NumberAt(start, 30, 4);
   constexpr std::uint32_t kUncompressed = 0;
   constexpr std::uint32_t kBitFields = 3;
   if (compression != kUncompressed && compression != kBitFields) return true;
-  const qint64 bitsPerPixel = NumberAt(bytes, 28, 2);
+  const qint64 bitsPerPixel = NumberAt(start, 28, 2);
   const qint64 rowBytes = (size.width() * bitsPerPixel + 31) / 32 * 4;
-  const qint64 pixelsStart = NumberAt(bytes, 10, 4);
-  return static_cast<qint64>(bytes.size()) >= pixelsStart + rowBytes * size.height();
+  const qint64 pixelsStart = NumberAt(start, 10, 4);
+  return fileSize >= pixelsStart + rowBytes * size.height();
 }
 
 // Qt's JPEG reader decodes past damage (a file cut short, a corrupt segment), filling in grey,
@@ -148,6 +165,15 @@ bool IsDeepCmykTiff(std::string_view bytes) {
   return photometric == kSeparated && bits > 8;
 }
 
+// A picture of 16-bit channels (or floating point) becomes one of 8-bit channels in its own
+// memory, as everything that uses it reads 8-bit levels: a copy of it would cost half as much
+// again.
+QImage InEightBitChannels(QImage picture) {
+  if (picture.depth() <= 32) return picture;
+  picture.convertTo(picture.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+  return picture;
+}
+
 std::string UnreadKindReason() {
   return Localized("Tintfolio が読まない種類の TIFF です (CMYK、1 チャンネル 16 ビット)。",
                    "it is a kind of TIFF Tintfolio does not read (CMYK at 16 bits a channel).");
@@ -155,21 +181,24 @@ std::string UnreadKindReason() {
 
 }  // namespace
 
+// The file is decoded as it is read, not held whole beside the picture.
 QImage ReadPicture(const std::filesystem::path& path) {
-  const std::string bytes = ReadWholeFile(path);
-  QByteArray data = QByteArray::fromRawData(bytes.data(), static_cast<qsizetype>(bytes.size()));
-  QBuffer buffer(&data);
-  buffer.open(QIODevice::ReadOnly);
-  QImageReader reader(&buffer);
-  // Told from the content before reading: once read, the buffer tells nothing more.
+  QFile file;
+  file.open(OpenForReading(path), QIODevice::ReadOnly, QFileDevice::AutoCloseHandle);
+  const QByteArray head = file.peek(kHeaderBytes);
+  const std::string_view start(head.constData(), static_cast<std::size_t>(head.size()));
+  QImageReader reader(&file);
+  // Told from the content before reading: once read, the file tells nothing more.
   const QByteArray type = reader.format();
   if (!IsReadableType(type)) throw NotPicture(path, UnknownTypeReason());
 
   const QSize size = reader.size();
-  if (size.isValid() && PassesLimit(size, reader.imageFormat())) {
+  const qint64 bytesPerPixel =
+      BytesPerPixel(reader.imageFormat()) + DecoderBytesPerPixel(type, start);
+  if (size.isValid() && PassesLimit(size, bytesPerPixel)) {
     throw NotPicture(path, TooLargeReason(size));
   }
-  if (type == "bmp" && size.isValid() && !BmpHoldsItsRows(bytes, size)) {
+  if (type == "bmp" && size.isValid() && !BmpHoldsItsRows(start, file.size(), size)) {
     throw NotPicture(path, DamagedReason());
   }
   // Types whose header does not tell the size meet the same limit while they are decoded.
@@ -178,10 +207,11 @@ QImage ReadPicture(const std::filesystem::path& path) {
   QImage picture;
   const DecoderWarnings warnings;
   if (!reader.read(&picture)) {
-    throw NotPicture(path, IsDeepCmykTiff(bytes) ? UnreadKindReason() : DamagedReason());
+    const bool deepCmyk = type == "tiff" && IsDeepCmykTiff(ReadWholeFile(path));
+    throw NotPicture(path, deepCmyk ? UnreadKindReason() : DamagedReason());
   }
   if (type == "jpeg" && warnings.any()) throw NotPicture(path, DamagedReason());
-  return picture;
+  return InEightBitChannels(std::move(picture));
 }
 
 bool IsPictureFile(const std::filesystem::path& path) {

@@ -3,7 +3,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <QBuffer>
 #include <QColor>
+#include <QImageWriter>
 #include <cstdlib>
 #include <string>
 
@@ -148,6 +150,68 @@ TEST(PictureReaderTest, RefusesWhatIsNoReadablePictureNamingTheFile) {
     EXPECT_EQ(MessageOf<NotPictureError>([&] { ReadPicture(path); }),
               "\"" + FullPath(path) + "\" is not a picture Tintfolio can read: " + test.reason);
   }
+}
+
+// A small picture whose header is made to state 8000 × 8000 pixels: what the reader judges from
+// the header alone.
+std::string ProgressiveJpegStating8000Square() {
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  QImageWriter writer(&buffer, "jpeg");
+  writer.setProgressiveScanWrite(true);
+  EXPECT_TRUE(writer.write(QuarteredPicture()));
+  std::string jpeg = bytes.toStdString();
+  const std::size_t frame = jpeg.find("\xff\xc2");
+  EXPECT_NE(frame, std::string::npos);
+  jpeg.replace(frame + 5, 4, std::string("\x1f\x40\x1f\x40", 4));  // height, width
+  return jpeg;
+}
+
+std::string LosslessWebpStating8000Square() {
+  std::string webp = PictureBytes(QuarteredPicture(), "webp");
+  const std::size_t chunk = webp.find("VP8L");
+  EXPECT_NE(chunk, std::string::npos) << "Qt writes lossless WebP at quality 100";
+  const std::size_t bits = chunk + 9;  // after the chunk's size and the signature byte
+  std::uint32_t header = 0;
+  for (int i = 3; i >= 0; --i) header = header << 8 | static_cast<unsigned char>(webp[bits + i]);
+  header = (header & ~0x0fffffffu) | 7999u | 7999u << 14;  // width - 1, height - 1
+  for (int i = 0; i < 4; ++i) webp[bits + i] = static_cast<char>(header >> (8 * i) & 0xff);
+  return webp;
+}
+
+// 8000 × 8000 pixels take 244 MiB at 32 bits; the decoders of these keep as much again or more
+// while they decode, which the limit counts.
+TEST(PictureReaderTest, CountsWhatTheDecoderKeepsBesidesThePicture) {
+  struct Case {
+    const char* name;
+    std::string bytes;
+  };
+  const Case cases[] = {
+      {"progressive JPEG", ProgressiveJpegStating8000Square()},
+      {"lossless WebP", LosslessWebpStating8000Square()},
+  };
+  const ScopedMessageLanguage english(MessageLanguage::kEnglish);
+  const TempFolder folder;
+  for (const auto& [name, bytes] : cases) {
+    SCOPED_TRACE(name);
+    WriteFileForTest(folder / name, bytes);
+    EXPECT_EQ(MessageOf<NotPictureError>([&] { ReadPicture(folder / name); }),
+              "\"" + FullPath(folder / name) +
+                  "\" is not a picture Tintfolio can read: 8000 × 8000 pixels is too large (at "
+                  "most 256 MiB once decoded can be read).");
+  }
+}
+
+// Held in 8-bit channels, as everything that uses it reads them, not at twice the memory.
+TEST(PictureReaderTest, ReadsSixteenBitChannelsAsEight) {
+  QImage deep(4, 4, QImage::Format_RGBA64);
+  deep.fill(QColor(200, 100, 50));
+  const TempFolder folder;
+  WriteFileForTest(folder / "deep.png", PictureBytes(deep, "png"));
+  const QImage picture = ReadPicture(folder / "deep.png");
+  EXPECT_EQ(picture.depth(), 32);
+  EXPECT_EQ(picture.pixel(1, 1), qRgb(200, 100, 50));
 }
 
 TEST(PictureReaderTest, TellsInJapaneseWhyAPictureIsRefused) {
