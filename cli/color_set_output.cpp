@@ -6,6 +6,7 @@
 #include "base/message_language.h"
 #include "cli/number_argument.h"
 #include "cli/palette_input.h"
+#include "cli/send_command.h"
 #include "export/save_as_type.h"
 #include "palette/palette_file.h"
 
@@ -79,6 +80,7 @@ void WriteColorSets(const std::string& path, const std::vector<ColorSet>& sets, 
   RequireReadableSize(path, bytes.size());
   if (beforeReplacing) beforeReplacing();
   ReplaceFile(path, bytes);
+  UpdateLinkedCopies(path, palette);
 }
 
 }  // namespace tintfolio

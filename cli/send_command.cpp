@@ -139,6 +139,15 @@ void SendPalettes(const SendEnvironment& environment, const SendArguments& argum
   }
 }
 
+void ReportResent(std::span<const PaintingProgram> programs, const SendResult& result) {
+  const PaintingProgram* program = ProgramNamed(programs, result.program);
+  if (program == nullptr || !result.failure.empty()) {
+    std::cerr << "tintfolio-cli: " << EscapeControls(result.failure) << '\n';
+    return;
+  }
+  ReportSent(*program, result, true);
+}
+
 void RunSend(const SendArguments& arguments) {
   RequireOneUse(arguments);
   const SendEnvironment environment = ProcessSendEnvironment();
@@ -147,6 +156,19 @@ void RunSend(const SendArguments& arguments) {
 }
 
 }  // namespace
+
+// Without a home there is no record, and so nothing kept up to date.
+void UpdateLinkedCopies(const std::filesystem::path& palettePath, const PaletteFile& palette) {
+  try {
+    const SendEnvironment environment = ProcessSendEnvironment();
+    const std::vector<PaintingProgram> programs = FindPaintingPrograms(environment);
+    for (const SendResult& result : ResendLinked(environment, palettePath, palette)) {
+      ReportResent(programs, result);
+    }
+  } catch (const Error& error) {
+    std::cerr << "tintfolio-cli: " << EscapeControls(error.what()) << '\n';
+  }
+}
 
 void AddSendCommand(CLI::App& app) {
   auto arguments = std::make_shared<SendArguments>();

@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <QColor>
+#include <QImage>
+
 #include "tests/cli/run_cli.h"
 #include "tests/support/hex.h"
 #include "tests/support/scoped_environment.h"
@@ -111,6 +114,41 @@ TEST_F(SendCommandTest, AProgramInstalledTwiceIsSentWhenOneCopyWasWritten) {
     EXPECT_EQ(result.err.empty(), c.status == 0) << result.err;
     EXPECT_EQ(std::filesystem::exists(KritaFile()), c.nativeStarted);
     EXPECT_EQ(std::filesystem::exists(flatpakKrita + "/palettes/p.kpl"), c.flatpakStarted);
+  }
+}
+
+// The editor keeps p.tfp up to date in Inkscape; a command that writes p.tfp updates the copy as
+// the editor's Save does, and says so.
+TEST_F(SendCommandTest, CommandsThatWriteTheNativeFileUpdateTheLinkedCopies) {
+  WriteFileForTest(folder_ / "extra.hex", "#102030\n");
+  QImage picture(4, 4, QImage::Format_RGB32);
+  picture.fill(QColor(40, 80, 120));
+  ASSERT_TRUE(picture.save(QString::fromStdString(Path("p.png"))));
+  struct Case {
+    const char* name;
+    std::vector<std::string> arguments;
+  };
+  const Case cases[] = {
+      {"import --append", {"import", "--append", Path("extra.hex"), Path("p.tfp")}},
+      {"extract --append", {"extract", "--append", "--count", "2", Path("p.png"), Path("p.tfp")}},
+      {"export to itself", {"export", Path("p.tfp"), Path("p.tfp")}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    WriteFileForTest(folder_ / "p.tfp", ExamplePaletteFile());
+    ASSERT_EQ(RunCli({"send", "--to", "inkscape", Path("p.tfp")}).status, 0);
+    const std::filesystem::path record = folder_ / "config/Tintfolio/sent-palettes";
+    WriteFileForTest(record, ReadFileForTest(record) + "link\tinkscape\t" + Path("p.tfp") + "\n");
+
+    const CliResult result = RunCli(c.arguments);
+
+    EXPECT_EQ(result.status, 0) << result.err;
+    EXPECT_THAT(result.out, testing::HasSubstr("inkscape: " + InkscapeFile() + " に送りました\n"));
+    const std::string updated = ReadFileForTest(InkscapeFile());
+    ASSERT_EQ(RunCli({"send", "--to", "inkscape", Path("p.tfp")}).status, 0);
+    EXPECT_EQ(ReadFileForTest(InkscapeFile()), updated) << "the copy was up to date";
+    std::filesystem::remove(record);
+    std::filesystem::remove(InkscapeFile());
   }
 }
 
