@@ -180,7 +180,9 @@ SendResult SendCommands::SendAsking(const SendEnvironment& environment,
   const PaletteFile palette = document_.ToFile(editor_.background(), editor_.schemeSlots());
   SendResult result = SendPalette(environment, program, palettePath, palette, Overwrite::kOnlyOurs);
   if (!AskToReplace(result)) return result;
-  return SendPalette(environment, program, palettePath, palette, Overwrite::kAlways);
+  SendResult replaced = SendPalette(environment, program, palettePath, palette, Overwrite::kAlways);
+  replaced.notes = std::move(result.notes);
+  return replaced;
 }
 
 bool SendCommands::AskToReplace(const SendResult& result) {
@@ -199,6 +201,7 @@ bool SendCommands::AskToReplace(const SendResult& result) {
 // The status bar says where the palette went and what the program needs to show it; a file
 // that could not be written is an error.
 void SendCommands::ReportSent(const PaintingProgram& program, const SendResult& result) {
+  ShowRecordNotes(result);
   QStringList written;
   QStringList leftAlone;
   QStringList failed;
@@ -230,6 +233,7 @@ void SendCommands::ResendAfterSave(const QString& previous, const QString& saved
     const PaletteFile palette = document_.ToFile(editor_.background(), editor_.schemeSlots());
     const std::vector<PaintingProgram> programs = FindPaintingPrograms(environment);
     for (const SendResult& result : ResendLinked(environment, LocalPath(saved), palette)) {
+      ShowRecordNotes(result);
       const QString title = TitleOf(programs, result.program);
       if (!result.failure.empty()) problems << FailureOf(programs, result);
       for (const SentFile& file : result.files) {
@@ -262,6 +266,13 @@ void SendCommands::OfferToCarryLinks(const SendEnvironment& environment, const Q
     return;
   }
   CarryLinks(environment, LocalPath(previous), LocalPath(saved));
+}
+
+// The lines of the record that could not be read are left out once, and said that once.
+void SendCommands::ShowRecordNotes(const SendResult& result) {
+  QStringList notes;
+  for (const std::string& note : result.notes) notes << Text(note);
+  if (!notes.isEmpty()) desktop_.ShowNote(owner_, notes.join(u'\n'));
 }
 
 void SendCommands::ShowStatus(const QString& text) {
