@@ -18,6 +18,7 @@ struct ImportedPalette {
   std::vector<ImportNote> notes;
   int renamedCount = 0;
   int shortenedCount = 0;
+  int commaCount = 0;
 };
 
 // The colour sets of the palette file at `path`, read by the reader of the type its content
@@ -28,7 +29,8 @@ ImportedPalette ImportFile(const std::filesystem::path& path, const ToneParams& 
                            const ImportProgress& progress = {});
 
 // How far the import of the file at this index of the paths has come.
-using ImportFilesProgress = std::function<void(std::size_t file, std::size_t done, std::size_t total)>;
+using ImportFilesProgress =
+    std::function<void(std::size_t file, std::size_t done, std::size_t total)>;
 
 // ImportFile of each path in order. Raises DamagedFileError naming the file at which the colours
 // together pass kMaxImportColors.
