@@ -174,6 +174,14 @@ QImage InEightBitChannels(QImage picture) {
   return picture;
 }
 
+// Qt's GIF reader gives what it decoded of a file cut short, the rest of the picture in the
+// background colour; a whole GIF ends with its trailer.
+bool GifEndsWithTrailer(QFile& file) {
+  constexpr char kTrailer = ';';
+  char last = 0;
+  return file.seek(file.size() - 1) && file.getChar(&last) && last == kTrailer;
+}
+
 std::string UnreadKindReason() {
   return Localized("Tintfolio が読まない種類の TIFF です (CMYK、1 チャンネル 16 ビット)。",
                    "it is a kind of TIFF Tintfolio does not read (CMYK at 16 bits a channel).");
@@ -210,7 +218,9 @@ QImage ReadPicture(const std::filesystem::path& path) {
     const bool deepCmyk = type == "tiff" && IsDeepCmykTiff(ReadWholeFile(path));
     throw NotPicture(path, deepCmyk ? UnreadKindReason() : DamagedReason());
   }
-  if (type == "jpeg" && warnings.any()) throw NotPicture(path, DamagedReason());
+  if ((type == "jpeg" && warnings.any()) || (type == "gif" && !GifEndsWithTrailer(file))) {
+    throw NotPicture(path, DamagedReason());
+  }
   return InEightBitChannels(std::move(picture));
 }
 

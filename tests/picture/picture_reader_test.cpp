@@ -128,6 +128,12 @@ TEST(PictureReaderTest, RefusesWhatIsNoReadablePictureNamingTheFile) {
        "it is none of PNG, JPEG, BMP, GIF, TIFF and WebP."},
       {"truncated PNG", TruncatedPng(), "the picture's data is damaged."},
       {"JPEG cut at 3,000 bytes", NoisyJpeg().substr(0, 3000), "the picture's data is damaged."},
+      {"GIF cut short",
+       [] {
+         const std::string gif = GifBytes(QuarteredPicture());
+         return gif.substr(0, gif.size() - 40);
+       }(),
+       "the picture's data is damaged."},
       {"BMP cut short", PictureBytes(QuarteredPicture(), "bmp").substr(0, 2000),
        "the picture's data is damaged."},
       {"BMP of 8000 × 8000 pixels in 54 bytes", BmpHeaderOnly(8000, 8000),
