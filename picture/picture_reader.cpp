@@ -175,11 +175,15 @@ QImage InEightBitChannels(QImage picture) {
 }
 
 // Qt's GIF reader gives what it decoded of a file cut short, the rest of the picture in the
-// background colour; a whole GIF ends with its trailer.
+// background colour; a whole GIF ends with its trailer. Looked at before decoding, which makes
+// the whole picture first; the file is left where the reader left it.
 bool GifEndsWithTrailer(QFile& file) {
   constexpr char kTrailer = ';';
+  const qint64 readerAt = file.pos();
   char last = 0;
-  return file.seek(file.size() - 1) && file.getChar(&last) && last == kTrailer;
+  const bool ends = file.seek(file.size() - 1) && file.getChar(&last) && last == kTrailer;
+  file.seek(readerAt);
+  return ends;
 }
 
 std::string UnreadKindReason() {
@@ -206,7 +210,8 @@ QImage ReadPicture(const std::filesystem::path& path) {
   if (size.isValid() && PassesLimit(size, bytesPerPixel)) {
     throw NotPicture(path, TooLargeReason(size));
   }
-  if (type == "bmp" && size.isValid() && !BmpHoldsItsRows(start, file.size(), size)) {
+  if ((type == "bmp" && size.isValid() && !BmpHoldsItsRows(start, file.size(), size)) ||
+      (type == "gif" && !GifEndsWithTrailer(file))) {
     throw NotPicture(path, DamagedReason());
   }
   // Types whose header does not tell the size meet the same limit while they are decoded.
@@ -218,9 +223,7 @@ QImage ReadPicture(const std::filesystem::path& path) {
     const bool deepCmyk = type == "tiff" && IsDeepCmykTiff(ReadWholeFile(path));
     throw NotPicture(path, deepCmyk ? UnreadKindReason() : DamagedReason());
   }
-  if ((type == "jpeg" && warnings.any()) || (type == "gif" && !GifEndsWithTrailer(file))) {
-    throw NotPicture(path, DamagedReason());
-  }
+  if (type == "jpeg" && warnings.any()) throw NotPicture(path, DamagedReason());
   return InEightBitChannels(std::move(picture));
 }
 
