@@ -167,10 +167,12 @@ bool IsDeepCmykTiff(std::string_view bytes) {
 
 // A picture of 16-bit channels (or floating point) becomes one of 8-bit channels in its own
 // memory, as everything that uses it reads 8-bit levels: a copy of it would cost half as much
-// again.
+// again. Qt converts in place only to a premultiplied format, which is also the one the window
+// draws without a copy of its own.
 QImage InEightBitChannels(QImage picture) {
   if (picture.depth() <= 32) return picture;
-  picture.convertTo(picture.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+  picture.convertTo(picture.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
+                                              : QImage::Format_RGB32);
   return picture;
 }
 
