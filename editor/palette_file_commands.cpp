@@ -91,6 +91,7 @@ void PaletteFileCommands::New() {
   document_.Clear();
   editor_.ResetScheme();
   exports_.ForgetUntitled();
+  restoredWork_.reset();
 }
 
 void PaletteFileCommands::Open() {
@@ -111,6 +112,7 @@ void PaletteFileCommands::OpenFile(const QString& path) {
   document_.Load(std::move(file.lines), path);
   editor_.LoadScheme(file.schemeSlots, file.background);
   exports_.ForgetUntitled();
+  restoredWork_.reset();
 }
 
 void PaletteFileCommands::OpenDropped(const QString& path) {

@@ -83,7 +83,7 @@ class PaletteFileCommands {
     QString fileName;
     QDateTime keptAt;
   };
-  std::optional<RestoredWork> restoredWork_;  // until the first save
+  std::optional<RestoredWork> restoredWork_;  // until the first save, or New or Open
 };
 
 }  // namespace tintfolio

@@ -199,7 +199,8 @@ bool SendCommands::AskToReplace(const SendResult& result) {
 }
 
 // The status bar says where the palette went and what the program needs to show it; a file
-// that could not be written is an error.
+// that could not be written is an error when the program got no copy at all, and a note when it
+// got one (a program installed twice, one of them never started).
 void SendCommands::ReportSent(const PaintingProgram& program, const SendResult& result) {
   ShowRecordNotes(result);
   QStringList written;
@@ -217,7 +218,9 @@ void SendCommands::ReportSent(const PaintingProgram& program, const SendResult& 
   } else {
     ShowStatus(tr("%1 へは送りませんでした。%2").arg(title, leftAlone.join(u' ')));
   }
-  if (!failed.isEmpty()) throw Error(failed.join(u'\n').toStdString());
+  if (failed.isEmpty()) return;
+  if (written.isEmpty()) throw Error(failed.join(u'\n').toStdString());
+  desktop_.ShowNote(owner_, failed.join(u'\n'));
 }
 
 // The palette file is saved whatever happens here: a copy that cannot be updated is told in
