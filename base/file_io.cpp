@@ -52,6 +52,7 @@ class Descriptor {
 
   int get() const { return fd_; }
   bool valid() const { return fd_ >= 0; }
+  int release() { return std::exchange(fd_, -1); }
 
  private:
   int fd_;
@@ -250,6 +251,8 @@ std::string ReadWholeFile(const std::filesystem::path& path) {
   return ReadUpToLimit(file.get(), path, SizeOf(file.get(), path));
 }
 
+int OpenForReading(const std::filesystem::path& path) { return OpenRegularFile(path).release(); }
+
 std::string ReadFileStart(const std::filesystem::path& path, std::size_t count) {
   const Descriptor file = OpenRegularFile(path);
   std::string start(count, '\0');
@@ -294,6 +297,12 @@ void ReplaceFile(const std::filesystem::path& path, std::string_view bytes) {
   const int error = WriteThroughTemporary(target, bytes);
   if (error != 0) throw CannotCreate(path, error);
   SyncFolder(target);
+}
+
+void ReplaceFileOrLink(const std::filesystem::path& path, std::string_view bytes) {
+  const int error = WriteThroughTemporary(path, bytes);
+  if (error != 0) throw CannotCreate(path, error);
+  SyncFolder(path);
 }
 
 }  // namespace tintfolio

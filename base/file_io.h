@@ -20,6 +20,10 @@ std::string FullPath(const std::filesystem::path& path);
 // (without waiting for a writer or reading endlessly) and for a larger file (before reading).
 std::string ReadWholeFile(const std::filesystem::path& path);
 
+// A descriptor, open for reading, of a regular file of any size, refused otherwise as
+// ReadWholeFile refuses it; the caller closes it. For a file read as it is decoded.
+int OpenForReading(const std::filesystem::path& path);
+
 // At most the first `count` bytes of a regular file, refused as ReadWholeFile refuses.
 std::string ReadFileStart(const std::filesystem::path& path, std::size_t count);
 
@@ -40,5 +44,10 @@ void RequireReadableSize(const std::filesystem::path& path, std::uintmax_t size)
 // read-only one is refused, and a symbolic link keeps pointing at the file it names. Raises
 // CannotCreateError naming the full path and the reason; no temporary file is left behind.
 void ReplaceFile(const std::filesystem::path& path, std::string_view bytes);
+
+// As ReplaceFile, except that a symbolic link at `path` is itself replaced by the file, and the
+// file it names is left as it was: for a file in a folder the user does not look after, where a
+// link may lead anywhere.
+void ReplaceFileOrLink(const std::filesystem::path& path, std::string_view bytes);
 
 }  // namespace tintfolio

@@ -7,6 +7,7 @@
 #include "cli/lightness_option.h"
 #include "cli/number_argument.h"
 #include "cli/palette_input.h"
+#include "cli/send_command.h"
 #include "export/save_as_type.h"
 #include "palette/palette_file.h"
 
@@ -81,6 +82,7 @@ void WriteColorSets(const std::string& path, const std::vector<ColorSet>& sets, 
   RequireReadableSize(path, bytes.size());
   if (beforeReplacing) beforeReplacing();
   ReplaceFile(path, bytes);
+  UpdateLinkedCopies(path, palette);
 }
 
 }  // namespace tintfolio

@@ -33,7 +33,7 @@ void CheckPaletteOutputName(const std::string& path);
 // `append` by the palette it holds with these colour sets after its own; `beforeReplacing` runs
 // once the new file is ready and before it takes the old one's place. Raises what
 // ReadInputPalette, RequireReadableSize, `beforeReplacing` and ReplaceFile raise, leaving the
-// file as it was.
+// file as it was. Once written, the copies kept up to date from it are sent again.
 void WriteColorSets(const std::string& path, const std::vector<ColorSet>& sets, bool append,
                     const std::function<void()>& beforeReplacing = {});
 

@@ -6,6 +6,7 @@
 #include "base/file_io.h"
 #include "base/message_language.h"
 #include "cli/palette_input.h"
+#include "cli/send_command.h"
 #include "export/save_as_type.h"
 
 namespace tintfolio {
@@ -52,6 +53,9 @@ void RunExport(const ExportArguments& arguments) {
     SaveAsType(arguments.output, input.palette);
   } catch (const ListLineError& error) {
     throw Error(ListLineMessage(input, error));
+  }
+  if (SaveTypeOf(arguments.output) == SaveType::kPalette) {
+    UpdateLinkedCopies(arguments.output, input.palette);
   }
 }
 

@@ -41,9 +41,10 @@ std::string FewerColorsNote(const std::string& picture, std::size_t found, int a
 }
 
 // The picture is read and its colours found before the output is touched, so that a picture
-// that cannot be read leaves it as it was.
+// that cannot be read leaves it as it was; an output that is the picture itself is refused.
 void RunExtract(const ExtractArguments& arguments) {
   CheckPaletteOutputName(arguments.output);
+  RequireOtherFile(arguments.output, arguments.picture);
   const std::vector<ColorSet> sets =
       ExtractedColorSets(ReadPicture(arguments.picture), arguments.count,
                          arguments.options.Shading(), arguments.options.lightness);

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "base/errors.h"
 #include "base/message_language.h"
 #include "cli/derive_command.h"
 #include "cli/lightness_option.h"
@@ -42,22 +43,46 @@ void PrintParams(const ToneParams& p) {
   std::cout << line << '\n';
 }
 
+// A shadow or shade is a ratio of the tone before it: after a black one, no ratio gives it any
+// light.
+bool UnreachableAfterBlack(const ToneParams& params, ToneIndex tone, const NearestTone& nearest) {
+  return tone != kSurface && DeriveToneTargets(params)[tone - 1].y == 0 &&
+         nearest.given != nearest.reached;
+}
+
+std::string UnreachableText(ToneIndex tone, const NearestTone& nearest) {
+  constexpr const char* kJapaneseNames[] = {"表面", "影", "陰"};
+  constexpr const char* kEnglishNames[] = {"surface", "shadow", "shade"};
+  const std::string given = HexColorText(nearest.given);
+  const std::string reached = HexColorText(nearest.reached);
+  return Localized(std::string(kJapaneseNames[tone]) + " " + given + " は " + reached +
+                       " にしかなりません (前の色調が黒で、割合では明るくできません)",
+                   std::string("the ") + kEnglishNames[tone] + " " + given + " came out " +
+                       reached + " (the tone before it is black, which no ratio makes lighter)");
+}
+
 struct MatchArguments {
   std::vector<std::string> colors;
   LightnessModel lightness = LightnessModel::kClassic;
 };
 
 // Each colour given sets its tone, in order; the tones not given keep the editor's start values.
+// Tones that could not be reached are named after the output, with exit status 1.
 void RunMatch(const MatchArguments& arguments) {
   constexpr ToneIndex kTones[] = {kSurface, kShadow, kShade};
   ToneParams params;
+  std::string unreachable;
   for (std::size_t i = 0; i < arguments.colors.size(); ++i) {
-    params = FindNearestTone(params, kTones[i], *ParseColorText(arguments.colors[i]),
-                             arguments.lightness)
-                 .params;
+    const NearestTone nearest = FindNearestTone(
+        params, kTones[i], *ParseColorText(arguments.colors[i]), arguments.lightness);
+    if (UnreachableAfterBlack(params, kTones[i], nearest)) {
+      unreachable += (unreachable.empty() ? "" : "; ") + UnreachableText(kTones[i], nearest);
+    }
+    params = nearest.params;
   }
   PrintParams(params);
   PrintDerivedTones(params, arguments.lightness);
+  if (!unreachable.empty()) throw Error(unreachable);
 }
 
 }  // namespace

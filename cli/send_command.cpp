@@ -89,9 +89,14 @@ std::vector<const PaintingProgram*> ProgramsAskedFor(std::span<const PaintingPro
   return asked;
 }
 
-// Prints what became of each file; returns how many were not written.
+// Prints what became of each file; returns how many were not written when the program got no
+// copy at all, and 0 when it got one. A program
+// installed twice (a Debian package and a Flatpak, say) counts as sent when one of them got its
+// copy: what became of the other is a note on standard output.
 std::size_t ReportSent(const PaintingProgram& program, const SendResult& result, bool forceable) {
-  std::size_t unsent = 0;
+  for (const std::string& note : result.notes) std::cout << EscapeControls(note) << '\n';
+  const bool anyWritten = std::ranges::any_of(
+      result.files, [](const SentFile& file) { return file.outcome == SendOutcome::kWritten; });
   for (const SentFile& file : result.files) {
     const std::string path = EscapeControls(FullPath(file.path));
     if (file.outcome == SendOutcome::kWritten) {
@@ -100,15 +105,18 @@ std::size_t ReportSent(const PaintingProgram& program, const SendResult& result,
                 << '\n';
       continue;
     }
-    ++unsent;
     std::string message = EscapeControls(file.message);
     if (forceable && file.outcome == SendOutcome::kLeftAlone) {
       message += Localized("（置き換えるには --force）", " (--force replaces it)");
     }
-    std::cerr << "tintfolio-cli: " << message << '\n';
+    if (anyWritten) {
+      std::cout << std::string(program.name) << ": " << message << '\n';
+    } else {
+      std::cerr << "tintfolio-cli: " << message << '\n';
+    }
   }
-  if (unsent < result.files.size()) std::cout << PickupMessage(program) << '\n';
-  return unsent;
+  if (anyWritten) std::cout << PickupMessage(program) << '\n';
+  return anyWritten ? 0 : result.files.size();
 }
 
 void SendPalettes(const SendEnvironment& environment, const SendArguments& arguments) {
@@ -131,6 +139,15 @@ void SendPalettes(const SendEnvironment& environment, const SendArguments& argum
   }
 }
 
+void ReportResent(std::span<const PaintingProgram> programs, const SendResult& result) {
+  const PaintingProgram* program = ProgramNamed(programs, result.program);
+  if (program == nullptr || !result.failure.empty()) {
+    std::cerr << "tintfolio-cli: " << EscapeControls(result.failure) << '\n';
+    return;
+  }
+  ReportSent(*program, result, true);
+}
+
 void RunSend(const SendArguments& arguments) {
   RequireOneUse(arguments);
   const SendEnvironment environment = ProcessSendEnvironment();
@@ -139,6 +156,19 @@ void RunSend(const SendArguments& arguments) {
 }
 
 }  // namespace
+
+// Without a home there is no record, and so nothing kept up to date.
+void UpdateLinkedCopies(const std::filesystem::path& palettePath, const PaletteFile& palette) {
+  try {
+    const SendEnvironment environment = ProcessSendEnvironment();
+    const std::vector<PaintingProgram> programs = FindPaintingPrograms(environment);
+    for (const SendResult& result : ResendLinked(environment, palettePath, palette)) {
+      ReportResent(programs, result);
+    }
+  } catch (const Error& error) {
+    std::cerr << "tintfolio-cli: " << EscapeControls(error.what()) << '\n';
+  }
+}
 
 void AddSendCommand(CLI::App& app) {
   auto arguments = std::make_shared<SendArguments>();

@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 
+#include "base/file_io.h"
 #include "base/message_language.h"
 #include "cli/number_argument.h"
 #include "cli/palette_input.h"
@@ -115,6 +116,9 @@ void RunSheet(const SheetArguments& arguments) {
   if (!arguments.picture.empty() && !arguments.shape.empty()) {
     throw CLI::ValidationError(Localized("--picture と --shape は一緒に使えません",
                                          "--picture and --shape cannot be used together"));
+  }
+  for (const std::string& input : {arguments.palette, arguments.picture, arguments.lineArt}) {
+    RequireOtherFile(arguments.output, input);
   }
   const OffscreenGui gui;
   const InputPalette input = ReadInputPalette(arguments.palette);

@@ -132,8 +132,8 @@ QWidget* MainWindow::BuildClientArea() {
 }
 
 void MainWindow::BuildCommands() {
-  recovery_ =
-      std::make_unique<SessionRecovery>(toneEditor_, document_, history_, files_, *statusBar());
+  recovery_ = std::make_unique<SessionRecovery>(toneEditor_, document_, history_, files_,
+                                                *statusBar(), *desktop_, this);
   recovery_->Offer(*recoveryBar_,
                    [this](const std::function<void()>& command) { RunCommand(command); });
   colorSets_ = std::make_unique<ColorSetCommands>(toneEditor_, document_, history_, *palettePanel_,

@@ -11,6 +11,7 @@
 #include "base/file_io.h"
 #include "editor/dialog_files.h"
 #include "editor/model/palette_document.h"
+#include "editor/model/recovery_file.h"
 #include "editor/model/tone_editor.h"
 #include "editor/platform/desktop.h"
 #include "export/file_types.h"
@@ -90,6 +91,7 @@ void PaletteFileCommands::New() {
   document_.Clear();
   editor_.ResetScheme();
   exports_.ForgetUntitled();
+  restoredWork_.reset();
 }
 
 void PaletteFileCommands::Open() {
@@ -110,6 +112,7 @@ void PaletteFileCommands::OpenFile(const QString& path) {
   document_.Load(std::move(file.lines), path);
   editor_.LoadScheme(file.schemeSlots, file.background);
   exports_.ForgetUntitled();
+  restoredWork_.reset();
 }
 
 void PaletteFileCommands::OpenDropped(const QString& path) {
@@ -181,7 +184,9 @@ void PaletteFileCommands::SaveTo(const QString& path) {
   const std::filesystem::path target = LocalPath(path);
   if (SaveTypeOf(target) == SaveType::kNone) throw UnknownFileType(path);
   if (SaveTypeOf(target) != SaveType::kPalette) RequireNotOwnFile(target);
+  if (!ConfirmReplacingNewer(path)) return;
   SaveAsType(target, document_.ToFile(editor_.background(), editor_.schemeSlots()));
+  restoredWork_.reset();
   const QString previous = document_.fileName();
   document_.MarkSaved(path);
   exports_.FollowSave(previous, path);
@@ -202,6 +207,22 @@ bool PaletteFileCommands::ConfirmSaveChanges(const QString& note) {
       break;
   }
   return false;
+}
+
+void PaletteFileCommands::AskBeforeReplacingNewer(const QString& fileName,
+                                                  const QDateTime& keptAt) {
+  restoredWork_ = RestoredWork{fileName, keptAt};
+}
+
+bool PaletteFileCommands::ConfirmReplacingNewer(const QString& path) {
+  if (!restoredWork_ || restoredWork_->fileName != path) return true;
+  const std::optional<QDateTime> written = WrittenSince(path, restoredWork_->keptAt);
+  if (!written) return true;
+  const QString question =
+      tr("\"%1\" は %2 に保存されていて、復元した作業が記録された %3 より新しくなっています。"
+         "復元した作業で置き換えますか？")
+          .arg(path, RecoveryTimeText(*written), RecoveryTimeText(restoredWork_->keptAt));
+  return desktop_.AskYesNoCancel(owner_, question, tr("保存確認")) == Desktop::Answer::kYes;
 }
 
 bool PaletteFileCommands::NumbersOnlyInMemory() const {

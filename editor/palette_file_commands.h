@@ -1,9 +1,11 @@
 #pragma once
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QString>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <utility>
 
 #include "editor/export_memory.h"
@@ -51,6 +53,10 @@ class PaletteFileCommands {
 
   // What runs after each save of the palette, given the file name the palette had before and
   // the one it was saved to. The palette is saved by then: the hook raises nothing.
+  // Restored work that was kept at `keptAt`: the first Save over `fileName` asks first when that
+  // file was written after then, so that older work never silently replaces a newer save.
+  void AskBeforeReplacingNewer(const QString& fileName, const QDateTime& keptAt);
+
   using SavedHook = std::function<void(const QString& previous, const QString& saved)>;
   void AfterSave(SavedHook hook) { afterSave_ = std::move(hook); }
 
@@ -59,6 +65,8 @@ class PaletteFileCommands {
   void ExportTo(const QString& path);
   Desktop::ChosenPath ExportProposal() const;
   bool ConfirmSaveNumbers();
+  // False when the user would rather keep a file saved after the restored work was kept.
+  bool ConfirmReplacingNewer(const QString& path);
   // Save As offering the native type only; false when cancelled.
   bool SaveAsPalette();
   void RequireNotOwnFile(const std::filesystem::path& target) const;
@@ -71,6 +79,11 @@ class PaletteFileCommands {
   QWidget* owner_;
   SavedHook afterSave_;
   ExportMemory exports_;
+  struct RestoredWork {
+    QString fileName;
+    QDateTime keptAt;
+  };
+  std::optional<RestoredWork> restoredWork_;  // until the first save, or New or Open
 };
 
 }  // namespace tintfolio

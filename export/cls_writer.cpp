@@ -67,8 +67,8 @@ std::string WriteClsFile(const SwatchSequence& swatches, std::string_view setNam
   RequireSomeSwatches(swatches);
   RequireSwatchLimit(swatches.size(), SaveType::kCls);
   const std::string utf8Name =
-      Utf8Start(WellFormedUtf8(setName), kMaxClsNameCharacters, kMaxClsNameBytes);
-  const std::string legacyName = Cp932WithQuestionMarks(utf8Name);
+      Utf8Start(WellFormedUtf8(setName), kMaxClsNameUnits, kMaxClsNameBytes);
+  const std::string legacyName = Cp932WithSpaces(utf8Name);
   const auto headerBytes =
       static_cast<std::uint32_t>(legacyName.size() + utf8Name.size() + kHeaderFixedBytes);
   const std::uint32_t colorBytes = ColorSectionBytes(swatches);

@@ -84,13 +84,18 @@ void RequireSwatchLimit(std::size_t count, SaveType type) {
   if (count <= fileType.maxSwatches) return;
   const std::string name = MessageName(fileType);
   const std::string most = std::to_string(fileType.maxSwatches);
-  const std::string mostSets = std::to_string(fileType.maxSwatches / 3);
+  const std::size_t sets = fileType.maxSwatches / 3;
+  const std::string mostSets = std::to_string(sets);
+  // Where the most swatches are no whole number of sets, the sets hold fewer.
+  const std::string setSwatches = sets * 3 == fileType.maxSwatches ? "" : std::to_string(sets * 3);
   const std::string swatches = std::to_string(count);
-  throw FormatLimitError(Localized(name + " に書き出せるスウォッチは " + most +
-                                       " 個 (カラーセット " + mostSets +
-                                       " 個) までです。このパレットは " + swatches + " 個です。",
-                                   name + " can hold at most " + most + " swatches (" + mostSets +
-                                       " color sets). This palette has " + swatches + "."));
+  throw FormatLimitError(
+      Localized(name + " に書き出せるスウォッチは " + most + " 個 (カラーセット " + mostSets +
+                    " 個" + (setSwatches.empty() ? "" : "、スウォッチ " + setSwatches + " 個") +
+                    ") までです。このパレットは " + swatches + " 個です。",
+                name + " can hold at most " + most + " swatches (" + mostSets + " color sets" +
+                    (setSwatches.empty() ? "" : ", " + setSwatches + " swatches") +
+                    "). This palette has " + swatches + "."));
 }
 
 }  // namespace tintfolio

@@ -80,25 +80,29 @@ std::string WellFormedUtf8(std::string_view bytes) {
   return text;
 }
 
-std::string Cp932WithQuestionMarks(std::string_view utf8) {
+std::string Cp932WithSpaces(std::string_view utf8) {
   std::string text;
   text.reserve(utf8.size());
   while (!utf8.empty()) {
     const std::size_t length = Utf8SequenceLength(utf8);
     const std::optional<std::string> converted =
         length == 0 ? std::nullopt : Utf16ToCp932(Utf16Of(utf8.substr(0, length)));
-    text += converted.value_or("?");
+    text += converted.value_or(" ");
     utf8.remove_prefix(std::max<std::size_t>(length, 1));
   }
   return text;
 }
 
-std::string Utf8Start(std::string_view utf8, std::size_t characters, std::size_t bytes) {
+std::string Utf8Start(std::string_view utf8, std::size_t units, std::size_t bytes) {
+  constexpr std::size_t kSurrogatePairBytes = 4;
   std::size_t kept = 0;
-  for (std::size_t i = 0; i < characters && kept < utf8.size(); ++i) {
-    const std::size_t next = kept + std::max<std::size_t>(Utf8SequenceLength(utf8.substr(kept)), 1);
-    if (next > bytes) break;
-    kept = next;
+  std::size_t keptUnits = 0;
+  while (kept < utf8.size()) {
+    const std::size_t length = std::max<std::size_t>(Utf8SequenceLength(utf8.substr(kept)), 1);
+    const std::size_t characterUnits = length == kSurrogatePairBytes ? 2 : 1;
+    if (kept + length > bytes || keptUnits + characterUnits > units) break;
+    kept += length;
+    keptUnits += characterUnits;
   }
   return std::string(utf8.substr(0, kept));
 }

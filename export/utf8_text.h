@@ -14,11 +14,11 @@ std::string WellFormedUtf8(std::string_view bytes);
 // The length of the well-formed UTF-8 sequence that starts the bytes, or 0 when none does.
 std::size_t Utf8SequenceLength(std::string_view bytes);
 
-// Well-formed UTF-8 text in code page 932, each character it cannot hold as one "?".
-std::string Cp932WithQuestionMarks(std::string_view utf8);
+// Well-formed UTF-8 text in code page 932, each character it cannot hold as one space.
+std::string Cp932WithSpaces(std::string_view utf8);
 
-// The longest start of well-formed UTF-8 text of at most `characters` characters and `bytes`
-// bytes that ends between characters.
-std::string Utf8Start(std::string_view utf8, std::size_t characters, std::size_t bytes);
+// The longest start of well-formed UTF-8 text of at most `units` UTF-16 units (a character of
+// four UTF-8 bytes counts 2) and `bytes` bytes that ends between characters.
+std::string Utf8Start(std::string_view utf8, std::size_t units, std::size_t bytes);
 
 }  // namespace tintfolio

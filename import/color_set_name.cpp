@@ -49,13 +49,14 @@ ColorSetName ColorSetNameOf(std::string_view utf8) {
   const std::size_t kept = UnitsOfCharacters(text, kMaxNameCharacters);
   const bool shortened = kept < text.size();
   text.resize(kept);
+  const bool commas = std::ranges::find(text, u',') != text.end();
   std::ranges::replace(text, u',', kFullWidthComma);
   std::optional<std::string> bytes;
   if (std::ranges::none_of(text, LineCannotKeep)) bytes = Utf16ToCp932(text);
   if (!bytes) bytes = ConvertedEachCharacter(text);
   while (!bytes->empty() && bytes->back() == ' ') bytes->pop_back();
   const bool changed = Cp932ToUtf8(*bytes) != Utf16ToUtf8(text);
-  return {std::move(*bytes), changed, shortened};
+  return {std::move(*bytes), changed, shortened, commas};
 }
 
 }  // namespace tintfolio

@@ -14,6 +14,7 @@ struct ColorSetName {
   std::string bytes;       // code page 932
   bool changed = false;    // characters became "?" or blanks were dropped
   bool shortened = false;  // it was cut to kMaxNameCharacters
+  bool commas = false;     // its commas became full-width ones
 };
 
 // A UTF-8 name as a colour-set name: cut to kMaxNameCharacters, in code page 932, each character

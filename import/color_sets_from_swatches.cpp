@@ -86,6 +86,7 @@ class ColorSetBuilder {
     ColorSetName name = ColorSetNameOf(utf8);
     if (name.changed) ++result_.renamedCount;
     if (name.shortened) ++result_.shortenedCount;
+    if (name.commas) ++result_.commaCount;
     return std::move(name.bytes);
   }
 

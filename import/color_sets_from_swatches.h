@@ -14,6 +14,7 @@ struct ImportedColorSets {
   std::vector<ColorSet> sets;
   int renamedCount = 0;    // names that code page 932 or the colour-set line could not keep whole
   int shortenedCount = 0;  // names cut to kMaxNameCharacters
+  int commaCount = 0;      // names whose commas became full-width ones
 };
 
 // Three consecutive swatches named "X:A", "X:B" and "X:C", as every Tintfolio export names a

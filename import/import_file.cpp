@@ -69,7 +69,8 @@ ImportedPalette ColorSetsOf(const SwatchList& swatches, const ToneParams& shadin
                             LightnessModel lightness, const ImportProgress& progress) {
   ImportedColorSets imported =
       ColorSetsFromSwatches(swatches.swatches, shading, lightness, progress);
-  return {std::move(imported.sets), swatches.notes, imported.renamedCount, imported.shortenedCount};
+  return {std::move(imported.sets), swatches.notes, imported.renamedCount, imported.shortenedCount,
+          imported.commaCount};
 }
 
 }  // namespace
@@ -124,6 +125,13 @@ std::vector<std::string> DescribeImport(const ImportedPalette& palette,
         Localized("名前 " + count + " 個の、カラーセット名に使えない文字を \"?\" にしました。",
                   "replaced the characters that color-set names cannot hold with \"?\" in " +
                       Counted(palette.renamedCount, "name") + "."));
+  }
+  if (palette.commaCount > 0) {
+    const std::string count = std::to_string(palette.commaCount);
+    lines.push_back(path.string() + ": " +
+                    Localized("名前 " + count + " 個のカンマ \",\" を全角の \"，\" にしました。",
+                              "replaced the commas in " + Counted(palette.commaCount, "name") +
+                                  " with the full-width \"，\"."));
   }
   if (palette.shortenedCount > 0) {
     const std::string count = std::to_string(palette.shortenedCount);

@@ -18,6 +18,7 @@ struct ImportedPalette {
   std::vector<ImportNote> notes;
   int renamedCount = 0;
   int shortenedCount = 0;
+  int commaCount = 0;
 };
 
 // The colour sets of the palette file at `path`, read by the reader of the type its content

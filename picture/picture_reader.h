@@ -20,9 +20,12 @@ class NotPictureError : public Error {
 };
 
 // The picture in the file at `path`, its type told by its content: PNG, JPEG, BMP, GIF (the
-// first frame), TIFF or WebP, turned as its orientation tag says. A picture whose pixels would
-// pass kLargestPictureBytes is refused from its header, before anything is decoded. Raises
-// CannotOpenError when the file cannot be read (ReadWholeFile) and NotPictureError otherwise.
+// first frame), TIFF or WebP, turned as its orientation tag says, in 8-bit channels. A picture
+// whose pixels, with what its decoder keeps besides them (the whole picture again for WebP, the
+// coefficients of a progressive JPEG), would pass kLargestPictureBytes is refused from its
+// header, before anything is decoded. A picture cut short or that its decoder warns of is
+// damaged. Raises CannotOpenError when the file cannot be opened (as ReadWholeFile) and
+// NotPictureError otherwise.
 QImage ReadPicture(const std::filesystem::path& path);
 
 // Whether the file's content starts as a picture of a type ReadPicture reads, whatever its name;

@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 #include "base/vector_state.h"
@@ -164,6 +165,26 @@ QImage FittedPicture(const QImage& picture, QSize size) {
   painter.drawImage((size.width() - scaled.width()) / 2, (size.height() - scaled.height()) / 2,
                     scaled);
   return fitted;
+}
+
+FittedShading::FittedShading(QImage shading, QImage lineArt)
+    : shading_(std::move(shading)), lineArt_(std::move(lineArt)) {}
+
+PreviewMasks FittedShading::Masks(QSize size, ShadingThresholds thresholds, bool soft) {
+  FitTo(size);
+  return PaintingMasks(fittedShading_, fittedLineArt_, size, thresholds, soft);
+}
+
+const QImage& FittedShading::FittedShadingAt(QSize size) {
+  FitTo(size);
+  return fittedShading_;
+}
+
+void FittedShading::FitTo(QSize size) {
+  if (size == fittedSize_) return;
+  fittedShading_ = shading_.isNull() ? QImage() : FittedPicture(shading_, size);
+  fittedLineArt_ = lineArt_.isNull() ? QImage() : FittedPicture(lineArt_, size);
+  fittedSize_ = size;
 }
 
 }  // namespace tintfolio

@@ -55,4 +55,26 @@ PreviewMasks PaintingMasks(const QImage& shading, const QImage& lineArt, QSize s
 // that its levels keep their precision where its alpha is partial.
 QImage FittedPicture(const QImage& picture, QSize size);
 
+// A shading picture and its line art (either may be null) with their copies fitted to the size
+// last asked for. The preview asks for its masks again at each change of the thresholds or the
+// edges, always at its own size, and fitting a large picture is most of that work: the masks are
+// made from the fitted copies, which are the same as PaintingMasks of the pictures themselves.
+class FittedShading {
+ public:
+  FittedShading(QImage shading, QImage lineArt);
+
+  PreviewMasks Masks(QSize size, ShadingThresholds thresholds, bool soft);
+  // The shading picture fitted into `size`, made again only when the size changed.
+  const QImage& FittedShadingAt(QSize size);
+
+ private:
+  void FitTo(QSize size);
+
+  QImage shading_;
+  QImage lineArt_;
+  QSize fittedSize_;
+  QImage fittedShading_;
+  QImage fittedLineArt_;
+};
+
 }  // namespace tintfolio

@@ -80,27 +80,42 @@ void MakePaletteFolder(const PaintingProgram& program, const std::filesystem::pa
   }
 }
 
-SentFile SendToFolder(const PaintingProgram& program, const PaletteFolder& folder,
-                      const std::filesystem::path& target, const std::string& palette,
-                      std::string_view bytes, Overwrite overwrite, SendRecord& record) {
+// What sending to the folder will do: write the file, or leave alone what is there.
+SentFile PlannedFile(const PaintingProgram& program, const PaletteFolder& folder,
+                     const std::filesystem::path& palettePath, const std::string& palette,
+                     Overwrite overwrite, const SendRecord& record) {
+  const std::filesystem::path target = SentFilePath(folder, program, palettePath);
   if (overwrite == Overwrite::kOnlyOurs) {
     std::string reason = ReasonToLeaveAlone(target, palette, record);
     if (!reason.empty()) {
       return {target, folder.packaging, SendOutcome::kLeftAlone, std::move(reason)};
     }
   }
-  try {
-    MakePaletteFolder(program, folder.path);
-    ReplaceFile(target, bytes);
-  } catch (const Error& error) {
-    return {target, folder.packaging, SendOutcome::kFailed, error.what()};
-  }
-  record.written[FullPath(target)] = {ContentFingerprint(bytes), palette};
   return {target, folder.packaging, SendOutcome::kWritten, {}};
 }
 
+// Writes a planned file; on failure, says why and gives its entry in `record` back what
+// `before` held for it.
+void WritePlannedFile(const PaintingProgram& program, SentFile& file, std::string_view bytes,
+                      const SendRecord& before, SendRecord& record) {
+  try {
+    MakePaletteFolder(program, file.path.parent_path());
+    ReplaceFileOrLink(file.path, bytes);
+  } catch (const Error& error) {
+    file.outcome = SendOutcome::kFailed;
+    file.message = error.what();
+    const std::string key = FullPath(file.path);
+    const auto earlier = before.written.find(key);
+    if (earlier == before.written.end()) {
+      record.written.erase(key);
+    } else {
+      record.written[key] = earlier->second;
+    }
+  }
+}
+
 SendResult ProgramFailure(std::string_view program, std::string failure) {
-  return {std::string(program), {}, std::move(failure)};
+  return {std::string(program), {}, std::move(failure), {}};
 }
 
 SendResult ResendTo(const SendEnvironment& environment, std::span<const PaintingProgram> programs,
@@ -130,15 +145,27 @@ SendResult SendPalette(const SendEnvironment& environment, const PaintingProgram
   const std::string bytes =
       ExportBytes(FileTypeFor(program.type), palette, palettePath.stem().string());
   const std::filesystem::path recordPath = SendRecordPath(environment);
-  SendRecord record = ReadSendRecord(recordPath);
+  const SendRecord before = ReadSendRecord(recordPath);
   const std::string palettePathInFull = FullPath(palettePath);
-  SendResult result{std::string(program.name), {}, {}};
+  SendResult result{std::string(program.name), {}, {}, before.dropped};
+  SendRecord record = before;
   for (const PaletteFolder& folder : program.folders) {
-    const std::filesystem::path target = SentFilePath(folder, program, palettePath);
-    result.files.push_back(
-        SendToFolder(program, folder, target, palettePathInFull, bytes, overwrite, record));
+    SentFile file = PlannedFile(program, folder, palettePath, palettePathInFull, overwrite, before);
+    if (file.outcome == SendOutcome::kWritten) {
+      record.written[FullPath(file.path)] = {ContentFingerprint(bytes), palettePathInFull};
+    }
+    result.files.push_back(std::move(file));
   }
   WriteSendRecord(recordPath, record);
+  for (SentFile& file : result.files) {
+    if (file.outcome == SendOutcome::kWritten)
+      WritePlannedFile(program, file, bytes, before, record);
+  }
+  if (std::ranges::any_of(result.files, [](const SentFile& file) {
+        return file.outcome == SendOutcome::kFailed;
+      })) {
+    WriteSendRecord(recordPath, record);
+  }
   return result;
 }
 

@@ -30,11 +30,13 @@ struct SentFile {
 
 // What sending one palette to one program did, one file per folder of the program. `failure` says
 // why nothing was sent, when nothing was: the program is no longer found, or its format cannot
-// hold the palette.
+// hold the palette. `notes` name the lines of the record that could not be read and were left
+// out.
 struct SendResult {
   std::string program;
   std::vector<SentFile> files;
   std::string failure;
+  std::vector<std::string> notes;
 };
 
 // Whether a file already in the target folder may be replaced though Tintfolio did not write it.
@@ -48,11 +50,14 @@ std::filesystem::path SentFilePath(const PaletteFolder& folder, const PaintingPr
 // Writes the palette saved at `palettePath` into every folder of `program`, each file in one
 // step, and records what it wrote. A file of that name that Tintfolio did not write, that was
 // changed since, or that holds another palette file of the same name, is left alone unless
-// `overwrite` is kAlways. A folder that is missing is made,
-// but not the program's own folder above it, which the program makes when it first starts.
-// Raises ListLineError and FormatLimitError, before writing anything, for a palette its format
-// cannot hold, and what ReadSendRecord and WriteSendRecord raise; a folder that cannot be
-// written is reported in the result.
+// `overwrite` is kAlways; a link of that name is replaced by the file, never written through.
+// A folder that is missing is made, but not the program's own folder above it, which the
+// program makes when it first starts. The record names the files before they are written and
+// forgets again any that could not be, so that a failure of either leaves file and record
+// agreeing. Raises ListLineError and FormatLimitError, before writing anything, for a palette
+// its format cannot hold, and what ReadSendRecord and WriteSendRecord raise (a record that
+// cannot be written, before any file is); a folder that cannot be written is reported in the
+// result.
 SendResult SendPalette(const SendEnvironment& environment, const PaintingProgram& program,
                        const std::filesystem::path& palettePath, const PaletteFile& palette,
                        Overwrite overwrite);

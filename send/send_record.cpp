@@ -96,12 +96,13 @@ std::vector<std::string_view> Split(std::string_view text, char separator) {
   }
 }
 
-DamagedFileError DamagedLine(const std::filesystem::path& source, std::size_t lineNumber) {
+std::string DroppedLine(const std::filesystem::path& source, std::size_t lineNumber) {
   const std::string file = FullPath(source);
   const std::string line = std::to_string(lineNumber);
-  return DamagedFileError(
-      Localized("送ったパレットの記録 \"" + file + "\" の " + line + " 行目を読み取れません",
-                "The record of sent palettes \"" + file + "\" is damaged at line " + line));
+  return Localized(
+      "送ったパレットの記録 \"" + file + "\" の " + line + " 行目は読み取れないため、除きました",
+      "The record of sent palettes \"" + file + "\" is damaged at line " + line +
+          ": that line was left out");
 }
 
 std::optional<std::string> UnescapedPath(std::string_view field) {
@@ -169,10 +170,10 @@ std::string FormatSendRecord(const SendRecord& record) {
 SendRecord ParseSendRecord(std::string_view bytes, const std::filesystem::path& source) {
   std::vector<std::string_view> lines = Split(bytes, '\n');
   if (lines.back().empty()) lines.pop_back();
-  if (lines.empty() || lines.front() != kHeader) throw DamagedLine(source, 1);
   SendRecord record;
+  if (lines.empty() || lines.front() != kHeader) record.dropped.push_back(DroppedLine(source, 1));
   for (std::size_t i = 1; i < lines.size(); ++i) {
-    if (!AddEntry(record, lines[i])) throw DamagedLine(source, i + 1);
+    if (!AddEntry(record, lines[i])) record.dropped.push_back(DroppedLine(source, i + 1));
   }
   return record;
 }

@@ -6,6 +6,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "send/send_environment.h"
 
@@ -28,6 +29,9 @@ struct SendRecord {
   std::map<std::string, SentCopy> written;
   // The full path of each palette file, and the names of the programs it is resent to on save.
   std::map<std::string, std::set<std::string>> links;
+  // A message naming each line of the file that could not be read, which the record leaves out
+  // when it is written again.
+  std::vector<std::string> dropped;
 
   friend bool operator==(const SendRecord&, const SendRecord&) = default;
 };
@@ -40,13 +44,13 @@ std::uint64_t ContentFingerprint(std::string_view bytes);
 std::filesystem::path SendRecordPath(const SendEnvironment& environment);
 
 // The bytes of the record file, and the record they hold. Paths are escaped, so any name a
-// file system allows reads back as it was; ParseSendRecord raises DamagedFileError naming
-// `source` and the line for a line it does not know.
+// file system allows reads back as it was. A line ParseSendRecord does not know (the header
+// included) is left out and named in `dropped`, with `source`, so that one damaged line costs
+// neither the others nor every later send.
 std::string FormatSendRecord(const SendRecord& record);
 SendRecord ParseSendRecord(std::string_view bytes, const std::filesystem::path& source);
 
-// The record in the file, empty when there is no file yet. Raises what ReadWholeFile and
-// ParseSendRecord raise.
+// The record in the file, empty when there is no file yet. Raises what ReadWholeFile raises.
 SendRecord ReadSendRecord(const std::filesystem::path& path);
 
 // Replaces the record file in one step, making its folder first where it is missing. Raises

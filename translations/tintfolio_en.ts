@@ -790,6 +790,10 @@
         <source>このパレットはまだエクスポートされていません。先に「エクスポート」でファイルと種類を選んでください。</source>
         <translation>This palette has not been exported yet. Choose a file and a type with Export first.</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; は %2 に保存されていて、復元した作業が記録された %3 より新しくなっています。復元した作業で置き換えますか？</source>
+        <translation>&quot;%1&quot; was saved at %2, after the restored work was kept at %3. Replace it with the restored work?</translation>
+    </message>
 </context>
 <context>
     <name>tintfolio::PaletteImport</name>
@@ -1074,6 +1078,18 @@ Wheel: zoom / middle button or Space + drag: pan / + − 0: zoom in, out, fit</t
     <message>
         <source>作業の記録を保存できません: %1</source>
         <translation>The unsaved work cannot be kept for recovery: %1</translation>
+    </message>
+    <message>
+        <source>%1 の作業の記録は壊れているため復元できません。%2 として残してあります。</source>
+        <translation>The work kept at %1 is damaged and cannot be restored. It was left as %2.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; は %2 に保存されていて、この作業が記録された %3 より新しくなっています。この作業を復元しますか？ 保存すると、新しいほうのファイルを置き換えます。</source>
+        <translation>&quot;%1&quot; was saved at %2, after this work was kept at %3. Restore the work anyway? Saving it will replace the newer file.</translation>
+    </message>
+    <message>
+        <source>前回の作業を復元</source>
+        <translation>Restore Earlier Work</translation>
     </message>
 </context>
 <context>

@@ -790,6 +790,10 @@
         <source>このパレットはまだエクスポートされていません。先に「エクスポート」でファイルと種類を選んでください。</source>
         <translation>このパレットはまだエクスポートされていません。先に「エクスポート」でファイルと種類を選んでください。</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; は %2 に保存されていて、復元した作業が記録された %3 より新しくなっています。復元した作業で置き換えますか？</source>
+        <translation>&quot;%1&quot; は %2 に保存されていて、復元した作業が記録された %3 より新しくなっています。復元した作業で置き換えますか？</translation>
+    </message>
 </context>
 <context>
     <name>tintfolio::PaletteImport</name>
@@ -1074,6 +1078,18 @@
     <message>
         <source>作業の記録を保存できません: %1</source>
         <translation>作業の記録を保存できません: %1</translation>
+    </message>
+    <message>
+        <source>%1 の作業の記録は壊れているため復元できません。%2 として残してあります。</source>
+        <translation>%1 の作業の記録は壊れているため復元できません。%2 として残してあります。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; は %2 に保存されていて、この作業が記録された %3 より新しくなっています。この作業を復元しますか？ 保存すると、新しいほうのファイルを置き換えます。</source>
+        <translation>&quot;%1&quot; は %2 に保存されていて、この作業が記録された %3 より新しくなっています。この作業を復元しますか？ 保存すると、新しいほうのファイルを置き換えます。</translation>
+    </message>
+    <message>
+        <source>前回の作業を復元</source>
+        <translation>前回の作業を復元</translation>
     </message>
 </context>
 <context>

@@ -6,6 +6,7 @@
 #include <QSettings>
 
 #include "base/errors.h"
+#include "base/file_io.h"
 #include "editor/dialog_files.h"
 #include "editor/model/color_set_list_model.h"
 #include "editor/model/palette_document.h"
@@ -170,8 +171,18 @@ void PreviewPictureCommands::SaveSheet() {
   RememberDialogFolderOf(FileDialog::kPicture, chosen->path);
   QString path = chosen->path;
   if (QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".png");
+  RequireOtherThanInputs(LocalPath(path));
   SavePaletteSheet(LocalPath(path), document_.colorSets().lines(), editor_.background(),
                    panel_.PaintingOptions());
+}
+
+// A sheet over the palette's own file, or over the picture or line art it is painted on, would
+// replace them with a PNG (the dialog's "replace?" does not know they are in use).
+void PreviewPictureCommands::RequireOtherThanInputs(const std::filesystem::path& sheet) const {
+  const QString picture = shape_ == PreviewShape::kPicture ? picturePath_ : QString();
+  for (const QString& input : {document_.fileName(), picture, lineArtPath_}) {
+    if (!input.isEmpty()) RequireOtherFile(sheet, LocalPath(input));
+  }
 }
 
 }  // namespace tintfolio

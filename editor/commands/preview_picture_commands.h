@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QString>
 #include <array>
+#include <filesystem>
 
 #include "picture/color_vision.h"
 
@@ -50,6 +51,7 @@ class PreviewPictureCommands {
   void Show();
   void RememberChoice() const;
   QString PictureFolder() const;
+  void RequireOtherThanInputs(const std::filesystem::path& sheet) const;
 
   PreviewPanel& panel_;
   const PaletteDocument& document_;

@@ -180,7 +180,9 @@ SendResult SendCommands::SendAsking(const SendEnvironment& environment,
   const PaletteFile palette = document_.ToFile(editor_.background(), editor_.schemeSlots());
   SendResult result = SendPalette(environment, program, palettePath, palette, Overwrite::kOnlyOurs);
   if (!AskToReplace(result)) return result;
-  return SendPalette(environment, program, palettePath, palette, Overwrite::kAlways);
+  SendResult replaced = SendPalette(environment, program, palettePath, palette, Overwrite::kAlways);
+  replaced.notes = std::move(result.notes);
+  return replaced;
 }
 
 bool SendCommands::AskToReplace(const SendResult& result) {
@@ -197,8 +199,10 @@ bool SendCommands::AskToReplace(const SendResult& result) {
 }
 
 // The status bar says where the palette went and what the program needs to show it; a file
-// that could not be written is an error.
+// that could not be written is an error when the program got no copy at all, and a note when it
+// got one (a program installed twice, one of them never started).
 void SendCommands::ReportSent(const PaintingProgram& program, const SendResult& result) {
+  ShowRecordNotes(result);
   QStringList written;
   QStringList leftAlone;
   QStringList failed;
@@ -214,7 +218,9 @@ void SendCommands::ReportSent(const PaintingProgram& program, const SendResult& 
   } else {
     ShowStatus(tr("%1 へは送りませんでした。%2").arg(title, leftAlone.join(u' ')));
   }
-  if (!failed.isEmpty()) throw Error(failed.join(u'\n').toStdString());
+  if (failed.isEmpty()) return;
+  if (written.isEmpty()) throw Error(failed.join(u'\n').toStdString());
+  desktop_.ShowNote(owner_, failed.join(u'\n'));
 }
 
 // The palette file is saved whatever happens here: a copy that cannot be updated is told in
@@ -230,6 +236,7 @@ void SendCommands::ResendAfterSave(const QString& previous, const QString& saved
     const PaletteFile palette = document_.ToFile(editor_.background(), editor_.schemeSlots());
     const std::vector<PaintingProgram> programs = FindPaintingPrograms(environment);
     for (const SendResult& result : ResendLinked(environment, LocalPath(saved), palette)) {
+      ShowRecordNotes(result);
       const QString title = TitleOf(programs, result.program);
       if (!result.failure.empty()) problems << FailureOf(programs, result);
       for (const SentFile& file : result.files) {
@@ -262,6 +269,13 @@ void SendCommands::OfferToCarryLinks(const SendEnvironment& environment, const Q
     return;
   }
   CarryLinks(environment, LocalPath(previous), LocalPath(saved));
+}
+
+// The lines of the record that could not be read are left out once, and said that once.
+void SendCommands::ShowRecordNotes(const SendResult& result) {
+  QStringList notes;
+  for (const std::string& note : result.notes) notes << Text(note);
+  if (!notes.isEmpty()) desktop_.ShowNote(owner_, notes.join(u'\n'));
 }
 
 void SendCommands::ShowStatus(const QString& text) {

@@ -56,6 +56,7 @@ class SendCommands {
   void ResendAfterSave(const QString& previous, const QString& saved);
   void OfferToCarryLinks(const SendEnvironment& environment, const QString& previous,
                          const QString& saved);
+  void ShowRecordNotes(const SendResult& result);
   void ShowStatus(const QString& text);
 
   PaletteDocument& document_;

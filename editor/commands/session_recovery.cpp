@@ -13,6 +13,7 @@
 #include "editor/model/tone_editor.h"
 #include "editor/palette_file_commands.h"
 #include "editor/panels/recovery_bar.h"
+#include "editor/platform/desktop.h"
 
 namespace tintfolio {
 namespace {
@@ -24,8 +25,14 @@ constexpr int kKeepDelayMs = 5000;
 
 SessionRecovery::SessionRecovery(ToneEditor& editor, PaletteDocument& document,
                                  EditHistory& history, PaletteFileCommands& files,
-                                 QStatusBar& status)
-    : editor_(editor), document_(document), history_(history), files_(files), status_(status) {
+                                 QStatusBar& status, Desktop& desktop, QWidget* owner)
+    : editor_(editor),
+      document_(document),
+      history_(history),
+      files_(files),
+      status_(status),
+      desktop_(desktop),
+      owner_(owner) {
   keepTimer_.setSingleShot(true);
   keepTimer_.setInterval(kKeepDelayMs);
   QObject::connect(&keepTimer_, &QTimer::timeout, &keepTimer_, [this] { KeepNow(); });
@@ -39,26 +46,39 @@ SessionRecovery::SessionRecovery(ToneEditor& editor, PaletteDocument& document,
   });
 }
 
+// Only what can be restored is offered; the recoveries that cannot be read are named once, in
+// the status bar.
 void SessionRecovery::Offer(RecoveryBar& bar, Runner run) {
   bar_ = &bar;
+  QStringList unreadable;
   for (const LeftRecovery& left : store_.TakeLeftOnes()) {
-    QWidget* line = bar.Offer(
-        OfferText(left), [this, run, left] { run([this, &left] { Restore(left); }); },
-        [this, run, left] { run([this, &left] { Discard(left); }); });
-    offered_.push_back({left, line});
+    try {
+      const Recovery recovery = RecoveryStore::Load(left.path);
+      QWidget* line = bar.Offer(
+          OfferText(left, recovery), [this, run, left] { run([this, &left] { Restore(left); }); },
+          [this, run, left] { run([this, &left] { Discard(left); }); });
+      offered_.push_back({left, line});
+    } catch (const Error& error) {
+      store_.Release(left.path);
+      unreadable << UnreadableText(left, error);
+    }
   }
+  if (!unreadable.isEmpty()) status_.showMessage(unreadable.join(u' '));
 }
 
-QString SessionRecovery::OfferText(const LeftRecovery& left) const {
-  QString name = QStringLiteral("Untitled");
-  try {
-    const QString fileName = RecoveryStore::Load(left.path).fileName;
-    if (!fileName.isEmpty()) name = QFileInfo(fileName).fileName();
-  } catch (const Error&) {
-    name = QFileInfo(QFile::decodeName(left.path.c_str())).fileName();
-  }
+QString SessionRecovery::OfferText(const LeftRecovery& left, const Recovery& recovery) const {
+  const QString name = recovery.fileName.isEmpty() ? QStringLiteral("Untitled")
+                                                   : QFileInfo(recovery.fileName).fileName();
   return tr("前回保存されなかった作業があります (%1, %2)")
-      .arg(left.written.toString(QStringLiteral("HH:mm")), name);
+      .arg(RecoveryTimeText(left.written), name);
+}
+
+// A damaged recovery has been moved aside by then, where the user can still look at it.
+QString SessionRecovery::UnreadableText(const LeftRecovery& left, const Error& error) const {
+  const std::filesystem::path aside = RecoveryStore::DamagedPath(left.path);
+  if (!std::filesystem::exists(aside)) return QString::fromUtf8(error.what());
+  return tr("%1 の作業の記録は壊れているため復元できません。%2 として残してあります。")
+      .arg(RecoveryTimeText(left.written), QFile::decodeName(aside.c_str()));
 }
 
 void SessionRecovery::UseAction(QAction* restore, QMenu& menu) {
@@ -73,15 +93,40 @@ void SessionRecovery::RestoreNewest() {
 
 // The restored work is kept in this window's recovery before the one it came from goes.
 void SessionRecovery::Restore(const LeftRecovery& left) {
-  if (!files_.ConfirmSaveChanges()) return;
   const LeftRecovery taken = left;
+  const Recovery recovery = LoadOffered(taken);
+  if (!ConfirmOlderWork(recovery.fileName, taken.written)) return;
+  if (!files_.ConfirmSaveChanges()) return;
   Withdraw(taken);
-  const Recovery recovery = RecoveryStore::Load(taken.path);
+  files_.AskBeforeReplacingNewer(recovery.fileName, taken.written);
   document_.Load(recovery.palette.lines, recovery.fileName);
   document_.MarkModified();
   editor_.Restore({recovery.params, recovery.lightness, recovery.palette.schemeSlots,
                    recovery.currentSlot, recovery.palette.background});
   if (KeepUnsaved()) store_.Drop(taken.path);
+}
+
+// A recovery damaged since it was offered is offered no more.
+Recovery SessionRecovery::LoadOffered(const LeftRecovery& left) {
+  try {
+    return RecoveryStore::Load(left.path);
+  } catch (const Error&) {
+    Withdraw(left);
+    store_.Release(left.path);
+    throw;
+  }
+}
+
+// The file may have been opened and saved again after the work was kept: restoring is then the
+// user's choice, as it would replace that save once saved.
+bool SessionRecovery::ConfirmOlderWork(const QString& fileName, const QDateTime& keptAt) {
+  const std::optional<QDateTime> written = WrittenSince(fileName, keptAt);
+  if (!written) return true;
+  const QString question =
+      tr("\"%1\" は %2 に保存されていて、この作業が記録された %3 より新しくなっています。"
+         "この作業を復元しますか？ 保存すると、新しいほうのファイルを置き換えます。")
+          .arg(fileName, RecoveryTimeText(*written), RecoveryTimeText(keptAt));
+  return desktop_.AskYesNoCancel(owner_, question, tr("前回の作業を復元")) == Desktop::Answer::kYes;
 }
 
 void SessionRecovery::Discard(const LeftRecovery& left) {

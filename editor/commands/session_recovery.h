@@ -15,7 +15,9 @@ class QStatusBar;
 
 namespace tintfolio {
 
+class Desktop;
 class EditHistory;
+class Error;
 class PaletteDocument;
 class PaletteFileCommands;
 class RecoveryBar;
@@ -32,7 +34,7 @@ class SessionRecovery {
   using Runner = std::function<void(const std::function<void()>&)>;
 
   SessionRecovery(ToneEditor& editor, PaletteDocument& document, EditHistory& history,
-                  PaletteFileCommands& files, QStatusBar& status);
+                  PaletteFileCommands& files, QStatusBar& status, Desktop& desktop, QWidget* owner);
 
   // Offers the work earlier runs left in `bar`; `run` runs what its buttons do and shows errors.
   void Offer(RecoveryBar& bar, Runner run);
@@ -63,15 +65,21 @@ class SessionRecovery {
   // Writes or removes this window's recovery; false, and said once, when it cannot be written.
   bool KeepUnsaved();
   void Restore(const LeftRecovery& left);
+  // False when the user would rather not restore work older than its file's last save.
+  bool ConfirmOlderWork(const QString& fileName, const QDateTime& keptAt);
   void Discard(const LeftRecovery& left);
   void Withdraw(const LeftRecovery& left);
-  QString OfferText(const LeftRecovery& left) const;
+  QString OfferText(const LeftRecovery& left, const Recovery& recovery) const;
+  QString UnreadableText(const LeftRecovery& left, const Error& error) const;
+  Recovery LoadOffered(const LeftRecovery& left);
 
   ToneEditor& editor_;
   PaletteDocument& document_;
   EditHistory& history_;
   PaletteFileCommands& files_;
   QStatusBar& status_;
+  Desktop& desktop_;
+  QWidget* owner_;
   RecoveryStore store_;
   QTimer keepTimer_;
   RecoveryBar* bar_ = nullptr;

@@ -85,6 +85,18 @@ Recovery ReadRecovery(std::string_view bytes) {
   return recovery;
 }
 
+std::optional<QDateTime> WrittenSince(const QString& fileName, const QDateTime& keptAt) {
+  if (fileName.isEmpty()) return std::nullopt;
+  const QFileInfo file(fileName);
+  if (!file.exists() || file.lastModified() <= keptAt) return std::nullopt;
+  return file.lastModified();
+}
+
+QString RecoveryTimeText(const QDateTime& time) {
+  const bool today = time.date() == QDate::currentDate();
+  return time.toString(today ? QStringLiteral("HH:mm") : QStringLiteral("yyyy-MM-dd HH:mm"));
+}
+
 namespace {
 
 constexpr std::string_view kExtension = ".tfr";
@@ -112,6 +124,16 @@ std::unique_ptr<QLockFile> Lock(const std::filesystem::path& recovery) {
   lock->setStaleLockTime(0);
   if (!lock->tryLock(0)) return nullptr;
   return lock;
+}
+
+// A lock beside no recovery is left by a window that was killed after its recovery went (saved,
+// restored or moved aside as damaged); taking it over and letting go removes it.
+void RemoveStaleLock(const std::filesystem::path& path) {
+  if (path.extension() != ".lock") return;
+  const std::filesystem::path recovery = std::filesystem::path(path).replace_extension();
+  std::error_code error;
+  if (recovery.extension() != kExtension || std::filesystem::exists(recovery, error)) return;
+  Lock(recovery);
 }
 
 }  // namespace
@@ -149,6 +171,7 @@ std::vector<LeftRecovery> RecoveryStore::TakeLeftOnes() {
   for (const auto& entry : std::filesystem::directory_iterator(Folder(), error)) {
     const std::filesystem::path& path = entry.path();
     std::error_code ignored;
+    RemoveStaleLock(path);
     if (path.extension() != kExtension || path == path_ || !entry.is_regular_file(ignored))
       continue;
     std::unique_ptr<QLockFile> lock = Lock(path);
@@ -167,14 +190,22 @@ Recovery RecoveryStore::Load(const std::filesystem::path& path) {
     return ReadRecovery(bytes);
   } catch (const Error&) {
     std::error_code error;
-    std::filesystem::rename(path, std::filesystem::path(path).replace_extension(".damaged"), error);
+    std::filesystem::rename(path, DamagedPath(path), error);
     throw;
   }
+}
+
+std::filesystem::path RecoveryStore::DamagedPath(const std::filesystem::path& path) {
+  return std::filesystem::path(path).replace_extension(".damaged");
 }
 
 void RecoveryStore::Drop(const std::filesystem::path& left) {
   std::error_code error;
   std::filesystem::remove(left, error);
+  Release(left);
+}
+
+void RecoveryStore::Release(const std::filesystem::path& left) {
   const QString lockName = QFile::decodeName(left.c_str()) + ".lock";
   std::erase_if(locks_, [&lockName](const std::unique_ptr<QLockFile>& lock) {
     return lock->fileName() == lockName;

@@ -4,6 +4,7 @@
 #include <QString>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -38,6 +39,13 @@ struct LeftRecovery {
   QDateTime written;
 };
 
+// When the file a recovery belongs to was written after the recovery (`keptAt`), the time it was
+// written: saving the recovered work over it would lose that newer save.
+std::optional<QDateTime> WrittenSince(const QString& fileName, const QDateTime& keptAt);
+
+// A time as the window names a recovery's: the time of day, with the date when not today.
+QString RecoveryTimeText(const QDateTime& time);
+
 // The recoveries in the user's folder for this program's state: one file per window, named after
 // its process and the time it started, and the ones earlier runs left. Each is held locked by
 // the window that writes or offers it, so that two windows never share one.
@@ -55,13 +63,16 @@ class RecoveryStore {
   void Remove() const;
 
   // The recoveries no running window holds, the newest first; from now on this window holds
-  // them.
+  // them. Locks that no running window holds and whose recovery is gone are removed.
   std::vector<LeftRecovery> TakeLeftOnes();
   // Raises Error for a file that cannot be read or is damaged; a damaged one is first moved
-  // aside, next to it, so that it is neither lost nor offered again.
+  // aside, to DamagedPath, so that it is neither lost nor offered again.
   static Recovery Load(const std::filesystem::path& path);
+  static std::filesystem::path DamagedPath(const std::filesystem::path& path);
   // Removes a left recovery this window holds.
   void Drop(const std::filesystem::path& left);
+  // Lets go of a left recovery this window holds, leaving the file where it is.
+  void Release(const std::filesystem::path& left);
 
  private:
   std::filesystem::path path_;

@@ -148,8 +148,14 @@ void PreviewPanel::ShowOn(const QImage& shading, const QImage& lineArt) {
   thresholdsLabel_->setVisible(picture);
   lowerThresholdSpin_->setVisible(picture);
   upperThresholdSpin_->setVisible(picture);
-  preview_->SetMaskSource([shading, lineArt, thresholds = thresholds()](QSize size, bool soft) {
-    return PaintingMasks(shading, lineArt, size, thresholds, soft);
+  fitted_ = std::make_shared<FittedShading>(shading, lineArt);
+  UseMasks();
+}
+
+// The fitted copies outlive a change of the thresholds, which asks for new masks.
+void PreviewPanel::UseMasks() {
+  preview_->SetMaskSource([fitted = fitted_, thresholds = thresholds()](QSize size, bool soft) {
+    return fitted->Masks(size, thresholds, soft);
   });
 }
 
@@ -164,7 +170,7 @@ void PreviewPanel::ApplyThresholds() {
   QSettings settings;
   settings.setValue(kLowerKey, lowerThresholdSpin_->value());
   settings.setValue(kUpperKey, upperThresholdSpin_->value());
-  ShowOn(shading_, lineArt_);
+  UseMasks();
 }
 
 ShadingThresholds PreviewPanel::thresholds() const {

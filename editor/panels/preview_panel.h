@@ -2,6 +2,7 @@
 
 #include <QGroupBox>
 #include <QImage>
+#include <memory>
 
 #include "picture/color_vision.h"
 #include "picture/palette_sheet.h"
@@ -60,6 +61,7 @@ class PreviewPanel : public QGroupBox {
  private:
   void ApplyOptions();
   void ApplyThresholds();
+  void UseMasks();
   void KeepThresholdsApart();
   void ShowVisionLabel();
   ShadingThresholds thresholds() const;
@@ -75,6 +77,7 @@ class PreviewPanel : public QGroupBox {
   QLabel* visionLabel_;
   QImage shading_;
   QImage lineArt_;
+  std::shared_ptr<FittedShading> fitted_;
   ColorVision vision_ = ColorVision::kNormal;
 };
 

@@ -151,6 +151,35 @@ TEST(ExtractCommandTest, PicturesThatCannotBeReadChangeNothing) {
   }
 }
 
+// extract img.tfp img.tfp would replace the picture with a palette.
+TEST(ExtractCommandTest, AnOutputThatIsThePictureIsRefused) {
+  const TempFolder folder;
+  const std::string png = PictureBytes(SixBlockPicture(), "png");
+  const std::filesystem::path picture = folder / "img.tfp";
+  const std::filesystem::path link = folder / "link.tfp";
+  WriteFileForTest(picture, png);
+  std::filesystem::create_symlink(picture, link);
+  struct Case {
+    const char* name;
+    std::vector<std::string> arguments;
+    std::filesystem::path output;
+  };
+  const Case cases[] = {
+      {"the same name", {"extract", picture, picture}, picture},
+      {"with --append", {"extract", "--append", picture, picture}, picture},
+      {"through a link", {"extract", picture, link}, link},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const CliResult result = RunCli(c.arguments);
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(result.err, "tintfolio-cli: ファイル \"" + c.output.string() +
+                              "\" には書き出せません。読み込むファイル \"" + picture.string() +
+                              "\" と同じファイルです。\n");
+    EXPECT_EQ(ReadFileForTest(picture), png);
+  }
+}
+
 TEST(ExtractCommandTest, MistakesInTheCommandLineAreNamed) {
   const TempFolder folder;
   WriteFileForTest(folder / "in.png", PictureBytes(SixBlockPicture(), "png"));

@@ -105,6 +105,40 @@ TEST(MatchCommandTest, TonesNotGivenKeepTheStartValues) {
   EXPECT_EQ(output.numbers[8], "0");
 }
 
+// A shadow or shade is a ratio of the tone before it, and no ratio lightens black: the nearest
+// tones are printed, and the ones that missed are named.
+TEST(MatchCommandTest, TonesAfterABlackOneThatCannotBeReachedAreNamed) {
+  struct Case {
+    const char* name;
+    std::vector<std::string> colors;
+    int status;
+    std::string err;
+  };
+  const Case cases[] = {
+      {"after a black surface",
+       {"#000000", "#FFFFFF", "#FFFFFF"},
+       1,
+       "tintfolio-cli: the shadow #FFFFFF came out #000000 (the tone before it is black, which no "
+       "ratio makes lighter); the shade #FFFFFF came out #000000 (the tone before it is black, "
+       "which no ratio makes lighter)\n"},
+      {"after a black shadow",
+       {"#808080", "#000000", "#404040"},
+       1,
+       "tintfolio-cli: the shade #404040 came out #000000 (the tone before it is black, which no "
+       "ratio makes lighter)\n"},
+      {"black after black", {"#000000", "#000000", "#000000"}, 0, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<std::string> arguments{"match"};
+    arguments.insert(arguments.end(), c.colors.begin(), c.colors.end());
+    const CliResult result = RunCliWithLanguage({"LANG=en_US.UTF-8"}, arguments);
+    EXPECT_EQ(result.status, c.status);
+    EXPECT_EQ(result.err, c.err);
+    EXPECT_EQ(Split(result.out).numbers.size(), 9u) << "the nearest tones are printed";
+  }
+}
+
 TEST(MatchCommandTest, RejectsWhatIsNoColorWithOneLineAndStatus2) {
   struct Case {
     const char* name;

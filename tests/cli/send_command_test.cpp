@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <QColor>
+#include <QImage>
+
 #include "tests/cli/run_cli.h"
 #include "tests/support/hex.h"
 #include "tests/support/scoped_environment.h"
@@ -72,6 +75,81 @@ TEST_F(SendCommandTest, WritesEachProgramsFormatWhereItReadsPalettes) {
   EXPECT_EQ(again.status, 0);
   EXPECT_EQ(again.out, "gimp: sent to " + GimpFile() +
                            "\nIn GIMP 2.10, the refresh button of the Palettes list shows it\n");
+}
+
+// Krita installed twice, as a Debian package and as a Flatpak: a program counts as sent when one
+// of them got the palette, and what became of the other is a note.
+TEST_F(SendCommandTest, AProgramInstalledTwiceIsSentWhenOneCopyWasWritten) {
+  const std::filesystem::path flatpakBin =
+      folder_ / "data/flatpak/app/org.kde.krita/current/active/files/bin";
+  std::filesystem::create_directories(flatpakBin);
+  WriteFileForTest(flatpakBin / "krita", "");
+  const std::string flatpakKrita = Path("home/.var/app/org.kde.krita/data/krita");
+  struct Case {
+    const char* name;
+    bool nativeStarted;
+    bool flatpakStarted;
+    int status;
+    int copies;
+  };
+  const Case cases[] = {
+      {"both started", true, true, 0, 2},
+      {"only the Debian package started", true, false, 0, 1},
+      {"only the Flatpak started", false, true, 0, 1},
+      {"neither started", false, false, 1, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::filesystem::remove_all(folder_ / "data/krita");
+    std::filesystem::remove_all(flatpakKrita);
+    if (c.nativeStarted) std::filesystem::create_directories(folder_ / "data/krita");
+    if (c.flatpakStarted) std::filesystem::create_directories(flatpakKrita);
+
+    const CliResult result = RunCli({"send", "--to", "krita", Path("p.tfp")});
+
+    EXPECT_EQ(result.status, c.status) << result.err;
+    const std::string missing = "Krita のフォルダー \"";
+    const std::string told = c.status == 0 ? result.out : result.err;
+    EXPECT_EQ(told.find(missing) != std::string::npos, c.copies < 2) << told;
+    EXPECT_EQ(result.err.empty(), c.status == 0) << result.err;
+    EXPECT_EQ(std::filesystem::exists(KritaFile()), c.nativeStarted);
+    EXPECT_EQ(std::filesystem::exists(flatpakKrita + "/palettes/p.kpl"), c.flatpakStarted);
+  }
+}
+
+// The editor keeps p.tfp up to date in Inkscape; a command that writes p.tfp updates the copy as
+// the editor's Save does, and says so.
+TEST_F(SendCommandTest, CommandsThatWriteTheNativeFileUpdateTheLinkedCopies) {
+  WriteFileForTest(folder_ / "extra.hex", "#102030\n");
+  QImage picture(4, 4, QImage::Format_RGB32);
+  picture.fill(QColor(40, 80, 120));
+  ASSERT_TRUE(picture.save(QString::fromStdString(Path("p.png"))));
+  struct Case {
+    const char* name;
+    std::vector<std::string> arguments;
+  };
+  const Case cases[] = {
+      {"import --append", {"import", "--append", Path("extra.hex"), Path("p.tfp")}},
+      {"extract --append", {"extract", "--append", "--count", "2", Path("p.png"), Path("p.tfp")}},
+      {"export to itself", {"export", Path("p.tfp"), Path("p.tfp")}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    WriteFileForTest(folder_ / "p.tfp", ExamplePaletteFile());
+    ASSERT_EQ(RunCli({"send", "--to", "inkscape", Path("p.tfp")}).status, 0);
+    const std::filesystem::path record = folder_ / "config/Tintfolio/sent-palettes";
+    WriteFileForTest(record, ReadFileForTest(record) + "link\tinkscape\t" + Path("p.tfp") + "\n");
+
+    const CliResult result = RunCli(c.arguments);
+
+    EXPECT_EQ(result.status, 0) << result.err;
+    EXPECT_THAT(result.out, testing::HasSubstr("inkscape: " + InkscapeFile() + " に送りました\n"));
+    const std::string updated = ReadFileForTest(InkscapeFile());
+    ASSERT_EQ(RunCli({"send", "--to", "inkscape", Path("p.tfp")}).status, 0);
+    EXPECT_EQ(ReadFileForTest(InkscapeFile()), updated) << "the copy was up to date";
+    std::filesystem::remove(record);
+    std::filesystem::remove(InkscapeFile());
+  }
 }
 
 TEST_F(SendCommandTest, LeavesAFileItDidNotWriteAloneUnlessForced) {

@@ -244,6 +244,38 @@ TEST_F(SheetCommandTest, RefusesWhatItCannotPaintAndLeavesTheOutputAsItWas) {
   }
 }
 
+// A sheet written over one of its own inputs would replace a palette or a picture with a PNG.
+TEST_F(SheetCommandTest, AnOutputThatIsOneOfTheInputsIsRefused) {
+  const std::string one = folder_ / "one.tfp";
+  const std::string blocks = folder_ / "blocks.png";
+  const std::string link = folder_ / "link.png";
+  std::filesystem::create_symlink(one, link);
+  struct Case {
+    const char* name;
+    std::vector<std::string> arguments;
+    std::string output;
+    std::string input;
+  };
+  const Case cases[] = {
+      {"the palette", {"sheet", one, one}, one, one},
+      {"the palette through a link", {"sheet", one, link}, link, one},
+      {"the shading picture", {"sheet", "--picture", blocks, one, blocks}, blocks, blocks},
+      {"the line art", {"sheet", "--line-art", blocks, one, blocks}, blocks, blocks},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string palette = ReadFileForTest(one);
+    const std::string picture = ReadFileForTest(blocks);
+    const CliResult result = RunCli(c.arguments);
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(result.err, "tintfolio-cli: ファイル \"" + c.output +
+                              "\" には書き出せません。読み込むファイル \"" + c.input +
+                              "\" と同じファイルです。\n");
+    EXPECT_EQ(ReadFileForTest(one), palette);
+    EXPECT_EQ(ReadFileForTest(blocks), picture);
+  }
+}
+
 TEST_F(SheetCommandTest, SpeaksEnglishInAnEnglishLocale) {
   WriteFileForTest(folder_ / "empty.tfp", PaletteOf({}));
   const CliResult result = RunCliWithLanguage(

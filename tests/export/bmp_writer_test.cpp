@@ -140,7 +140,7 @@ TEST(BmpWriterTest, RefusesMoreSwatchesThanItsSizeFieldsDescribe) {
   const SwatchSequence tooMany(kMaxBitmapSwatches + 1, {1, 2, 3, ""});
   EXPECT_EQ(MessageOf<FormatLimitError>([&] { WriteSwatchBitmap(tooMany); }),
             "ビットマップイメージ (*.bmp) に書き出せるスウォッチは 2485511 個 (カラーセット "
-            "828503 個) までです。このパレットは 2485512 個です。");
+            "828503 個、スウォッチ 2485509 個) までです。このパレットは 2485512 個です。");
 }
 
 }  // namespace

@@ -121,6 +121,9 @@ TEST(ClsWriterTest, TheDecoderReadsBackEveryColorAndName) {
   }
   std::string kanji70;
   for (int i = 0; i < 70; ++i) kanji70 += "\xE8\x82\x8C";
+  std::string clef40;
+  for (int i = 0; i < 40; ++i) clef40 += "\xF0\x9D\x84\x9E";
+  const std::string clefSpaces(32, ' ');
   struct Case {
     const char* name;
     SwatchSequence swatches;
@@ -133,9 +136,9 @@ TEST(ClsWriterTest, TheDecoderReadsBackEveryColorAndName) {
       {"an empty name", ExampleSwatches(), "", "", ""},
       {"a Japanese name in code page 932", ExampleSwatches(), "\xE8\x82\x8C\xE8\x89\xB2 v2",
        "\x94\xA7\x90\x46 v2", "\xE8\x82\x8C\xE8\x89\xB2 v2"},
-      {"a character code page 932 lacks", ExampleSwatches(), "caf\xC3\xA9", "caf?", "caf\xC3\xA9"},
+      {"a character code page 932 lacks", ExampleSwatches(), "caf\xC3\xA9", "caf ", "caf\xC3\xA9"},
       {"a name with markup characters", ExampleSwatches(), "a<b&\"c", "a<b&\"c", "a<b&\"c"},
-      {"a file name that is not UTF-8", ExampleSwatches(), "x\xFFy", "x?y", "x\xEF\xBF\xBDy"},
+      {"a file name that is not UTF-8", ExampleSwatches(), "x\xFFy", "x y", "x\xEF\xBF\xBDy"},
       {"a name cut to 64 characters", ExampleSwatches(), std::string(70, 'n'), std::string(64, 'n'),
        std::string(64, 'n')},
       {"a name cut to 192 bytes between characters", ExampleSwatches(), kanji70,
@@ -145,6 +148,8 @@ TEST(ClsWriterTest, TheDecoderReadsBackEveryColorAndName) {
          return text;
        }(),
        kanji70.substr(0, 192)},
+      {"four-byte characters counted 2 each toward 64", ExampleSwatches(), clef40, clefSpaces,
+       clef40.substr(0, 4 * 32)},
       {"300 swatches, black and white among them", many, "many", "many", "many"},
   };
   for (const Case& c : cases) {
@@ -181,7 +186,7 @@ TEST(ClsWriterTest, RefusesWhatClipStudioRefuses) {
   const SwatchSequence tooMany(kMaxClsSwatches + 3, {1, 2, 3, "n:A"});
   EXPECT_EQ(MessageOf<FormatLimitError>([&] { WriteClsFile(tooMany, "p"); }),
             "CLIP STUDIOカラーセット (*.cls) に書き出せるスウォッチは 4096 個 (カラーセット 1365 "
-            "個) までです。このパレットは 4099 個です。");
+            "個、スウォッチ 4095 個) までです。このパレットは 4099 個です。");
 }
 
 }  // namespace

@@ -39,7 +39,7 @@ TEST(Utf8TextTest, WellFormedSequencesStayAndOthersBecomeReplacementCharacters) 
   }
 }
 
-TEST(Utf8TextTest, EachCharacterCodePage932LacksBecomesOneQuestionMark) {
+TEST(Utf8TextTest, EachCharacterCodePage932LacksBecomesOneSpace) {
   struct Case {
     const char* name;
     std::string utf8;
@@ -47,15 +47,15 @@ TEST(Utf8TextTest, EachCharacterCodePage932LacksBecomesOneQuestionMark) {
   };
   const Case cases[] = {
       {"ASCII stays", "Skin 01_a-b.c", "Skin 01_a-b.c"},
-      {"two-byte", "caf\xC3\xA9", "caf?"},
+      {"two-byte", "caf\xC3\xA9", "caf "},
       {"three-byte Japanese", "\xE8\x82\x8C\xE8\x89\xB2 skin", "\x94\xA7\x90\x46 skin"},
       {"half-width katakana", "\xEF\xBD\xB1", "\xB1"},
-      {"four-byte", "\xF0\x9D\x84\x9E!", "?!"},
-      {"the replacement character", "\xEF\xBF\xBD", "?"},
+      {"four-byte", "\xF0\x9D\x84\x9E!", " !"},
+      {"the replacement character", "\xEF\xBF\xBD", " "},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    EXPECT_EQ(Cp932WithQuestionMarks(c.utf8), c.expected);
+    EXPECT_EQ(Cp932WithSpaces(c.utf8), c.expected);
   }
 }
 
@@ -64,7 +64,7 @@ TEST(Utf8TextTest, StartsEndBetweenCharactersWithinBothLimits) {
   struct Case {
     const char* name;
     std::string utf8;
-    std::size_t characters;
+    std::size_t units;
     std::size_t bytes;
     std::string expected;
   };
@@ -72,11 +72,13 @@ TEST(Utf8TextTest, StartsEndBetweenCharactersWithinBothLimits) {
       {"short text whole", "abc", 64, 192, "abc"},
       {"cut to characters", std::string(70, 'a'), 64, 192, std::string(64, 'a')},
       {"cut to bytes between characters", kanji + kanji + kanji, 64, 8, kanji + kanji},
-      {"four-byte characters", "\xF0\x9D\x84\x9E\xF0\x9D\x84\x9E", 1, 192, "\xF0\x9D\x84\x9E"},
+      {"a four-byte character counts 2", "\xF0\x9D\x84\x9E\xF0\x9D\x84\x9E", 3, 192,
+       "\xF0\x9D\x84\x9E"},
+      {"no room for half of one", "a\xF0\x9D\x84\x9E", 2, 192, "a"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    EXPECT_EQ(Utf8Start(c.utf8, c.characters, c.bytes), c.expected);
+    EXPECT_EQ(Utf8Start(c.utf8, c.units, c.bytes), c.expected);
   }
 }
 

@@ -193,6 +193,33 @@ TEST(ImportFileTest, ReadsByExtensionAndDescribesWhatChanged) {
                                           "にしました。"));
 }
 
+// A comma would end the name in the colour-set line; the full-width one that takes its place is
+// told, as names with "?" are.
+TEST(ImportFileTest, TellsHowManyNamesHadTheirCommasMadeFullWidth) {
+  const TempFolder folder;
+  WriteFileForTest(folder / "web.gpl",
+                   "GIMP Palette\n255 0 0\tred, warm\n0 0 255\tblue\n"
+                   "0 255 0\tgreen, a, b\n");
+  const ImportedPalette imported = ImportFile(folder / "web.gpl", {});
+  ASSERT_EQ(imported.sets.size(), 3u);
+  EXPECT_EQ(imported.sets[0].name, "red\x81\x43 warm");
+  const std::string path = (folder / "web.gpl").string();
+  struct Case {
+    MessageLanguage language;
+    std::string line;
+  };
+  const Case cases[] = {
+      {MessageLanguage::kJapanese, "名前 2 個のカンマ \",\" を全角の \"，\" にしました。"},
+      {MessageLanguage::kEnglish, "replaced the commas in 2 names with the full-width \"，\"."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    const ScopedMessageLanguage language(c.language);
+    EXPECT_THAT(DescribeImport(imported, folder / "web.gpl"),
+                testing::ElementsAre(path + ": " + c.line));
+  }
+}
+
 TEST(ImportFileTest, DescribesConvertedAndSkippedColors) {
   const ImportedPalette palette{
       {},

@@ -117,6 +117,40 @@ TEST(ShadingMasksTest, FitsPictureAndLineArtIntoTheSize) {
   EXPECT_EQ(inked, (std::vector<int>{4, 5, 6, 7, 8, 9, 10, 11}));
 }
 
+// A large picture is fitted once per preview size, not again at every step of a threshold; the
+// masks are those of the picture itself.
+TEST(ShadingMasksTest, AFittedShadingIsFittedOncePerSizeAndGivesThePicturesMasks) {
+  QImage ramp(600, 400, QImage::Format_ARGB32);
+  for (int y = 0; y < ramp.height(); ++y) {
+    for (int x = 0; x < ramp.width(); ++x)
+      ramp.setPixel(x, y, qRgba(x % 256, x % 256, x % 256, 255));
+  }
+  QImage lines(600, 400, QImage::Format_ARGB32);
+  lines.fill(Qt::transparent);
+  lines.setPixel(300, 200, qRgba(0, 0, 0, 255));
+  FittedShading fitted(ramp, lines);
+  const QSize size(120, 90);
+  const qint64 first = fitted.FittedShadingAt(size).cacheKey();
+  struct Case {
+    const char* name;
+    ShadingThresholds thresholds;
+    bool soft;
+  };
+  const Case cases[] = {
+      {"soft", {1.0 / 3, 2.0 / 3}, true}, {"hard", {0.2, 0.5}, false}, {"moved", {0.4, 0.9}, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const PreviewMasks masks = fitted.Masks(size, c.thresholds, c.soft);
+    const PreviewMasks expected = PaintingMasks(ramp, lines, size, c.thresholds, c.soft);
+    EXPECT_EQ(masks.shade, expected.shade);
+    EXPECT_EQ(masks.shadow, expected.shadow);
+    EXPECT_EQ(masks.surface, expected.surface);
+    EXPECT_EQ(masks.ink.size(), expected.ink.size());
+    EXPECT_EQ(fitted.FittedShadingAt(size).cacheKey(), first) << "fitted again";
+  }
+  EXPECT_NE(fitted.FittedShadingAt(QSize(60, 45)).cacheKey(), first);
+}
+
 TEST(ShadingMasksTest, InkIsEveryPixelNotWhollyTransparentPremultiplied) {
   QImage lines(3, 2, QImage::Format_ARGB32);
   lines.fill(Qt::transparent);

@@ -216,12 +216,90 @@ TEST_F(SendPaletteTest, ResendNeverReplacesAFileItDidNotWrite) {
   EXPECT_EQ(ReadFileForTest(InkscapeFile()), "theirs");
 }
 
-TEST_F(SendPaletteTest, ADamagedRecordIsReportedBeforeAnythingIsSent) {
-  std::filesystem::create_directories(SendRecordPath(Environment()).parent_path());
-  WriteFileForTest(SendRecordPath(Environment()), "damaged\n");
-  EXPECT_THROW(Send("inkscape"), DamagedFileError);
-  EXPECT_THROW(ResendLinked(Environment(), PalettePath(), palette_), DamagedFileError);
+// One damaged line costs neither the others, nor the links, nor the sends after it: it is left
+// out and named once.
+TEST_F(SendPaletteTest, ADamagedLineOfTheRecordIsLeftOutAndNamed) {
+  Send("inkscape");
+  SetLinked(Environment(), PalettePath(), "inkscape", true);
+  const std::filesystem::path recordPath = SendRecordPath(Environment());
+  const std::string good = ReadFileForTest(recordPath);
+  WriteFileForTest(recordPath, good + "link\tkrita\n");
+
+  const std::vector<SendResult> results = ResendLinked(Environment(), PalettePath(), palette_);
+
+  ASSERT_EQ(results.size(), 1u);
+  ASSERT_EQ(results[0].files.size(), 1u);
+  EXPECT_EQ(results[0].files[0].outcome, SendOutcome::kWritten);
+  EXPECT_THAT(results[0].notes, ElementsAre("送ったパレットの記録 \"" + recordPath.string() +
+                                            "\" の 4 行目は読み取れないため、除きました"));
+  EXPECT_EQ(ReadFileForTest(recordPath), good);
+  EXPECT_THAT(Send("inkscape", Overwrite::kAlways).notes, IsEmpty());
+}
+
+// A file stands where the record's folder should be: the record cannot be written, so nothing
+// is, and the copy never becomes one the record does not know.
+TEST_F(SendPaletteTest, NothingIsWrittenWhenTheRecordCannotBe) {
+  const std::filesystem::path recordFolder = SendRecordPath(Environment()).parent_path();
+  WriteFileForTest(recordFolder, "");
+
+  EXPECT_THROW(Send("inkscape"), CannotCreateError);
   EXPECT_FALSE(std::filesystem::exists(InkscapeFile()));
+
+  std::filesystem::remove(recordFolder);
+  EXPECT_EQ(Send("inkscape").files[0].outcome, SendOutcome::kWritten);
+  palette_.lines.push_back(kExampleLine);
+  EXPECT_EQ(Send("inkscape").files[0].outcome, SendOutcome::kWritten);
+}
+
+// A copy that cannot be written keeps what the record said of the one before it.
+TEST_F(SendPaletteTest, ACopyThatCannotBeWrittenKeepsItsOldEntry) {
+  Send("inkscape");
+  const SentCopy sent = Record().written.at(InkscapeFile().string());
+  std::filesystem::remove(InkscapeFile());
+  std::filesystem::create_directories(InkscapeFile() / "in the way");
+  palette_.lines.push_back(kExampleLine);
+
+  EXPECT_EQ(Send("inkscape", Overwrite::kAlways).files[0].outcome, SendOutcome::kFailed);
+  EXPECT_EQ(Record().written.at(InkscapeFile().string()), sent);
+}
+
+// A link in the program's folder may lead to any file of the user's: it is replaced by the copy,
+// or left alone, but never written through.
+TEST_F(SendPaletteTest, ALinkInTheFolderIsReplacedNeverWrittenThrough) {
+  const std::filesystem::path elsewhere = folder_ / "elsewhere.gpl";
+  struct Case {
+    const char* name;
+    bool oursBehindTheLink;  // sent before, then moved away and linked to
+    Overwrite overwrite;
+    SendOutcome outcome;
+  };
+  const Case cases[] = {
+      {"someone else's, forced", false, Overwrite::kAlways, SendOutcome::kWritten},
+      {"someone else's", false, Overwrite::kOnlyOurs, SendOutcome::kLeftAlone},
+      {"ours behind the link", true, Overwrite::kOnlyOurs, SendOutcome::kWritten},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::filesystem::remove(SendRecordPath(Environment()));
+    std::filesystem::remove(InkscapeFile());
+    WriteFileForTest(elsewhere, "theirs");
+    if (c.oursBehindTheLink) {
+      Send("inkscape");
+      std::filesystem::rename(InkscapeFile(), elsewhere);
+    }
+    const std::string behind = ReadFileForTest(elsewhere);
+    std::filesystem::create_symlink(elsewhere, InkscapeFile());
+    palette_.lines = {kExampleLine, kExampleLine};
+
+    const SendResult result = Send("inkscape", c.overwrite);
+
+    ASSERT_EQ(result.files.size(), 1u);
+    EXPECT_EQ(result.files[0].outcome, c.outcome);
+    EXPECT_EQ(ReadFileForTest(elsewhere), behind);
+    const bool written = c.outcome == SendOutcome::kWritten;
+    EXPECT_EQ(std::filesystem::is_symlink(InkscapeFile()), !written);
+    palette_.lines = {kExampleLine};
+  }
 }
 
 }  // namespace

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "base/errors.h"
-#include "tests/support/error_message.h"
 #include "tests/support/temp_folder.h"
 
 namespace tintfolio {
@@ -30,14 +29,15 @@ TEST(SendRecordTest, AnyPathReadsBackAsItWas) {
   EXPECT_EQ(ParseSendRecord(FormatSendRecord(record), "r"), record);
 }
 
-TEST(SendRecordTest, ADamagedLineIsNamed) {
+TEST(SendRecordTest, ADamagedLineIsLeftOutAndNamedAndTheOthersKept) {
   struct Case {
     const char* name;
     std::string bytes;
     int line;
   };
+  const std::string kept = "link\tgimp\t/kept.tfp\n";
   const Case cases[] = {
-      {"empty", "", 1},
+      {"a blank first line", "\n", 1},
       {"no header", "written\t0123456789abcdef\t/p.gpl\t/p.tfp\n", 1},
       {"an unknown kind", "Tintfolio sent palettes 1\nsent\tkrita\t/p\n", 2},
       {"a short fingerprint", "Tintfolio sent palettes 1\nwritten\t0123\t/p.gpl\t/p.tfp\n", 2},
@@ -57,10 +57,13 @@ TEST(SendRecordTest, ADamagedLineIsNamed) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    EXPECT_EQ(
-        MessageOf<DamagedFileError>([&] { ParseSendRecord(c.bytes, "/c/sent"); }),
-        "送ったパレットの記録 \"/c/sent\" の " + std::to_string(c.line) + " 行目を読み取れません");
+    const SendRecord record = ParseSendRecord(c.bytes + kept, "/c/sent");
+    EXPECT_EQ(record.dropped, std::vector<std::string>{"送ったパレットの記録 \"/c/sent\" の " +
+                                                       std::to_string(c.line) +
+                                                       " 行目は読み取れないため、除きました"});
+    EXPECT_EQ(record.links.at("/kept.tfp"), std::set<std::string>{"gimp"});
   }
+  EXPECT_EQ(ParseSendRecord("", "/c/sent").dropped.size(), 1u);
 }
 
 TEST(SendRecordTest, LivesInTheConfigFolderAndStartsEmpty) {

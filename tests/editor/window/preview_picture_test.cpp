@@ -284,5 +284,38 @@ TEST_F(PreviewPictureTest, TheSavedSheetIsTheOneTheSheetWriterMakes) {
   EXPECT_EQ(desktop->saveDialogs[0].fileTypes, QStringList{QStringLiteral("PNG 画像 (*.png)")});
 }
 
+// Qt's "replace?" does not know the file is the open palette or the picture the sheet is painted
+// on; a sheet over either would turn it into a PNG.
+TEST_F(PreviewPictureTest, ASheetOverItsOwnInputsIsRefused) {
+  SetItems({Line("one", 10.0f)});
+  const std::filesystem::path palette = folder / "palette.tfp";
+  AnswerSave(palette);
+  Trigger("saveAsAction");
+  ChoosePicture(bands);
+  std::filesystem::create_symlink(palette, folder / "alias.png");
+  struct Case {
+    const char* name;
+    std::filesystem::path sheet;
+    std::filesystem::path input;
+  };
+  const Case cases[] = {
+      {"the palette", palette, palette},
+      {"the palette through a link", folder / "alias.png", palette},
+      {"the shading picture", bands, bands},
+  };
+  const std::string saved = ReadFileForTest(palette);
+  const std::string picture = ReadFileForTest(bands);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    desktop->errors.clear();
+    AnswerSave(c.sheet);
+    Trigger("savePaletteSheetAction");
+    ASSERT_EQ(desktop->errors.size(), 1u);
+    EXPECT_EQ(desktop->errors[0], SameFileMessage(c.sheet, c.input));
+    EXPECT_EQ(ReadFileForTest(palette), saved);
+    EXPECT_EQ(ReadFileForTest(bands), picture);
+  }
+}
+
 }  // namespace
 }  // namespace tintfolio

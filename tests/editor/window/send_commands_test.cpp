@@ -278,6 +278,27 @@ TEST_F(SendCommandsTest, ASendThatCannotBeWrittenIsAnError) {
   EXPECT_TRUE(Linked("skin.tfp").empty());
 }
 
+// Krita installed twice, the Flatpak never started: the palette reached Krita, and the folder
+// that is missing is a note, not an error.
+TEST_F(SendCommandsTest, AProgramInstalledTwiceIsSentWhenOneCopyWasWritten) {
+  const std::filesystem::path flatpakBin =
+      home / "data/flatpak/app/org.kde.krita/current/active/files/bin";
+  std::filesystem::create_directories(flatpakBin);
+  WriteFileForTest(flatpakBin / "krita", "");
+  SetItems({Line("skin-a", 10)});
+  SaveAs("skin.tfp");
+
+  Choose("sendToKritaAction");
+
+  EXPECT_TRUE(desktop->errors.empty()) << desktop->errors[0].toStdString();
+  EXPECT_TRUE(std::filesystem::exists(KritaFolder() / "skin.kpl"));
+  ASSERT_EQ(desktop->notes.size(), 1u);
+  EXPECT_TRUE(desktop->notes[0].contains(PathText(home / ".var/app/org.kde.krita/data/krita")))
+      << desktop->notes[0].toStdString();
+  EXPECT_TRUE(Status().startsWith(QString::fromUtf8("Krita へ送りました: ")))
+      << Status().toStdString();
+}
+
 // Without HOME no program's folder is known: the menu says so, and a save says nothing of
 // sending.
 TEST_F(SendCommandsTest, WithoutAHomeTheMenuSaysWhyAndSavingSaysNothingOfSending) {

@@ -12,15 +12,19 @@
 #include <QStatusBar>
 #include <QTest>
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <vector>
 
 #include "editor/model/recovery_file.h"
 #include "tests/editor/window/palette_fixture.h"
+#include "tests/support/worked_examples.h"
 
 namespace tintfolio {
 namespace {
+
+using namespace std::chrono_literals;
 
 const char* const kQuestion = "パレットの内容は変更されています。変更を保存しますか？";
 // A write follows a change within a few seconds; this is well beyond that.
@@ -170,6 +174,104 @@ TEST_F(SessionRecoveryTest, RestoreBringsTheWorkBackAndASaveRemovesIt) {
 
   EXPECT_EQ(ReadPaletteFile(ReadFileForTest(folder / "skin.tfp")).lines, work.palette.lines);
   EXPECT_TRUE(Recoveries().empty());
+}
+
+// The offer names the day of a recovery that is not today's.
+TEST_F(SessionRecoveryTest, AnOlderRecoveryIsOfferedWithItsDate) {
+  const std::filesystem::path left = Leave("recovery-1-a.tfr", Work(QString(), 10));
+  std::filesystem::last_write_time(left, std::filesystem::last_write_time(left) - 48h);
+  MainWindow& shown = StartLater();
+
+  const QDateTime written = QFileInfo(QFile::decodeName(left.c_str())).lastModified();
+  ASSERT_EQ(Lines(shown).size(), 1u);
+  EXPECT_EQ(Lines(shown).front()->findChild<QLabel*>(QStringLiteral("recoveryLabel"))->text(),
+            QString::fromUtf8("前回保存されなかった作業があります (%1, Untitled)")
+                .arg(written.toString(QStringLiteral("yyyy-MM-dd HH:mm"))));
+}
+
+// The window was killed with unsaved work; the file was then opened, changed and saved again.
+// Restoring the older work and saving it would silently replace that newer save.
+TEST_F(SessionRecoveryTest, WorkOlderThanItsFilesLastSaveIsRestoredAndSavedOnlyWhenAsked) {
+  using Answer = Desktop::Answer;
+  const std::filesystem::path skin = folder / "skin.tfp";
+  const Recovery work = Work(PathText(skin), 10);
+  struct Case {
+    const char* name;
+    std::chrono::hours fileAge;  // how long before the recovery the file was saved; < 0: after
+    std::vector<Answer> answers;
+    bool restored;
+    bool replaced;
+  };
+  const Case cases[] = {
+      {"a file saved before the work was kept asks nothing", 1h, {}, true, true},
+      {"newer file, not restored", -1h, {Answer::kNo}, false, false},
+      {"newer file, restored, save declined", -1h, {Answer::kYes, Answer::kNo}, true, false},
+      {"newer file, restored and saved over", -1h, {Answer::kYes, Answer::kYes}, true, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    RemoveRecoveries();
+    const std::string newer = ExamplePaletteFile();
+    WriteFileForTest(skin, newer);
+    const std::filesystem::path left = Leave("recovery-1-a.tfr", work);
+    std::filesystem::last_write_time(left, std::filesystem::last_write_time(skin) + c.fileAge);
+    const QString fileTime = RecoveryTimeText(QFileInfo(PathText(skin)).lastModified());
+    const QString keptTime = RecoveryTimeText(QFileInfo(PathText(left)).lastModified());
+    MainWindow& shown = StartLater();
+    laterDesktop->questionAnswers.assign(c.answers.begin(), c.answers.end());
+
+    Lines(shown).front()->findChild<QPushButton*>(QStringLiteral("restoreRecoveryButton"))->click();
+    ProcessEvents();
+    shown.findChild<QAction*>(QStringLiteral("saveAction"))->trigger();
+
+    ASSERT_EQ(laterDesktop->questions.size(), c.answers.size());
+    if (!c.answers.empty()) {
+      EXPECT_EQ(laterDesktop->questions[0].text,
+                QString::fromUtf8("\"%1\" は %2 に保存されていて、この作業が記録された %3 "
+                                  "より新しくなっています。この作業を復元しますか？ "
+                                  "保存すると、新しいほうのファイルを置き換えます。")
+                    .arg(PathText(skin), fileTime, keptTime));
+    }
+    if (c.answers.size() > 1) {
+      EXPECT_EQ(laterDesktop->questions[1].text,
+                QString::fromUtf8("\"%1\" は %2 に保存されていて、復元した作業が記録された %3 "
+                                  "より新しくなっています。復元した作業で置き換えますか？")
+                    .arg(PathText(skin), fileTime, keptTime));
+    }
+    EXPECT_EQ(shown.document().count(), c.restored ? 2 : 0);
+    EXPECT_EQ(shown.findChild<QWidget*>(QStringLiteral("recoveryBar"))->isVisible(), !c.restored);
+    EXPECT_EQ(ReadFileForTest(skin) == newer, !c.replaced);
+    later.reset();
+  }
+}
+
+// A damaged recovery is moved aside while the bar is built: offering it would fail at Restore.
+// Locks of windows killed after their recovery went are removed, not left to pile up.
+TEST_F(SessionRecoveryTest, OnlyWhatCanBeRestoredIsOfferedAndTheDamagedOneIsNamedOnce) {
+  const std::filesystem::path good = Leave("recovery-1-a.tfr", Work(QString(), 10));
+  const std::filesystem::path damaged = Folder() / "recovery-2-b.tfr";
+  WriteFileForTest(damaged, "Tintfolio recovery 1\n");
+  const std::filesystem::path staleLock = Folder() / "recovery-3-c.tfr.lock";
+  WriteFileForTest(staleLock, "999999999\ntintfolio\n\n");
+  MainWindow& shown = StartLater();
+
+  ASSERT_EQ(Lines(shown).size(), 1u);
+  EXPECT_EQ(Lines(shown).front()->findChild<QLabel*>(QStringLiteral("recoveryLabel"))->text(),
+            Offer(good, "Untitled"));
+  const std::filesystem::path aside = Folder() / "recovery-2-b.damaged";
+  EXPECT_TRUE(std::filesystem::exists(aside));
+  EXPECT_EQ(shown.statusBar()->currentMessage(),
+            QString::fromUtf8("%1 の作業の記録は壊れているため復元できません。%2 "
+                              "として残してあります。")
+                .arg(RecoveryTimeText(QFileInfo(PathText(aside)).lastModified()), PathText(aside)));
+  EXPECT_FALSE(std::filesystem::exists(Folder() / "recovery-2-b.tfr.lock"));
+  EXPECT_FALSE(std::filesystem::exists(staleLock));
+
+  Lines(shown).front()->findChild<QPushButton*>(QStringLiteral("restoreRecoveryButton"))->click();
+  ProcessEvents();
+  EXPECT_TRUE(laterDesktop->errors.empty());
+  EXPECT_EQ(shown.document().count(), 2);
+  std::filesystem::remove(aside);
 }
 
 TEST_F(SessionRecoveryTest, DiscardRemovesTheWorkAndLeavesThePalette) {
