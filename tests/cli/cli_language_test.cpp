@@ -16,9 +16,6 @@ namespace {
 using testing::HasSubstr;
 using testing::Not;
 
-const std::vector<std::string> kEnglish = {"LANG=en_US.UTF-8"};
-const std::vector<std::string> kJapanese = {"LANG=ja_JP.UTF-8"};
-
 TEST(CliLanguageTest, EnglishForEnglishLocalesJapaneseOtherwise) {
   struct Case {
     const char* name;
@@ -114,12 +111,14 @@ TEST(CliLanguageTest, ErrorsInEitherLanguage) {
        kEnglish,
        {},
        2,
-       "A subcommand is required; the subcommands are derive, export, extract, import, match, send, show, sheet"},
+       "A subcommand is required; the subcommands are derive, export, extract, import, match, "
+       "send, show, sheet"},
       {"no subcommand, Japanese",
        kJapanese,
        {},
        2,
-       "サブコマンドがありません。サブコマンドは derive, export, extract, import, match, send, show, sheet です"},
+       "サブコマンドがありません。サブコマンドは derive, export, extract, import, match, send, "
+       "show, sheet です"},
       {"missing argument, English", kEnglish, {"export", "in.tfp"}, 2, "OUTPUT is required"},
       {"missing argument, Japanese", kJapanese, {"export", "in.tfp"}, 2, "OUTPUT がありません"},
       {"too few arguments, English",
