@@ -10,21 +10,17 @@
 #include <QTemporaryDir>
 #include <QUrl>
 #include <array>
+#include <cstddef>
+#include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "base/cp932.h"
 #include "base/file_io.h"
 #include "bench/window_driver.h"
-#include "export/aco_writer.h"
-#include "export/ase_writer.h"
-#include "export/bmp_writer.h"
-#include "export/cls_writer.h"
-#include "export/colors_writer.h"
-#include "export/gpl_writer.h"
-#include "export/kpl_writer.h"
+#include "export/file_types.h"
 #include "export/save_as_type.h"
 #include "export/swatch_sequence.h"
 #include "palette/color_set_line.h"
@@ -103,17 +99,22 @@ void Write(benchmark::State& state) {
   state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(size));
 }
 
-using SwatchWriter = std::string (*)(const SwatchSequence&);
-
-std::string WriteGpl(const SwatchSequence& swatches) { return WriteGplFile(swatches, "large"); }
-std::string WriteKpl(const SwatchSequence& swatches) { return WriteKplFile(swatches, "large"); }
-std::string WriteCls(const SwatchSequence& swatches) { return WriteClsFile(swatches, "large"); }
-
-// An export's work short of the file: every line parsed into swatches, then encoded.
-void Export(benchmark::State& state, SwatchWriter writer) {
+// An export's work short of the file: every line parsed into swatches, then encoded. A format
+// that cannot hold the palette's swatches has nothing to time, and says so.
+void Export(benchmark::State& state, const FileType* type) {
   const LargePalette& large = TheLargePalette();
+  const std::size_t swatches = BuildSwatchSequence(large.palette.lines).size();
+  if (swatches > type->maxSwatches) {
+    const std::string why = std::to_string(swatches) + " swatches, more than " +
+                            std::string(type->extension) + " holds (" +
+                            std::to_string(type->maxSwatches) + ")";
+    state.SkipWithError(why.c_str());
+    return;
+  }
   std::size_t size = 0;
-  for (auto _ : state) size = writer(BuildSwatchSequence(large.palette.lines)).size();
+  for (auto _ : state) {
+    size = type->writer(BuildSwatchSequence(large.palette.lines), "large").size();
+  }
   state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(size));
 }
 
@@ -165,9 +166,13 @@ void ImportInEditor(benchmark::State& state) {
     QApplication::processEvents();
     benchmark::DoNotOptimize(list->grab());
     state.PauseTiming();
-    if (window->document().count() != kColorSets) state.SkipWithError("the import is incomplete");
+    const bool complete = window->document().count() == kColorSets;
     window->history().stack().undo();
     QApplication::processEvents();
+    if (!complete) {
+      state.SkipWithError("the import is incomplete");
+      break;
+    }
     state.ResumeTiming();
   }
 }
@@ -179,12 +184,9 @@ void Register(const std::string& name, auto function, auto... arguments) {
 const bool registered = [] {
   Register("BM_LargePalette/Read", Read);
   Register("BM_LargePalette/Write", Write);
-  const std::pair<const char*, SwatchWriter> exports[] = {
-      {"aco", &WriteAcoFile},      {"ase", &WriteAseFile}, {"colors", &WriteColorsFile},
-      {"bmp", &WriteSwatchBitmap}, {"gpl", &WriteGpl},     {"kpl", &WriteKpl},
-      {"cls", &WriteCls}};
-  for (const auto& [type, writer] : exports) {
-    Register(std::string("BM_LargePalette/Export/") + type, Export, writer);
+  for (const FileType& type : SaveFileTypes()) {
+    if (type.writer == nullptr) continue;
+    Register("BM_LargePalette/Export/" + std::string(type.extension.substr(1)), Export, &type);
   }
   Register("BM_LargePalette/Open", Open);
   for (const char* extension : {".tfp", ".aco", ".bmp"}) {

@@ -16,9 +16,6 @@ namespace {
 using testing::HasSubstr;
 using testing::Not;
 
-const std::vector<std::string> kEnglish = {"LANG=en_US.UTF-8"};
-const std::vector<std::string> kJapanese = {"LANG=ja_JP.UTF-8"};
-
 TEST(CliLanguageTest, EnglishForEnglishLocalesJapaneseOtherwise) {
   struct Case {
     const char* name;

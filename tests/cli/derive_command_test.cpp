@@ -1,8 +1,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <algorithm>
-
 #include "tests/cli/run_cli.h"
 
 namespace tintfolio {
@@ -57,56 +55,59 @@ TEST(DeriveCommandTest, PrintsTheThreeTonesOfWorkedExamples) {
 }
 
 TEST(DeriveCommandTest, RejectsBadArgumentsWithOneLineAndStatus2) {
-  struct Case {
-    const char* name;
-    std::vector<std::string> arguments;
-    std::string mentions;
-  };
-  const Case cases[] = {
-      {"too few", {"derive", "0.95", "0.75"}, "SHADE_Y_RATIO"},
-      {"too many", {"derive", "1", "1", "1", "1", "1", "1", "1", "1", "1", "1"}, "1"},
-      {"a word", {"derive", "0.95", "0.75", "0.75", "red", "0", "0", "1", "0", "0"}, "red"},
-      {"trailing junk", {"derive", "0.95", "0.75", "0.75", "0", "0", "0", "1x", "0", "0"}, "1x"},
-      {"not finite", {"derive", "inf", "0.75", "0.75", "0", "0", "0", "1", "0", "0"}, "inf"},
+  const Refusal refusals[] = {
+      {"too few", {"derive", "0.95", "0.75"}, 2, HasSubstr("SHADE_Y_RATIO")},
+      {"too many", {"derive", "1", "1", "1", "1", "1", "1", "1", "1", "1", "1"}, 2, HasSubstr("1")},
+      {"a word",
+       {"derive", "0.95", "0.75", "0.75", "red", "0", "0", "1", "0", "0"},
+       2,
+       HasSubstr("red")},
+      {"trailing junk",
+       {"derive", "0.95", "0.75", "0.75", "0", "0", "0", "1x", "0", "0"},
+       2,
+       HasSubstr("1x")},
+      {"not finite",
+       {"derive", "inf", "0.75", "0.75", "0", "0", "0", "1", "0", "0"},
+       2,
+       HasSubstr("inf")},
       {"beyond a float",
        {"derive", "1e39", "0.75", "0.75", "0", "0", "0", "1", "0", "0"},
-       "'1e39' is not a number"},
+       2,
+       HasSubstr("'1e39' is not a number")},
       {"two signs",
        {"derive", "+-1", "0.75", "0.75", "0", "0", "0", "1", "0", "0"},
-       "'+-1' is not a number"},
+       2,
+       HasSubstr("'+-1' is not a number")},
       {"unknown lightness",
        {"derive", "--lightness", "lab", "0.95", "0.75", "0.75", "0", "0", "0", "1", "0", "0"},
-       "'lab' is no lightness: write classic, oklab or cielab"},
+       2,
+       HasSubstr("'lab' is no lightness: write classic, oklab or cielab")},
       {"unknown option",
        {"derive", "--bogus"},
-       "'--bogus' is not an option or argument of this command"},
+       2,
+       HasSubstr("'--bogus' is not an option or argument of this command")},
       {"unknown option among numbers",
        {"derive", "0.95", "0.75", "0.75", "0", "--lighter", "0", "1", "0", "0"},
-       "'--lighter'"},
-      {"no command", {}, "subcommand"},
+       2,
+       HasSubstr("'--lighter'")},
+      {"no command", {}, 2, HasSubstr("subcommand")},
       {"unknown command",
        {"lighten"},
-       "'lighten' is not a subcommand; the subcommands are check, derive, export, extract, import, "
-       "match, send, show, sheet"},
+       2,
+       HasSubstr("'lighten' is not a subcommand; the subcommands are check, derive, export, "
+                 "extract, import, match, send, show, sheet")},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    const CliResult result = RunCliWithLanguage({"LANG=en_US.UTF-8"}, c.arguments);
-    EXPECT_EQ(result.status, 2);
-    EXPECT_EQ(result.out, "");
-    EXPECT_THAT(result.err, HasSubstr(c.mentions));
-    EXPECT_EQ(std::count(result.err.begin(), result.err.end(), '\n'), 1) << result.err;
-  }
+  ExpectRefusals(kEnglish, refusals);
 }
 
 TEST(DeriveCommandTest, HelpExplainsTheNineParameters) {
   for (const auto& arguments :
        {std::vector<std::string>{"--help"}, std::vector<std::string>{"derive", "--help"}}) {
-    const CliResult result = RunCliWithLanguage({"LANG=en_US.UTF-8"}, arguments);
+    const CliResult result = RunCliWithLanguage(kEnglish, arguments);
     EXPECT_EQ(result.status, 0);
     EXPECT_THAT(result.out, HasSubstr("derive"));
   }
-  const CliResult derive = RunCliWithLanguage({"LANG=en_US.UTF-8"}, {"derive", "--help"});
+  const CliResult derive = RunCliWithLanguage(kEnglish, {"derive", "--help"});
   for (const char* text :
        {"SURFACE_Y TEXT:NUMBER REQUIRED",
         "surface luminance, a fraction 0..1 (the window shows percent)", "SHADOW_HUE_OFFSET",
@@ -144,7 +145,7 @@ TEST(DeriveCommandTest, ValuesBeyondTheSlidersNeedFree) {
     std::vector<std::string> arguments = defaults;
     arguments[c.parameter] = c.value;
     arguments.insert(arguments.begin(), "derive");
-    const CliResult refused = RunCliWithLanguage({"LANG=en_US.UTF-8"}, arguments);
+    const CliResult refused = RunCliWithLanguage(kEnglish, arguments);
     EXPECT_EQ(refused.status, 2);
     EXPECT_EQ(refused.out, "");
     EXPECT_EQ(refused.err,
@@ -156,7 +157,7 @@ TEST(DeriveCommandTest, ValuesBeyondTheSlidersNeedFree) {
     EXPECT_THAT(taken.out, testing::StartsWith("surface "));
   }
   const CliResult japanese = RunCliWithLanguage(
-      {"LANG=ja_JP.UTF-8"}, {"derive", "0.95", "0.75", "0.75", "400", "0", "0", "1", "0", "0"});
+      kJapanese, {"derive", "0.95", "0.75", "0.75", "400", "0", "0", "1", "0", "0"});
   EXPECT_EQ(japanese.status, 2);
   EXPECT_EQ(japanese.err,
             "tintfolio-cli: SURFACE_HUE: '400' は 0 から 360 までの数ではありません (--free "

@@ -183,44 +183,34 @@ TEST(ExtractCommandTest, AnOutputThatIsThePictureIsRefused) {
 TEST(ExtractCommandTest, MistakesInTheCommandLineAreNamed) {
   const TempFolder folder;
   WriteFileForTest(folder / "in.png", PictureBytes(SixBlockPicture(), "png"));
-  struct Case {
-    const char* name;
-    std::vector<std::string> arguments;
-    int status;
-    std::string message;
-  };
-  const Case cases[] = {
+  const Refusal refusals[] = {
       {"one colour",
        {"extract", "--count", "1", folder / "in.png", folder / "out.tfp"},
        2,
-       "--count: '1' は 2 から 32 までの整数ではありません\n"},
+       testing::EndsWith("--count: '1' は 2 から 32 までの整数ではありません\n")},
       {"thirty-three colours",
        {"extract", "--count", "33", folder / "in.png", folder / "out.tfp"},
        2,
-       "--count: '33' は 2 から 32 までの整数ではありません\n"},
+       testing::EndsWith("--count: '33' は 2 から 32 までの整数ではありません\n")},
       {"a fraction of a colour",
        {"extract", "--count", "8.5", folder / "in.png", folder / "out.tfp"},
        2,
-       "--count: '8.5' は 2 から 32 までの整数ではありません\n"},
+       testing::EndsWith("--count: '8.5' は 2 から 32 までの整数ではありません\n")},
       {"output of another type",
        {"extract", folder / "in.png", folder / "out.gpl"},
        2,
-       "/out.gpl' は Tintfolio パレットファイルの名前ではありません: 名前は .tfp で終わる必要が"
-       "あります\n"},
-      {"no output", {"extract", folder / "in.png"}, 2, "OUTPUT がありません\n"},
+       testing::EndsWith(
+           "/out.gpl' は Tintfolio パレットファイルの名前ではありません: 名前は .tfp で終わる必要が"
+           "あります\n")},
+      {"no output", {"extract", folder / "in.png"}, 2, testing::EndsWith("OUTPUT がありません\n")},
       {"a missing picture",
        {"extract", folder / "none.png", folder / "out.tfp"},
        1,
-       "tintfolio-cli: ファイル " + (folder / "none.png").string() + " は開けません。 " +
-           JapaneseReason(ENOENT, "そのようなファイルやディレクトリはありません") + " \n"},
+       testing::EndsWith(
+           "tintfolio-cli: ファイル " + (folder / "none.png").string() + " は開けません。 " +
+           JapaneseReason(ENOENT, "そのようなファイルやディレクトリはありません") + " \n")},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    const CliResult result = RunCli(c.arguments);
-    EXPECT_EQ(result.status, c.status);
-    EXPECT_THAT(result.err, testing::EndsWith(c.message));
-    EXPECT_EQ(std::count(result.err.begin(), result.err.end(), '\n'), 1) << result.err;
-  }
+  ExpectRefusals(kJapanese, refusals);
   EXPECT_THAT(folder.Names(), ElementsAre("in.png"));
 }
 

@@ -261,41 +261,31 @@ TEST(ImportCommandTest, MistakesInTheCommandLineAreNamed) {
   const TempFolder folder;
   WriteFileForTest(folder / "in.gpl", "GIMP Palette\n1 2 3\n");
   WriteFileForTest(folder / "in.png", "\x89PNG");
-  struct Case {
-    const char* name;
-    std::vector<std::string> arguments;
-    int status;
-    std::string message;
-  };
-  const Case cases[] = {
+  const Refusal refusals[] = {
       {"output of another type",
        {"import", folder / "in.gpl", folder / "out.aco"},
        2,
-       "/out.aco' は Tintfolio パレットファイルの名前ではありません: 名前は .tfp で終わる必要が"
-       "あります\n"},
+       testing::EndsWith(
+           "/out.aco' は Tintfolio パレットファイルの名前ではありません: 名前は .tfp で終わる必要が"
+           "あります\n")},
       {"input of no readable type",
        {"import", folder / "in.png", folder / "out.tfp"},
        1,
-       "/in.png を読み込めません: 中身も拡張子も読み込める種類 (.gpl, .ase, .aco, .colors, .kpl, "
-       ".hex, .pal) のものではありません。\n"},
-      {"no output", {"import", folder / "in.gpl"}, 2, "\n"},
+       testing::EndsWith("/in.png を読み込めません: 中身も拡張子も読み込める種類 (.gpl, .ase, "
+                         ".aco, .colors, .kpl, .hex, .pal) のものではありません。\n")},
+      {"no output", {"import", folder / "in.gpl"}, 2, testing::EndsWith("\n")},
       {"a ratio out of range",
        {"import", "--shadow-ratio", "1.5", folder / "in.gpl", folder / "out.tfp"},
        2,
-       "\n"},
+       testing::EndsWith("\n")},
       {"appending to a file that is missing",
        {"import", "--append", folder / "in.gpl", folder / "none.tfp"},
        1,
-       "tintfolio-cli: ファイル " + (folder / "none.tfp").string() + " は開けません。 " +
-           JapaneseReason(ENOENT, "そのようなファイルやディレクトリはありません") + " \n"},
+       testing::EndsWith(
+           "tintfolio-cli: ファイル " + (folder / "none.tfp").string() + " は開けません。 " +
+           JapaneseReason(ENOENT, "そのようなファイルやディレクトリはありません") + " \n")},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    const CliResult result = RunCli(c.arguments);
-    EXPECT_EQ(result.status, c.status);
-    EXPECT_THAT(result.err, testing::EndsWith(c.message));
-    EXPECT_EQ(LineCount(result.err), 1) << result.err;
-  }
+  ExpectRefusals(kJapanese, refusals);
   EXPECT_THAT(folder.Names(), ElementsAre("in.gpl", "in.png"));
 }
 

@@ -168,17 +168,14 @@ TEST(MatchCommandTest, RejectsWhatIsNoColorWithOneLineAndStatus2) {
        "SURFACE [SHADOW [SHADE]]: takes at most 3 arguments but got 4",
        "SURFACE [SHADOW [SHADE]]: 引数は 3 個までですが、4 個あります"},
   };
+  std::vector<Refusal> english;
+  std::vector<Refusal> japanese;
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    const CliResult english = RunCliWithLanguage({"LANG=en_US.UTF-8"}, c.arguments);
-    EXPECT_EQ(english.status, 2);
-    EXPECT_EQ(english.out, "");
-    EXPECT_THAT(english.err, HasSubstr(c.english));
-    EXPECT_EQ(std::count(english.err.begin(), english.err.end(), '\n'), 1) << english.err;
-    const CliResult japanese = RunCli(c.arguments);
-    EXPECT_EQ(japanese.status, 2);
-    EXPECT_THAT(japanese.err, HasSubstr(c.japanese));
+    english.push_back({c.name, c.arguments, 2, HasSubstr(c.english)});
+    japanese.push_back({c.name, c.arguments, 2, HasSubstr(c.japanese)});
   }
+  ExpectRefusals(kEnglish, english);
+  ExpectRefusals(kJapanese, japanese);
 }
 
 }  // namespace

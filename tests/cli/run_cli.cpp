@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -94,12 +95,25 @@ CliResult Run(const std::vector<std::string>& language, const std::vector<std::s
 }  // namespace
 
 CliResult RunCli(const std::vector<std::string>& arguments, const std::string& standardOutput) {
-  return Run({"LANG=ja_JP.UTF-8"}, arguments, standardOutput);
+  return Run(kJapanese, arguments, standardOutput);
 }
 
 CliResult RunCliWithLanguage(const std::vector<std::string>& language,
                              const std::vector<std::string>& arguments) {
   return Run(language, arguments, "");
+}
+
+void ExpectRefusals(const std::vector<std::string>& language, std::span<const Refusal> refusals,
+                    const std::function<void()>& alsoCheck) {
+  for (const Refusal& refusal : refusals) {
+    SCOPED_TRACE(refusal.name);
+    const CliResult result = RunCliWithLanguage(language, refusal.arguments);
+    EXPECT_EQ(result.status, refusal.status);
+    EXPECT_EQ(result.out, "");
+    EXPECT_THAT(result.err, refusal.message);
+    EXPECT_EQ(std::count(result.err.begin(), result.err.end(), '\n'), 1) << result.err;
+    if (alsoCheck) alsoCheck();
+  }
 }
 
 }  // namespace tintfolio

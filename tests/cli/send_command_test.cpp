@@ -14,8 +14,6 @@
 namespace tintfolio {
 namespace {
 
-const std::vector<std::string> kEnglish = {"LANG=en_US.UTF-8"};
-
 // A home, XDG folders and a PATH of the test's own, so that the programs and folders of the
 // machine's user are neither seen nor touched. Krita and GIMP 2.10 are installed and have been
 // started once; Inkscape has left its palette folder.
@@ -181,62 +179,39 @@ TEST_F(SendCommandTest, LeavesAFileItDidNotWriteAloneUnlessForced) {
 }
 
 TEST_F(SendCommandTest, RefusesWhatItCannotDoBeforeWritingAnything) {
-  struct Case {
-    const char* name;
-    std::vector<std::string> language;
-    std::vector<std::string> arguments;
-    int status;
-    std::string err;
-  };
   const std::string palette = Path("p.tfp");
-  const Case cases[] = {
+  const Refusal japanese[] = {
       {"an unknown program",
-       {"LANG=ja_JP.UTF-8"},
        {"send", "--to", "krita,paint", palette},
        2,
        "tintfolio-cli: --to: 'paint' というペイントソフトは知りません。krita, gimp, gimp3, "
        "inkscape, mypaint のいずれかにしてください\n"},
-      {"an unknown program, English",
-       kEnglish,
+      {"a program not found",
+       {"send", "--to", "krita,mypaint", palette},
+       1,
+       "tintfolio-cli: mypaint が見つかりません。インストールされておらず、パレットの"
+       "フォルダーもありません\n"},
+      {"no palette", {"send", "--to", "krita"}, 2, "tintfolio-cli: PALETTE がありません\n"},
+  };
+  const Refusal english[] = {
+      {"an unknown program",
        {"send", "--to", "paint", palette},
        2,
        "tintfolio-cli: --to: 'paint' is no painting program Tintfolio knows: use krita, gimp, "
        "gimp3, inkscape, mypaint\n"},
       {"a program not found",
-       {"LANG=ja_JP.UTF-8"},
-       {"send", "--to", "krita,mypaint", palette},
-       1,
-       "tintfolio-cli: mypaint が見つかりません。インストールされておらず、パレットの"
-       "フォルダーもありません\n"},
-      {"a program not found, English",
-       kEnglish,
        {"send", "--to", "krita,gimp3", palette},
        1,
        "tintfolio-cli: gimp3 is not found: it is not installed and has no palette folder\n"},
       {"--list and a palette",
-       kEnglish,
        {"send", "--list", palette},
        2,
        "tintfolio-cli: --list takes no programs and no palette\n"},
-      {"no programs",
-       kEnglish,
-       {"send", palette},
-       2,
-       "tintfolio-cli: --to or --list is required\n"},
-      {"no palette",
-       {"LANG=ja_JP.UTF-8"},
-       {"send", "--to", "krita"},
-       2,
-       "tintfolio-cli: PALETTE がありません\n"},
+      {"no programs", {"send", palette}, 2, "tintfolio-cli: --to or --list is required\n"},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    const CliResult result = RunCliWithLanguage(c.language, c.arguments);
-    EXPECT_EQ(result.status, c.status);
-    EXPECT_EQ(result.out, "");
-    EXPECT_EQ(result.err, c.err);
-    EXPECT_FALSE(std::filesystem::exists(KritaFile()));
-  }
+  const auto nothingWritten = [this] { EXPECT_FALSE(std::filesystem::exists(KritaFile())); };
+  ExpectRefusals(kJapanese, japanese, nothingWritten);
+  ExpectRefusals(kEnglish, english, nothingWritten);
 }
 
 }  // namespace

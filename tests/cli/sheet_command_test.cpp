@@ -203,45 +203,34 @@ TEST_F(SheetCommandTest, RefusesWhatItCannotPaintAndLeavesTheOutputAsItWas) {
   WriteFileForTest(folder_ / "kept.png", "kept");
   const std::string kept = folder_ / "kept.png";
   const std::string one = folder_ / "one.tfp";
-  struct Case {
-    const char* name;
-    std::vector<std::string> arguments;
-    int status;
-    std::string message;
-  };
-  const Case cases[] = {
+  const Refusal refusals[] = {
       {"a line that does not parse",
        {"sheet", folder_ / "bad.tfp", kept},
        1,
-       "bad.tfp\" の 9 行目の 2 番目の項目: 'zz' は整数ではありません"},
+       HasSubstr("bad.tfp\" の 9 行目の 2 番目の項目: 'zz' は整数ではありません")},
       {"more than 10,000 sets",
        {"sheet", folder_ / "many.tfp", kept},
        1,
-       "パレットのカラーセットが 10001 個あります。シートにできるのは 10,000 個までです"},
+       HasSubstr(
+           "パレットのカラーセットが 10001 個あります。シートにできるのは 10,000 個までです")},
       {"a sheet above 256 MiB",
        {"sheet", "--cell", "4096", folder_ / "sixteen.tfp", kept},
        1,
-       "シートの画像が 32840 × 8268 ピクセルになり、256 MiB を超えます"},
+       HasSubstr("シートの画像が 32840 × 8268 ピクセルになり、256 MiB を超えます")},
       {"a picture that is not one",
        {"sheet", "--picture", folder_ / "text.png", one, kept},
        1,
-       "text.png"},
+       HasSubstr("text.png")},
       {"an unknown vision",
        {"sheet", "--vision", "mono", one, kept},
        2,
-       "'mono' は色覚の種類ではありません"},
+       HasSubstr("'mono' は色覚の種類ではありません")},
       {"a column count of 0",
        {"sheet", "--columns", "0", one, kept},
        2,
-       "'0' は 1 から 1000 までの整数ではありません"},
+       HasSubstr("'0' は 1 から 1000 までの整数ではありません")},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    const CliResult result = RunCli(c.arguments);
-    EXPECT_EQ(result.status, c.status);
-    EXPECT_THAT(result.err, HasSubstr(c.message));
-    EXPECT_EQ(ReadFileForTest(kept), "kept");
-  }
+  ExpectRefusals(kJapanese, refusals, [&kept] { EXPECT_EQ(ReadFileForTest(kept), "kept"); });
 }
 
 // A sheet written over one of its own inputs would replace a palette or a picture with a PNG.
@@ -278,8 +267,8 @@ TEST_F(SheetCommandTest, AnOutputThatIsOneOfTheInputsIsRefused) {
 
 TEST_F(SheetCommandTest, SpeaksEnglishInAnEnglishLocale) {
   WriteFileForTest(folder_ / "empty.tfp", PaletteOf({}));
-  const CliResult result = RunCliWithLanguage(
-      {"LANG=en_US.UTF-8"}, {"sheet", folder_ / "empty.tfp", folder_ / "out.png"});
+  const CliResult result =
+      RunCliWithLanguage(kEnglish, {"sheet", folder_ / "empty.tfp", folder_ / "out.png"});
   EXPECT_EQ(result.status, 1);
   EXPECT_EQ(result.err, "tintfolio-cli: The palette holds no color sets\n");
   EXPECT_FALSE(std::filesystem::exists(folder_ / "out.png"));

@@ -4,14 +4,13 @@
 
 #include <limits>
 
+#include "tests/support/derivation_examples.h"
+
 namespace tintfolio {
 namespace {
 
-struct ExpectedTone {
-  float y, h, s;
-  TColor color;
-  int grey;
-};
+using derivation_examples::DerivationExample;
+using derivation_examples::ExpectedTone;
 
 void ExpectTone(const DerivedTone& tone, const ExpectedTone& expected) {
   EXPECT_FLOAT_EQ(tone.y, expected.y);
@@ -22,29 +21,13 @@ void ExpectTone(const DerivedTone& tone, const ExpectedTone& expected) {
 }
 
 TEST(DeriveTonesTest, WorkedExamples) {
-  struct Case {
-    const char* name;
-    ToneParams params;
-    ExpectedTone surface, shadow, shade;
-  };
-  const Case cases[] = {
-      {"defaults",
-       ToneParams{},
-       {0.95f, 0, 1, 0xEDEDFC, 242},
-       {0.95f * 0.75f, 0, 1, 0x9696FF, 182},
-       {0.95f * 0.75f * 0.75f, 0, 1, 0x5656FC, 136}},
-      {"wrapped hues and an unbounded saturation",
-       {0.85f, 0.7f, 0.8f, 350, 20, -30, 0.9f, 0.3f, -0.5f},
-       {0.85f, 350, 0.9f, MakeColor(255, 199, 208), 217},
-       {0.595f, 10, 1.2f, MakeColor(255, 113, 84), 152},
-       {0.476f, 340, 0.7f, MakeColor(245, 59, 121), 121}},
-  };
-  for (const Case& c : cases) {
+  for (const DerivationExample& c : derivation_examples::kDerivationExamples) {
     SCOPED_TRACE(c.name);
     const DerivedTones tones = DeriveTones(c.params);
-    ExpectTone(tones[kSurface], c.surface);
-    ExpectTone(tones[kShadow], c.shadow);
-    ExpectTone(tones[kShade], c.shade);
+    for (const ToneIndex tone : {kSurface, kShadow, kShade}) {
+      SCOPED_TRACE(tone);
+      ExpectTone(tones[tone], c.tones[tone]);
+    }
   }
 }
 

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Installs the build into a temporary prefix and checks what a desktop reads from it with the
-# desktop's own validators.
+# Installs the build into a temporary prefix as the README says, and checks that the programs come
+# stripped and what a desktop reads from it with the desktop's own validators.
 set -euo pipefail
 build_dir=$1
 prefix=$(mktemp -d)
@@ -12,6 +12,8 @@ share=$prefix/share
 
 for program in tintfolio tintfolio-cli; do
   [ -x "$prefix/bin/$program" ] || { echo "missing program $program"; exit 1; }
+  sections=$(readelf --section-headers "$prefix/bin/$program")
+  [[ "$sections" != *" .symtab "* ]] || { echo "program $program keeps its symbol table"; exit 1; }
 done
 for size in 16 24 32 48 64 128 256; do
   [ -s "$share/icons/hicolor/${size}x${size}/apps/$app_id.png" ] || { echo "missing icon $size"; exit 1; }

@@ -22,14 +22,41 @@ double HueGap(double a, double b) {
   return std::min(gap, 360 - gap);
 }
 
-TEST(WheelBackdropTest, KeepsItsSizeGreyCornersAndWhiteRing) {
-  const QImage wheel = WheelPicture();
-  ASSERT_EQ(wheel.size(), QSize(169, 169));
-  for (const QPoint corner : {QPoint(0, 0), QPoint(168, 0), QPoint(0, 168), QPoint(168, 168)}) {
-    EXPECT_EQ(wheel.pixelColor(corner), QColor(191, 191, 191)) << corner.x() << "," << corner.y();
-  }
-  for (const QPoint ring : {QPoint(84, 1), QPoint(84, 2), QPoint(1, 84), QPoint(167, 84)}) {
-    EXPECT_EQ(wheel.pixelColor(ring), QColor(Qt::white)) << ring.x() << "," << ring.y();
+// At its own side and at others, which scale the disc and the ring: grey outside the ring, a white
+// ring, inside it every colour at full value, and saturation 1 from the scaled full length on.
+TEST(WheelBackdropTest, GreyCornersWhiteRingAndFullValueDiscAtAnySide) {
+  struct Case {
+    const char* name;
+    QImage wheel;
+    int side;
+  };
+  const Case cases[] = {
+      {"its own side", WheelPicture(), 169},
+      {"odd", WheelPicture(339), 339},
+      {"even", WheelPicture(338), 338},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_EQ(c.wheel.size(), QSize(c.side, c.side));
+    const double scale = c.side / 169.0;
+    const double centre = (c.side - 1) / 2.0;
+    for (int y = 0; y < c.side; ++y) {
+      for (int x = 0; x < c.side; ++x) {
+        const double distance = std::hypot(x - centre, y - centre);
+        const QColor color = c.wheel.pixelColor(x, y);
+        if (distance < 81.5 * scale) {
+          ASSERT_EQ(std::max({color.red(), color.green(), color.blue()}), 255) << x << "," << y;
+        } else if (distance <= 83.5 * scale) {
+          ASSERT_EQ(color, QColor(Qt::white)) << x << "," << y;
+        } else {
+          ASSERT_EQ(color, QColor(191, 191, 191)) << x << "," << y;
+        }
+      }
+    }
+    const QColor east = c.wheel.pixelColor(static_cast<int>(std::ceil(centre + 79.5 * scale)),
+                                           static_cast<int>(centre));
+    EXPECT_EQ(east.red(), 255);
+    EXPECT_LE(std::max(east.green(), east.blue()), 2);
   }
 }
 

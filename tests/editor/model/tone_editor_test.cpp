@@ -11,6 +11,7 @@
 #include <numbers>
 #include <ostream>
 
+#include "tests/support/derivation_examples.h"
 #include "tests/support/pickup_examples.h"
 #include "tests/support/tone_params_check.h"
 
@@ -66,23 +67,14 @@ testing::AssertionResult SameParams(const ToneParams& got, const ToneParams& wan
   return result;
 }
 
-ToneColors Derived(const ToneParams& params) {
-  const DerivedTones tones = DeriveTones(params);
-  ToneColors colors;
-  for (int tone = kSurface; tone <= kShade; ++tone) {
-    colors.colors[tone] = ColorFromRgb(tones[tone].color);
-    colors.greys[tone] = GreyColor(UnitToLevel(tones[tone].y));
-    colors.hues[tone] = tones[tone].h;
-    colors.saturations[tone] = tones[tone].s;
-  }
-  return colors;
-}
-
-// The current slot holds the editor's parameters and the colours derived from them.
+// The current slot holds the editor's parameters and the tones it shows, and those are the tones
+// of the parameters, as an editor given only them shows them: none are left from before a change.
 void ExpectCurrentSlotWritten(const ToneEditor& editor) {
   const SchemeSlot& slot = editor.schemeSlots()[static_cast<std::size_t>(editor.currentSlot())];
   EXPECT_TRUE(SameParams(slot.params, editor.params()));
-  EXPECT_EQ(editor.tones(), Derived(editor.params()));
+  ToneEditor given;
+  given.SetParams(editor.params());
+  EXPECT_EQ(editor.tones(), given.tones());
   EXPECT_EQ(slot.surfaceColor, editor.tones().colors[kSurface]);
   EXPECT_EQ(slot.shadowColor, editor.tones().colors[kShadow]);
   EXPECT_EQ(slot.shadeColor, editor.tones().colors[kShade]);
@@ -118,6 +110,32 @@ TEST(ToneEditorTest, StartsWithTheDefaultTonesWrittenIntoSlotZero) {
     EXPECT_EQ(editor.schemeSlots()[static_cast<std::size_t>(i)], SchemeSlot{}) << i;
   }
   EXPECT_EQ(editor.background(), GreyColor(192));
+}
+
+// Each tone shows its colour, the grey of its luminance and the hue and saturation it was
+// derived at, and the current slot takes the colours.
+TEST(ToneEditorTest, ShowsTheTonesOfTheWorkedExamples) {
+  for (const derivation_examples::DerivationExample& c : derivation_examples::kDerivationExamples) {
+    SCOPED_TRACE(c.name);
+    ToneEditor editor;
+    editor.ChooseSlot(2);
+
+    editor.SetParams(c.params);
+
+    const ToneColors& shown = editor.tones();
+    for (const ToneIndex tone : {kSurface, kShadow, kShade}) {
+      SCOPED_TRACE(tone);
+      const derivation_examples::ExpectedTone& expected = c.tones[tone];
+      EXPECT_EQ(shown.colors[tone], expected.color);
+      EXPECT_EQ(shown.greys[tone], GreyColor(expected.grey));
+      EXPECT_FLOAT_EQ(shown.hues[tone], expected.h);
+      EXPECT_FLOAT_EQ(shown.saturations[tone], expected.s);
+    }
+    const SchemeSlot& slot = editor.schemeSlots()[2];
+    EXPECT_EQ(slot.surfaceColor, c.tones[kSurface].color);
+    EXPECT_EQ(slot.shadowColor, c.tones[kShadow].color);
+    EXPECT_EQ(slot.shadeColor, c.tones[kShade].color);
+  }
 }
 
 TEST(ToneEditorTest, EachMutatorTellsEachChangeOnceAndNothingWhenNothingChanged) {

@@ -2,7 +2,6 @@
 
 #include <QColor>
 #include <QToolButton>
-#include <cmath>
 #include <memory>
 
 #include "editor/main_window.h"
@@ -11,60 +10,6 @@
 
 namespace tintfolio {
 namespace {
-
-double DistanceFromCentre(int x, int y) { return std::hypot(x - 84, y - 84); }
-
-TEST(WheelPictureTest, GreyCornersWhiteRingAndFullValueDisc) {
-  const QImage wheel = WheelPicture();
-  ASSERT_EQ(wheel.size(), QSize(169, 169));
-  for (const QPoint corner : {QPoint(0, 0), QPoint(168, 0), QPoint(0, 168), QPoint(168, 168)}) {
-    EXPECT_EQ(wheel.pixelColor(corner), QColor(191, 191, 191)) << corner.x() << "," << corner.y();
-  }
-  for (const QPoint ring : {QPoint(84, 1), QPoint(84, 2), QPoint(1, 84), QPoint(167, 84)}) {
-    EXPECT_EQ(wheel.pixelColor(ring), QColor(Qt::white)) << ring.x() << "," << ring.y();
-  }
-  for (int y = 0; y < 169; ++y) {
-    for (int x = 0; x < 169; ++x) {
-      if (DistanceFromCentre(x, y) >= 81.5) continue;
-      const QColor color = wheel.pixelColor(x, y);
-      ASSERT_EQ(std::max({color.red(), color.green(), color.blue()}), 255) << x << "," << y;
-    }
-  }
-}
-
-// A backdrop of another side scales its disc and ring with the side, drawn at that side.
-TEST(WheelPictureTest, ABackdropOfAnotherSideScalesDiscAndRing) {
-  struct Case {
-    const char* name;
-    int side;
-  };
-  const Case cases[] = {{"odd", 339}, {"even", 338}};
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    const QImage wheel = WheelPicture(c.side);
-    ASSERT_EQ(wheel.size(), QSize(c.side, c.side));
-    const double scale = c.side / 169.0;
-    const double centre = (c.side - 1) / 2.0;
-    for (int y = 0; y < c.side; ++y) {
-      for (int x = 0; x < c.side; ++x) {
-        const double distance = std::hypot(x - centre, y - centre);
-        const QColor color = wheel.pixelColor(x, y);
-        if (distance < 81.5 * scale) {
-          ASSERT_EQ(std::max({color.red(), color.green(), color.blue()}), 255) << x << "," << y;
-        } else if (distance <= 83.5 * scale) {
-          ASSERT_EQ(color, QColor(Qt::white)) << x << "," << y;
-        } else {
-          ASSERT_EQ(color, QColor(191, 191, 191)) << x << "," << y;
-        }
-      }
-    }
-    // Saturation 1 from the scaled distance on: red due east.
-    const QColor east = wheel.pixelColor(static_cast<int>(std::ceil(centre + 79.5 * scale)),
-                                         static_cast<int>(centre));
-    EXPECT_EQ(east.red(), 255);
-    EXPECT_LE(std::max(east.green(), east.blue()), 2);
-  }
-}
 
 TEST(GlyphPictureTest, GlyphsHaveTheirSizesAndTransparentCorners) {
   struct Case {
