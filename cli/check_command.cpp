@@ -6,7 +6,6 @@
 #include <cstdio>
 #include <iostream>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -51,14 +50,12 @@ SetLightness LightnessOf(const ColorSet& set, std::size_t index) {
   return result;
 }
 
-void PrintSet(const SetLightness& set) {
-  std::cout << "set " << set.index << ' ' << LightnessModelName(set.model) << ' '
-            << Number(set.own[0]) << ' ' << Number(set.own[1]) << ' ' << Number(set.own[2])
-            << " L* " << Number(set.cie[0]) << ' ' << Number(set.cie[1]) << ' '
-            << Number(set.cie[2]) << " steps " << Number(set.ShadowStep()) << ' '
-            << Number(set.ShadeStep());
-  if (!set.name.empty()) std::cout << ' ' << EscapeControls(set.name);
-  std::cout << '\n';
+std::string Description(const SetLightness& set) {
+  std::string text = std::string(LightnessModelName(set.model)) + ' ' + Number(set.own[0]) + ' ' +
+                     Number(set.own[1]) + ' ' + Number(set.own[2]) + " L* " + Number(set.cie[0]) +
+                     ' ' + Number(set.cie[1]) + ' ' + Number(set.cie[2]) + " steps " +
+                     Number(set.ShadowStep()) + ' ' + Number(set.ShadeStep());
+  return set.name.empty() ? text : text + ' ' + set.name;
 }
 
 double Median(std::vector<double> values) {
@@ -91,31 +88,19 @@ void PrintSpread(const std::vector<SetLightness>& sets, const char* step,
   }
 }
 
+// The spread of the sets that parse follows them also when a line does not.
 void RunCheck(const std::string& path) {
   const InputPalette input = ReadInputPalette(path);
-  const std::vector<std::string>& lines = input.palette.lines;
   std::vector<SetLightness> sets;
-  std::size_t failed = 0;
-  for (std::size_t i = 0; i < lines.size(); ++i) {
-    try {
-      sets.push_back(LightnessOf(ParseListLine(lines[i], i), i));
-      PrintSet(sets.back());
-    } catch (const ListLineError& error) {
-      std::cout << "set " << i << " error " << EscapeControls(ListLineMessage(input, error))
-                << '\n';
-      ++failed;
-    }
-  }
+  const std::size_t failed = ListColorSets(input, [&sets](std::size_t index, const ColorSet& set) {
+    sets.push_back(LightnessOf(set, index));
+    return Description(sets.back());
+  });
   if (!sets.empty()) {
     PrintSpread(sets, "shadow", &SetLightness::ShadowStep);
     PrintSpread(sets, "shade", &SetLightness::ShadeStep);
   }
-  if (failed > 0) {
-    const std::string bad = std::to_string(failed);
-    const std::string all = std::to_string(lines.size());
-    throw Error(Localized("カラーセットの行 " + all + " 行のうち " + bad + " 行を読み取れません",
-                          bad + " of " + all + " color-set lines do not parse"));
-  }
+  RequireAllColorSetsRead(input, failed);
 }
 
 }  // namespace

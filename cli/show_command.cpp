@@ -38,23 +38,6 @@ std::string SetDescription(const ColorSet& set) {
          LightnessText(set.lightness) + name;
 }
 
-// Lists every line, also after one that does not parse; the count of those decides the result.
-std::size_t ListColorSets(const InputPalette& input) {
-  std::size_t failed = 0;
-  const std::vector<std::string>& lines = input.palette.lines;
-  for (std::size_t i = 0; i < lines.size(); ++i) {
-    std::string description;
-    try {
-      description = SetDescription(ParseListLine(lines[i], i));
-    } catch (const ListLineError& error) {
-      description = "error " + ListLineMessage(input, error);
-      ++failed;
-    }
-    std::cout << "set " << i << ' ' << EscapeControls(description) << '\n';
-  }
-  return failed;
-}
-
 void RunShow(const std::string& path) {
   const InputPalette input = ReadInputPalette(path);
   const PaletteFile& palette = input.palette;
@@ -65,13 +48,9 @@ void RunShow(const std::string& path) {
     std::cout << "slot " << i << ' ' << Hex(slot.surfaceColor) << ' ' << Hex(slot.shadowColor)
               << ' ' << Hex(slot.shadeColor) << LightnessText(slot.lightness) << '\n';
   }
-  const std::size_t failed = ListColorSets(input);
-  if (failed > 0) {
-    const std::string bad = std::to_string(failed);
-    const std::string all = std::to_string(palette.lines.size());
-    throw Error(Localized("カラーセットの行 " + all + " 行のうち " + bad + " 行を読み取れません",
-                          bad + " of " + all + " color-set lines do not parse"));
-  }
+  RequireAllColorSetsRead(input, ListColorSets(input, [](std::size_t, const ColorSet& set) {
+                            return SetDescription(set);
+                          }));
 }
 
 }  // namespace
