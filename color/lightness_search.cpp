@@ -57,7 +57,7 @@ class DistanceBound {
   std::array<double, 3> referenceLevel_{};
 };
 
-// Branch and bound over the columns: a column is resolved by two binary searches within what its
+// Branch and bound over the columns: a column is resolved by two short searches within what its
 // resolved neighbours allow (the run moves up the column as the saturation grows), and a block of
 // unresolved columns is passed over when the bound says none of its colours can win.
 class ColumnSearch {

@@ -1,5 +1,6 @@
 #include "color/luminance_search.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "color/lightness_search.h"
@@ -55,6 +56,14 @@ class PrunedSearch {
   NearestCandidate nearest_;
 };
 
+// The level asked for. Beyond the levels a grid colour can have, a perceptual model searches the
+// nearest one it has, the same from -1 and 256 as from any level further out, so the level is
+// brought that near to keep the arithmetic on it within int.
+int TargetLevel(float y, LightnessModel model) {
+  const int level = UnitToLevel(y);
+  return model == LightnessModel::kClassic ? level : std::clamp(level, -1, 256);
+}
+
 int GridLevel(float h, int i, int j, LightnessModel model) {
   return UnitToLevel(Lightness(model, HsvToRgb(h, GridFraction(i), GridFraction(j))));
 }
@@ -102,7 +111,7 @@ ScanResult ScanGrid(float h, float s, int target, LightnessModel model) {
 }  // namespace
 
 Rgb FindColorByLuminance(float h, float s, float y, LightnessModel model) {
-  const int target = UnitToLevel(y);
+  const int target = TargetLevel(y, model);
   const Rgb reference = HsvToRgb(h, s, 1.0f);
   // Below 0 a grid channel can fall as the value grows, which the bounds do not allow for.
   if (!(h >= 0)) return FindColorByLuminanceReference(h, s, y, model);
@@ -113,7 +122,7 @@ Rgb FindColorByLuminance(float h, float s, float y, LightnessModel model) {
 }
 
 Rgb FindColorByLuminanceReference(float h, float s, float y, LightnessModel model) {
-  const int target = UnitToLevel(y);
+  const int target = TargetLevel(y, model);
   const ScanResult scan = ScanGrid(h, s, target, model);
   if (scan.levelMet || model == LightnessModel::kClassic) return scan.best;
   return ScanGrid(h, s, NearestGridLevel(h, target, model), model).best;

@@ -394,7 +394,9 @@ class NearestToneSearch {
     const ToneParams picked = PickTone(params, tone, color, model);
     const ToneNumbers pickedNumbers = NumbersOf(picked, tone);
     const DerivedTone pickedTarget = frame_.Target(pickedNumbers);
-    pickedLevel_ = UnitToLevel(pickedTarget.y);
+    // Only the order of the levels' gaps from it matters, which -1 and 256 keep for any level
+    // further out.
+    pickedLevel_ = std::clamp(UnitToLevel(pickedTarget.y), -1, 256);
     pickedY_ = pickedTarget.y;
     pickedSat_ = pickedTarget.s;
     hueNumber_ = pickedNumbers.hue;

@@ -170,7 +170,7 @@ constexpr ExtraField kExtraFields[] = {
      }},
 };
 
-// The extra field that `field` holds, as key and value, or nothing when it holds none we know.
+// The extra field whose key `field` names, or nullptr when it is no "key=value" of a key we know.
 const ExtraField* KnownExtraField(std::string_view field) {
   const std::size_t equals = field.find('=');
   if (equals == std::string_view::npos) return nullptr;

@@ -10,9 +10,9 @@
 
 namespace tintfolio {
 
-// What the editor shows of the three derived tones: each tone's colour, the grey of its
-// luminance, and the hue and saturation it was found at (after their wrap and bound), where the
-// wheel shows it.
+// What the editor shows of the three derived tones: each tone's colour, the grey that looks as
+// light as its lightness (GreyOfLightness), and the hue and saturation it was found at (after their
+// wrap and bound), where the wheel shows it.
 struct ToneColors {
   std::array<TColor, 3> colors{};  // surface, shadow, shade
   std::array<TColor, 3> greys{};
@@ -38,8 +38,8 @@ struct ToneEditorState {
 bool SameState(const ToneEditorState& a, const ToneEditorState& b);
 
 // The colour set being edited: the nine parameters and the lightness model the tones match, the
-// tones derived from them, the six scheme
-// slots with the current one, and the background the preview and the scheme palette share.
+// tones derived from them, the six scheme slots with the current one, and the background the
+// preview and the scheme palette share.
 // Every mutator changes its state in one step, derives the tones at most once, writes the
 // current slot and then tells what changed; a call that changes nothing tells nothing.
 class ToneEditor : public QObject {

@@ -4,12 +4,15 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
+#include <limits>
 #include <random>
 #include <vector>
 
 #include "color/grid_lightness.h"
 #include "color/lightness.h"
 #include "color/luminance_search.h"
+#include "color/nearest_tone.h"
 #include "color/tones.h"
 
 namespace tintfolio {
@@ -65,10 +68,10 @@ Rgb LiteralSearch(float h, float s, float y, LightnessModel model) {
   }
   int target = UnitToLevel(y);
   if (model != LightnessModel::kClassic) {
-    int nearest = -1000;
+    int nearest = levels.front();
     for (const int level : levels) {
-      const int gap = std::abs(level - target);
-      const int nearestGap = std::abs(nearest - target);
+      const long long gap = std::llabs(static_cast<long long>(level) - target);
+      const long long nearestGap = std::llabs(static_cast<long long>(nearest) - target);
       if (gap < nearestGap || (gap == nearestGap && level < nearest)) nearest = level;
     }
     target = nearest;
@@ -133,6 +136,28 @@ TEST(LightnessSearchTest, LevelsNoGridColorReachesTakeTheNearestLevelOneDoes) {
                      << LightnessModelName(model) << " h " << h << " level " << level);
         EXPECT_TRUE(
             SameBits(FindColorByLuminance(h, 1.0f, y, model), LiteralSearch(h, 1.0f, y, model)));
+      }
+    }
+  }
+}
+
+// Numbers from a file may be any finite float: the levels they ask for lie far beyond 0..255.
+TEST(LightnessSearchTest, TheLargestFiniteParametersGiveTheLiteralColors) {
+  const float big = std::numeric_limits<float>::max();
+  const ToneParams cases[] = {{big, big, big, big, big, big, big, big, big},
+                              {-big, -big, -big, -big, -big, -big, -big, -big, -big},
+                              {0.5f, 1, 1, 359.99f, 180, -180, 1e30f, -1e30f, 1e30f}};
+  for (const ToneParams& params : cases) {
+    for (const LightnessModel model : {LightnessModel::kOkLab, LightnessModel::kCieLab}) {
+      const DerivedTones tones = DeriveTones(params, model);
+      for (const DerivedTone& t : tones) {
+        SCOPED_TRACE(testing::Message()
+                     << LightnessModelName(model) << ": h " << t.h << " s " << t.s << " y " << t.y);
+        EXPECT_TRUE(SameBits(t.color, LiteralSearch(t.h, t.s, t.y, model)));
+      }
+      for (const ToneIndex tone : {kSurface, kShadow, kShade}) {
+        const NearestTone nearest = FindNearestTone(params, tone, MakeColor(20, 200, 90), model);
+        EXPECT_EQ(ColorFromRgb(DeriveTones(nearest.params, model)[tone].color), nearest.reached);
       }
     }
   }
