@@ -1,5 +1,6 @@
 #include "color/lightness.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "color/oklab.h"
@@ -74,22 +75,24 @@ double Lightness(LightnessModel model, Rgb color) {
 
 TColor GreyOfLightness(LightnessModel model, double lightness) {
   if (model == LightnessModel::kClassic) return GreyColor(UnitToLevel(lightness));
-  // The lowest grey at least as light, then whichever of it and the one below lies nearer.
-  int low = 0;
-  int high = 255;
-  while (low < high) {
-    const int middle = (low + high) / 2;
-    if (Lightness(model, GreyColor(middle)) < lightness) {
-      low = middle + 1;
-    } else {
-      high = middle;
+  // The lightness of every grey, worked out once per model: the editor asks on every change.
+  static const auto kGreys = [] {
+    std::array<std::array<double, 256>, 3> greys{};
+    for (std::size_t m = 0; m < kLightnessModels.size(); ++m) {
+      for (int level = 0; level < 256; ++level) {
+        greys[m][static_cast<std::size_t>(level)] =
+            Lightness(kLightnessModels[m], GreyColor(level));
+      }
     }
-  }
-  if (low > 0 && lightness - Lightness(model, GreyColor(low - 1)) <
-                     Lightness(model, GreyColor(low)) - lightness) {
+    return greys;
+  }();
+  const std::array<double, 256>& greys = kGreys[static_cast<std::size_t>(model)];
+  // The lowest grey at least as light, then whichever of it and the one below lies nearer.
+  auto low = std::lower_bound(greys.begin(), greys.end(), lightness);
+  if (low == greys.end() || (low != greys.begin() && lightness - *(low - 1) < *low - lightness)) {
     --low;
   }
-  return GreyColor(low);
+  return GreyColor(static_cast<int>(low - greys.begin()));
 }
 
 double Lightness(LightnessModel model, TColor color) {
