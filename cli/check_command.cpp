@@ -64,26 +64,35 @@ double Median(std::vector<double> values) {
   return values.size() % 2 == 1 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
 }
 
+// A step between two tones: its name in the output and in Japanese notes, and how a set has it.
+struct Step {
+  const char* name;
+  const char* japanese;
+  double (SetLightness::*of)() const;
+};
+
+constexpr Step kShadowStep{"shadow", "影", &SetLightness::ShadowStep};
+constexpr Step kShadeStep{"shade", "陰", &SetLightness::ShadeStep};
+
 // The step's median, range and spread over the palette, then a note for every set whose step
 // lies more than kStepTolerance from the median.
-void PrintSpread(const std::vector<SetLightness>& sets, const char* step,
-                 double (SetLightness::*stepOf)() const) {
+void PrintSpread(const std::vector<SetLightness>& sets, const Step& step) {
   std::vector<double> steps;
-  for (const SetLightness& set : sets) steps.push_back((set.*stepOf)());
+  for (const SetLightness& set : sets) steps.push_back((set.*step.of)());
   const double median = Median(steps);
   const auto [lowest, highest] = std::minmax_element(steps.begin(), steps.end());
-  std::cout << step << " step L* median " << Number(median) << " from " << Number(*lowest) << " to "
-            << Number(*highest) << " spread " << Number(*highest - *lowest) << '\n';
+  std::cout << step.name << " step L* median " << Number(median) << " from " << Number(*lowest)
+            << " to " << Number(*highest) << " spread " << Number(*highest - *lowest) << '\n';
   for (const SetLightness& set : sets) {
-    const double away = (set.*stepOf)() - median;
+    const double away = (set.*step.of)() - median;
     if (std::abs(away) <= kStepTolerance) continue;
     const std::string which = "set " + std::to_string(set.index) +
                               (set.name.empty() ? "" : " (" + EscapeControls(set.name) + ")");
     std::cout << "note "
-              << Localized(
-                     which + " の" + (step == std::string("shadow") ? "影" : "陰") +
-                         "の段差は中央値から " + Number(away) + " L* 離れています",
-                     which + ": its " + step + " step lies " + Number(away) + " L* from the median")
+              << Localized(which + " の" + step.japanese + "の段差は中央値から " + Number(away) +
+                               " L* 離れています",
+                           which + ": its " + step.name + " step lies " + Number(away) +
+                               " L* from the median")
               << '\n';
   }
 }
@@ -97,8 +106,8 @@ void RunCheck(const std::string& path) {
     return Description(sets.back());
   });
   if (!sets.empty()) {
-    PrintSpread(sets, "shadow", &SetLightness::ShadowStep);
-    PrintSpread(sets, "shade", &SetLightness::ShadeStep);
+    PrintSpread(sets, kShadowStep);
+    PrintSpread(sets, kShadeStep);
   }
   RequireAllColorSetsRead(input, failed);
 }
