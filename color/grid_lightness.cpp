@@ -15,7 +15,7 @@ constexpr double kLinearEnd = 0.04045;
 
 // The estimates' error bounds carried through each model, with ample room: linear luminance is a
 // mean of the channels, so it strays as little as a channel; OKLab's L takes cube roots (each
-// within a relative 4e-7, of sums rounded to single precision) of sums no smaller than 1.6e-4
+// within a relative 6.3e-7, of sums rounded to single precision) of sums no smaller than 1.6e-4
 // wherever a channel is estimated, which magnifies the channel's error at most 113 times.
 constexpr double kLuminanceMargin = 1e-6;
 constexpr double kOkLabMargin = 3e-5;
@@ -31,23 +31,6 @@ float LowChannel(int i, int j) {
 
 // Four single-precision lanes, worked on at once where the processor can.
 using Float4 = float __attribute__((vector_size(16)));
-using Int4 = std::int32_t __attribute__((vector_size(16)));
-
-// The cube roots of four numbers of 0 or from 1e-6 up, each within a relative 4e-7: the
-// reciprocal root guessed from a third of the number's bits (within 4%), three Newton steps for
-// it, which need no division and each about square the relative error (4e-2 -> 3e-3 -> 2e-5 ->
-// float's own rounding), and the root as y times the reciprocal squared. A lane of 0 gives 0.
-Float4 CubeRoots(Float4 y) {
-  constexpr std::int32_t kReciprocalRootBias = 0x54a21d2a;
-  const Int4 bits = std::bit_cast<Int4>(y);
-  const Int4 thirdOfBits =
-      __builtin_convertvector(__builtin_convertvector(bits, Float4) * (1.0f / 3), Int4);
-  Float4 reciprocal = std::bit_cast<Float4>(kReciprocalRootBias - thirdOfBits);
-  for (int step = 0; step < 3; ++step) {
-    reciprocal = reciprocal * (4.0f - y * reciprocal * reciprocal * reciprocal) * (1.0f / 3);
-  }
-  return y * reciprocal * reciprocal;
-}
 
 }  // namespace
 
@@ -62,12 +45,22 @@ struct GridLightness::Tables {
   // The transfer function at knots 1/4096 apart.
   std::array<double, kKnots + 1> knots{};
 
+  // Cube roots of the floats from 2^-16 to 2^1 whose mantissa ends in fifteen zero bits: a knot
+  // for each exponent and top eight bits of the mantissa, indexed by the float's bits over 2^15.
+  static constexpr std::uint32_t kFirstRootBits = std::bit_cast<std::uint32_t>(0x1p-16f) >> 15;
+  static constexpr std::uint32_t kRootSteps = 17 * 256;
+  std::array<float, kRootSteps + 1> cubeRoots{};
+
   Tables() {
     for (int j = 0; j <= kGridSteps; ++j) linearValues[j] = LinearFromEncoded(GridFraction(j));
     for (int i = 0; i <= kGridSteps; ++i) {
       for (int j = 0; j <= kGridSteps; ++j) linearLows[i][j] = LinearFromEncoded(LowChannel(i, j));
     }
     for (int k = 0; k <= kKnots; ++k) knots[k] = LinearFromEncoded(static_cast<double>(k) / kKnots);
+    for (std::uint32_t k = 0; k <= kRootSteps; ++k) {
+      cubeRoots[k] =
+          static_cast<float>(std::cbrt(std::bit_cast<float>((kFirstRootBits + k) << 15)));
+    }
   }
 
   // The transfer function straight between knots. Above kLinearEnd its second derivative stays
@@ -78,6 +71,18 @@ struct GridLightness::Tables {
     const int k = static_cast<int>(x);
     if (k < kFirstCurvedKnot || k >= kKnots) return LinearFromEncoded(channel);
     return knots[k] + (x - k) * (knots[k + 1] - knots[k]);
+  }
+
+  // The cube root straight between knots. Within one exponent the number grows linearly with the
+  // mantissa, and a step is at most 1/256 of the number, so the line strays from the root by at
+  // most a relative (2/9) / (8 * 256^2) < 4.3e-7, and by float rounding 2e-7 more. Numbers off the
+  // table (0, or below any lightness that matters) take the library's root.
+  float CubeRootEstimate(float y) const {
+    const std::uint32_t bits = std::bit_cast<std::uint32_t>(y);
+    const std::uint32_t knot = (bits >> 15) - kFirstRootBits;
+    if (knot >= kRootSteps) return std::cbrt(y);
+    const float t = static_cast<float>(bits & 0x7fff) * (1.0f / 0x8000);
+    return cubeRoots[knot] + t * (cubeRoots[knot + 1] - cubeRoots[knot]);
   }
 
   static const Tables& Get() {
@@ -150,12 +155,12 @@ double GridLightness::InnerEstimate(int i, int j) const {
   const Float4 lms = std::bit_cast<Float4>(lms_[0]) * static_cast<float>(linear[0]) +
                      std::bit_cast<Float4>(lms_[1]) * static_cast<float>(linear[1]) +
                      std::bit_cast<Float4>(lms_[2]) * static_cast<float>(linear[2]);
-  const Float4 roots = CubeRoots(lms);
-  return kOkLabLWeights[0] * roots[0] + kOkLabLWeights[1] * roots[1] + kOkLabLWeights[2] * roots[2];
+  return kOkLabLWeights[0] * tables_.CubeRootEstimate(lms[0]) +
+         kOkLabLWeights[1] * tables_.CubeRootEstimate(lms[1]) +
+         kOkLabLWeights[2] * tables_.CubeRootEstimate(lms[2]);
 }
 
-bool GridLightness::Above(int i, int j, const Threshold& threshold) const {
-  const double estimate = InnerEstimate(i, j);
+bool GridLightness::Above(int i, int j, double estimate, const Threshold& threshold) const {
   const double margin = model_ == LightnessModel::kOkLab ? kOkLabMargin : kLuminanceMargin;
   if (estimate >= threshold.inner + margin) return true;
   if (estimate < threshold.inner - margin) return false;

@@ -33,15 +33,18 @@ class GridLightness {
   std::vector<Rgb> ColorsOfLevel(int level) const;
   // UnitToLevel(Lightness(model, ColorAt(i, j))), bit for bit.
   int LevelAt(int i, int j) const;
-  // LevelAt(i, j) > threshold.level, decided from an estimate of the inner quantity whose error
-  // is known, and from LevelAt itself only where the estimate lies too near the threshold.
-  bool Above(int i, int j, const Threshold& threshold) const;
+  // The inner quantity of the grid colour (i, j), from tables and estimates whose error is known.
+  double InnerEstimate(int i, int j) const;
+  // LevelAt(i, j) > threshold.level, decided from the colour's InnerEstimate, and from LevelAt
+  // itself only where the estimate lies too near the threshold.
+  bool Above(int i, int j, double estimate, const Threshold& threshold) const;
+  bool Above(int i, int j, const Threshold& threshold) const {
+    return Above(i, j, InnerEstimate(i, j), threshold);
+  }
 
  private:
   struct Tables;
   float ThirdChannel(int i, float v) const;
-  // The inner quantity of the grid colour (i, j), from tables and estimates whose error is known.
-  double InnerEstimate(int i, int j) const;
 
   LightnessModel model_;
   int sector_ = 0;

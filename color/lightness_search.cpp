@@ -57,6 +57,27 @@ class DistanceBound {
   std::array<double, 3> referenceLevel_{};
 };
 
+// The estimates already made in the column being resolved: the search for the end of a run looks
+// mostly where the search for its start has looked.
+class ColumnLooks {
+ public:
+  ColumnLooks(const GridLightness& grid, int column) : grid_(grid), column_(column) {}
+
+  bool Above(int j, const GridLightness::Threshold& threshold) {
+    if (!known_[j]) {
+      estimates_[j] = grid_.InnerEstimate(column_, j);
+      known_[j] = true;
+    }
+    return grid_.Above(column_, j, estimates_[j], threshold);
+  }
+
+ private:
+  const GridLightness& grid_;
+  int column_;
+  std::array<double, kGridSteps + 1> estimates_;
+  std::array<bool, kGridSteps + 1> known_{};
+};
+
 // Branch and bound over the columns: a column is resolved by two short searches within what its
 // resolved neighbours allow (the run moves up the column as the saturation grows), and a block of
 // unresolved columns is passed over when the bound says none of its colours can win.
@@ -116,9 +137,10 @@ class ColumnSearch {
     // The run's start lies about where the neighbours' starts put it, and its end just after it.
     const int guess =
         leftRun.first + (rightRun.first - leftRun.first) * (column - left) / (right - left);
-    run.first = LowestValue(column, {leftRun.first, rightRun.first}, belowTarget_, guess);
+    ColumnLooks looks(grid_, column);
+    run.first = LowestValue(looks, {leftRun.first, rightRun.first}, belowTarget_, guess);
     run.end =
-        LowestValue(column, {std::max(leftRun.end, run.first), rightRun.end}, atTarget_, run.first);
+        LowestValue(looks, {std::max(leftRun.end, run.first), rightRun.end}, atTarget_, run.first);
     for (int j = run.first; j < run.end; ++j) nearest_.Offer(grid_.ColorAt(column, j), column);
     if (run.first < run.end) foundAny_ = true;
   }
@@ -126,15 +148,15 @@ class ColumnSearch {
   // The lowest value index in the span whose level is above the threshold's, the span's end when
   // none before it is. Looks outwards from a guess in steps that double, then halves what is left:
   // a guess that is right or one off costs two or three looks.
-  int LowestValue(int column, ValueRun span, const GridLightness::Threshold& threshold,
-                  int guess) const {
+  static int LowestValue(ColumnLooks& looks, ValueRun span,
+                         const GridLightness::Threshold& threshold, int guess) {
     int low = span.first;
     int high = span.end;
     guess = std::clamp(guess, low, high);
-    if (guess < high && grid_.Above(column, guess, threshold)) {
+    if (guess < high && looks.Above(guess, threshold)) {
       high = guess;
       for (int step = 1; high - step >= low; step *= 2) {
-        if (!grid_.Above(column, high - step, threshold)) {
+        if (!looks.Above(high - step, threshold)) {
           low = high - step + 1;
           break;
         }
@@ -143,7 +165,7 @@ class ColumnSearch {
     } else {
       low = std::min(guess + 1, high);
       for (int step = 1; low + step - 1 < high; step *= 2) {
-        if (grid_.Above(column, low + step - 1, threshold)) {
+        if (looks.Above(low + step - 1, threshold)) {
           high = low + step - 1;
           break;
         }
@@ -152,7 +174,7 @@ class ColumnSearch {
     }
     while (low < high) {
       const int middle = (low + high) / 2;
-      if (grid_.Above(column, middle, threshold)) {
+      if (looks.Above(middle, threshold)) {
         high = middle;
       } else {
         low = middle + 1;
