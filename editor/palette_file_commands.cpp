@@ -22,19 +22,6 @@
 namespace tintfolio {
 namespace {
 
-// The dialog names of the file types, for the translation tools: the table keeps them as plain
-// UTF-8, and the window shows them translated in this context.
-[[maybe_unused]] constexpr const char* kDialogNamesToTranslate[] = {
-    QT_TRANSLATE_NOOP("tintfolio::PaletteFileCommands", "Tintfolioパレット(*.tfp)"),
-    QT_TRANSLATE_NOOP("tintfolio::PaletteFileCommands", "Photoshopスウォッチ (*.aco)"),
-    QT_TRANSLATE_NOOP("tintfolio::PaletteFileCommands", "Adobeスウォッチ交換 (*.ase)"),
-    QT_TRANSLATE_NOOP("tintfolio::PaletteFileCommands", "Painterカラー設定 (*.colors)"),
-    QT_TRANSLATE_NOOP("tintfolio::PaletteFileCommands", "ビットマップイメージ (*.bmp)"),
-    QT_TRANSLATE_NOOP("tintfolio::PaletteFileCommands", "GIMPパレット (*.gpl)"),
-    QT_TRANSLATE_NOOP("tintfolio::PaletteFileCommands", "Kritaパレット (*.kpl)"),
-    QT_TRANSLATE_NOOP("tintfolio::PaletteFileCommands", "CLIP STUDIOカラーセット (*.cls)"),
-};
-
 QString Text(std::string_view utf8) {
   return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
 }
@@ -44,7 +31,8 @@ std::span<const FileType> DialogFileTypes(bool exportOnly) {
   return SaveFileTypes().subspan(exportOnly ? 1 : 0);
 }
 
-QString DialogName(const FileType& type) { return PaletteFileCommands::tr(type.dialogName); }
+// The message language is the window's, so the table's name in it is the one to show.
+QString DialogName(const FileType& type) { return Text(MessageName(type.type)); }
 
 QStringList DialogNames(std::span<const FileType> types) {
   QStringList texts;

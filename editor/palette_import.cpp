@@ -10,6 +10,7 @@
 
 #include "base/errors.h"
 #include "base/file_io.h"
+#include "base/message_language.h"
 #include "editor/dialog_files.h"
 #include "editor/model/edit_history.h"
 #include "editor/model/palette_document.h"
@@ -23,18 +24,6 @@
 
 namespace tintfolio {
 namespace {
-
-// The dialog names of the readable types, for the translation tools: the table keeps them as
-// plain UTF-8, and the window shows them translated in this context.
-[[maybe_unused]] constexpr const char* kDialogNamesToTranslate[] = {
-    QT_TRANSLATE_NOOP("tintfolio::PaletteImport", "GIMPパレット (*.gpl)"),
-    QT_TRANSLATE_NOOP("tintfolio::PaletteImport", "Adobeスウォッチ交換 (*.ase)"),
-    QT_TRANSLATE_NOOP("tintfolio::PaletteImport", "Photoshopスウォッチ (*.aco)"),
-    QT_TRANSLATE_NOOP("tintfolio::PaletteImport", "Painterカラー設定 (*.colors)"),
-    QT_TRANSLATE_NOOP("tintfolio::PaletteImport", "Kritaパレット (*.kpl)"),
-    QT_TRANSLATE_NOOP("tintfolio::PaletteImport", "16進カラーリスト (*.hex)"),
-    QT_TRANSLATE_NOOP("tintfolio::PaletteImport", "JASCパレット (*.pal)"),
-};
 
 QString Text(const std::string& utf8) { return QString::fromStdString(utf8); }
 
@@ -69,7 +58,8 @@ QStringList PaletteImport::DialogFileTypes() {
   QStringList types;
   for (const ImportType& type : ImportTypes()) {
     patterns << QStringLiteral("*") + QString::fromUtf8(type.extension);
-    types << tr(type.dialogName.data());
+    // The message language is the window's, so the table's name in it is the one to show.
+    types << Text(Localized(type.dialogName, type.englishDialogName));
   }
   types.prepend(tr("読み込めるすべてのパレット (%1)").arg(patterns.join(u' ')));
   return types;

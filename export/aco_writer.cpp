@@ -1,7 +1,7 @@
 #include "export/aco_writer.h"
 
 #include "export/byte_order.h"
-#include "export/file_types.h"
+#include "export/save_type.h"
 #include "export/swatch_limits.h"
 
 namespace tintfolio {
@@ -35,7 +35,7 @@ void AppendName(std::string& bytes, const std::string& name) {
 }  // namespace
 
 std::string WriteAcoFile(const SwatchSequence& swatches) {
-  RequireSwatchLimit(swatches.size(), SaveType::kAco);
+  RequireSwatchLimit(swatches.size(), kMaxSixteenBitSwatches, SaveType::kAco);
   std::string bytes;
   AppendHeader(bytes, 1, swatches.size());
   for (const Swatch& swatch : swatches) AppendColorRecord(bytes, swatch);

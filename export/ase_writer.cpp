@@ -3,7 +3,7 @@
 #include <bit>
 
 #include "export/byte_order.h"
-#include "export/file_types.h"
+#include "export/save_type.h"
 #include "export/swatch_limits.h"
 
 namespace tintfolio {
@@ -40,7 +40,7 @@ void AppendColorEntry(std::string& bytes, const Swatch& swatch) {
 }  // namespace
 
 std::string WriteAseFile(const SwatchSequence& swatches) {
-  RequireSwatchLimit(swatches.size(), SaveType::kAse);
+  RequireSwatchLimit(swatches.size(), kMaxSixteenBitSwatches, SaveType::kAse);
   std::string bytes = "ASEF";
   AppendU16(bytes, 1);
   AppendU16(bytes, 0);

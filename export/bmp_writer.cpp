@@ -1,7 +1,7 @@
 #include "export/bmp_writer.h"
 
 #include "export/byte_order.h"
-#include "export/file_types.h"
+#include "export/save_type.h"
 
 namespace tintfolio {
 namespace {
@@ -65,7 +65,7 @@ std::string BandRow(const SwatchSequence& swatches, std::size_t firstSwatch) {
 // The whole file's room is taken at once: growing it row by row would copy a large bitmap again
 // and again and hold twice its size at the peak.
 std::string WriteSwatchBitmap(const SwatchSequence& swatches) {
-  RequireSwatchLimit(swatches.size(), SaveType::kBmp);
+  RequireSwatchLimit(swatches.size(), kMaxBitmapSwatches, SaveType::kBmp);
   const std::uint32_t height = HeightFor(swatches.size());
   std::string bytes;
   bytes.reserve(SwatchBitmapBytes(swatches.size()));

@@ -3,7 +3,7 @@
 #include "base/errors.h"
 #include "base/message_language.h"
 #include "export/byte_order.h"
-#include "export/file_types.h"
+#include "export/save_type.h"
 #include "export/swatch_limits.h"
 #include "export/utf8_text.h"
 
@@ -25,7 +25,7 @@ void AppendU32(std::string& bytes, std::uint32_t value) { AppendLittleEndian(byt
 
 void RequireSomeSwatches(const SwatchSequence& swatches) {
   if (!swatches.empty()) return;
-  const std::string type = MessageName(FileTypeFor(SaveType::kCls));
+  const std::string type = MessageName(SaveType::kCls);
   throw FormatLimitError(Localized("空のパレットは " + type + " に書き出せません。",
                                    type + " cannot hold an empty palette."));
 }
@@ -65,7 +65,7 @@ std::uint32_t ColorSectionBytes(const SwatchSequence& swatches) {
 
 std::string WriteClsFile(const SwatchSequence& swatches, std::string_view setName) {
   RequireSomeSwatches(swatches);
-  RequireSwatchLimit(swatches.size(), SaveType::kCls);
+  RequireSwatchLimit(swatches.size(), kMaxClsSwatches, SaveType::kCls);
   const std::string utf8Name =
       Utf8Start(WellFormedUtf8(setName), kMaxClsNameUnits, kMaxClsNameBytes);
   const std::string legacyName = Cp932WithSpaces(utf8Name);

@@ -9,7 +9,7 @@
 #include "base/cp932.h"
 #include "base/errors.h"
 #include "base/message_language.h"
-#include "export/file_types.h"
+#include "export/save_type.h"
 #include "export/utf8_text.h"
 #include "export/zip_archive.h"
 
@@ -49,7 +49,7 @@ std::string Visible(std::string_view text) {
 void RequireXmlCharacters(std::string_view utf8Name) {
   for (const char c : utf8Name) {
     if (!IsForbiddenControl(static_cast<unsigned char>(c))) continue;
-    const std::string type = MessageName(FileTypeFor(SaveType::kKpl));
+    const std::string type = MessageName(SaveType::kKpl);
     const std::string name = InQuotes(Visible(utf8Name));
     throw FormatLimitError(
         Localized(type + " には制御文字を含む名前を書き出せません: " + name,
@@ -141,7 +141,7 @@ std::string KplColorSetXml(const SwatchSequence& swatches, std::string_view pale
 }
 
 std::string WriteKplFile(const SwatchSequence& swatches, std::string_view paletteName) {
-  RequireSwatchLimit(swatches.size(), SaveType::kKpl);
+  RequireSwatchLimit(swatches.size(), kMaxKplSwatches, SaveType::kKpl);
   const std::string colorSetXml = KplColorSetXml(swatches, paletteName);
   const std::array<ZipEntry, 3> entries = {{
       {"mimetype", kMimeType, false},

@@ -5,6 +5,7 @@
 #include <cctype>
 #include <string>
 
+#include "base/file_format_names.h"
 #include "base/file_io.h"
 #include "import/aco_reader.h"
 #include "import/ase_reader.h"
@@ -18,14 +19,19 @@
 namespace tintfolio {
 namespace {
 
+constexpr ImportType Readable(std::string_view extension, SwatchReader reader) {
+  const FileFormatName& name = FileFormatNamed(extension);
+  return {name.extension, name.dialogName, name.englishDialogName, reader};
+}
+
 constexpr std::array<ImportType, 7> kImportTypes = {{
-    {".gpl", "GIMPパレット (*.gpl)", &ReadGplFile},
-    {".ase", "Adobeスウォッチ交換 (*.ase)", &ReadAseFile},
-    {".aco", "Photoshopスウォッチ (*.aco)", &ReadAcoFile},
-    {".colors", "Painterカラー設定 (*.colors)", &ReadColorsFile},
-    {".kpl", "Kritaパレット (*.kpl)", &ReadKplFile},
-    {".hex", "16進カラーリスト (*.hex)", &ReadHexFile},
-    {".pal", "JASCパレット (*.pal)", &ReadJascPalFile},
+    Readable(".gpl", &ReadGplFile),
+    Readable(".ase", &ReadAseFile),
+    Readable(".aco", &ReadAcoFile),
+    Readable(".colors", &ReadColorsFile),
+    Readable(".kpl", &ReadKplFile),
+    Readable(".hex", &ReadHexFile),
+    Readable(".pal", &ReadJascPalFile),
 }};
 
 constexpr std::string_view kZipEntryHeader = "PK\x03\x04";

@@ -11,8 +11,10 @@ namespace tintfolio {
 
 // A type of file that palettes can be imported from.
 struct ImportType {
-  std::string_view extension;   // with its ".", lower case
-  std::string_view dialogName;  // "description (*.ext)", as a file dialog lists it
+  std::string_view extension;  // with its ".", lower case
+  // As in kFileFormatNames.
+  const char* dialogName;
+  const char* englishDialogName;
   SwatchReader reader;
 };
 

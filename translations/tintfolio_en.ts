@@ -718,30 +718,6 @@
 <context>
     <name>tintfolio::PaletteFileCommands</name>
     <message>
-        <source>Tintfolioパレット(*.tfp)</source>
-        <translation>Tintfolio palette (*.tfp)</translation>
-    </message>
-    <message>
-        <source>Photoshopスウォッチ (*.aco)</source>
-        <translation>Photoshop swatches (*.aco)</translation>
-    </message>
-    <message>
-        <source>Adobeスウォッチ交換 (*.ase)</source>
-        <translation>Adobe swatch exchange (*.ase)</translation>
-    </message>
-    <message>
-        <source>Painterカラー設定 (*.colors)</source>
-        <translation>Painter color set (*.colors)</translation>
-    </message>
-    <message>
-        <source>ビットマップイメージ (*.bmp)</source>
-        <translation>Bitmap image (*.bmp)</translation>
-    </message>
-    <message>
-        <source>GIMPパレット (*.gpl)</source>
-        <translation>GIMP palette (*.gpl)</translation>
-    </message>
-    <message>
         <source>ファイル &quot;%1&quot; は保存できません。拡張子が %2 のどれでもありません。</source>
         <translation>Cannot save the file &quot;%1&quot;: its extension is none of %2.</translation>
     </message>
@@ -771,14 +747,6 @@
         <translation>Save Changes</translation>
     </message>
     <message>
-        <source>Kritaパレット (*.kpl)</source>
-        <translation>Krita palette (*.kpl)</translation>
-    </message>
-    <message>
-        <source>CLIP STUDIOカラーセット (*.cls)</source>
-        <translation>CLIP STUDIO color set (*.cls)</translation>
-    </message>
-    <message>
         <source>カラーセットの数値は .tfp ファイルにしか保存されません。&quot;%1&quot; には色だけが保存されています。パレットを .tfp で保存しますか？</source>
         <translation>The color sets&apos; numbers are only kept in a .tfp file. &quot;%1&quot; holds their colors only. Save the palette as .tfp?</translation>
     </message>
@@ -797,34 +765,6 @@
 </context>
 <context>
     <name>tintfolio::PaletteImport</name>
-    <message>
-        <source>GIMPパレット (*.gpl)</source>
-        <translation>GIMP palette (*.gpl)</translation>
-    </message>
-    <message>
-        <source>Adobeスウォッチ交換 (*.ase)</source>
-        <translation>Adobe swatch exchange (*.ase)</translation>
-    </message>
-    <message>
-        <source>Photoshopスウォッチ (*.aco)</source>
-        <translation>Photoshop swatches (*.aco)</translation>
-    </message>
-    <message>
-        <source>Painterカラー設定 (*.colors)</source>
-        <translation>Painter color set (*.colors)</translation>
-    </message>
-    <message>
-        <source>Kritaパレット (*.kpl)</source>
-        <translation>Krita palette (*.kpl)</translation>
-    </message>
-    <message>
-        <source>16進カラーリスト (*.hex)</source>
-        <translation>Hex color list (*.hex)</translation>
-    </message>
-    <message>
-        <source>JASCパレット (*.pal)</source>
-        <translation>JASC palette (*.pal)</translation>
-    </message>
     <message>
         <source>読み込めるすべてのパレット (%1)</source>
         <translation>All readable palettes (%1)</translation>

@@ -718,30 +718,6 @@
 <context>
     <name>tintfolio::PaletteFileCommands</name>
     <message>
-        <source>Tintfolioパレット(*.tfp)</source>
-        <translation>Tintfolioパレット(*.tfp)</translation>
-    </message>
-    <message>
-        <source>Photoshopスウォッチ (*.aco)</source>
-        <translation>Photoshopスウォッチ (*.aco)</translation>
-    </message>
-    <message>
-        <source>Adobeスウォッチ交換 (*.ase)</source>
-        <translation>Adobeスウォッチ交換 (*.ase)</translation>
-    </message>
-    <message>
-        <source>Painterカラー設定 (*.colors)</source>
-        <translation>Painterカラー設定 (*.colors)</translation>
-    </message>
-    <message>
-        <source>ビットマップイメージ (*.bmp)</source>
-        <translation>ビットマップイメージ (*.bmp)</translation>
-    </message>
-    <message>
-        <source>GIMPパレット (*.gpl)</source>
-        <translation>GIMPパレット (*.gpl)</translation>
-    </message>
-    <message>
         <source>ファイル &quot;%1&quot; は保存できません。拡張子が %2 のどれでもありません。</source>
         <translation>ファイル &quot;%1&quot; は保存できません。拡張子が %2 のどれでもありません。</translation>
     </message>
@@ -771,14 +747,6 @@
         <translation>保存確認</translation>
     </message>
     <message>
-        <source>Kritaパレット (*.kpl)</source>
-        <translation>Kritaパレット (*.kpl)</translation>
-    </message>
-    <message>
-        <source>CLIP STUDIOカラーセット (*.cls)</source>
-        <translation>CLIP STUDIOカラーセット (*.cls)</translation>
-    </message>
-    <message>
         <source>カラーセットの数値は .tfp ファイルにしか保存されません。&quot;%1&quot; には色だけが保存されています。パレットを .tfp で保存しますか？</source>
         <translation>カラーセットの数値は .tfp ファイルにしか保存されません。&quot;%1&quot; には色だけが保存されています。パレットを .tfp で保存しますか？</translation>
     </message>
@@ -797,34 +765,6 @@
 </context>
 <context>
     <name>tintfolio::PaletteImport</name>
-    <message>
-        <source>GIMPパレット (*.gpl)</source>
-        <translation>GIMPパレット (*.gpl)</translation>
-    </message>
-    <message>
-        <source>Adobeスウォッチ交換 (*.ase)</source>
-        <translation>Adobeスウォッチ交換 (*.ase)</translation>
-    </message>
-    <message>
-        <source>Photoshopスウォッチ (*.aco)</source>
-        <translation>Photoshopスウォッチ (*.aco)</translation>
-    </message>
-    <message>
-        <source>Painterカラー設定 (*.colors)</source>
-        <translation>Painterカラー設定 (*.colors)</translation>
-    </message>
-    <message>
-        <source>Kritaパレット (*.kpl)</source>
-        <translation>Kritaパレット (*.kpl)</translation>
-    </message>
-    <message>
-        <source>16進カラーリスト (*.hex)</source>
-        <translation>16進カラーリスト (*.hex)</translation>
-    </message>
-    <message>
-        <source>JASCパレット (*.pal)</source>
-        <translation>JASCパレット (*.pal)</translation>
-    </message>
     <message>
         <source>読み込めるすべてのパレット (%1)</source>
         <translation>読み込めるすべてのパレット (%1)</translation>

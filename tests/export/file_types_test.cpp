@@ -74,15 +74,15 @@ TEST(FileTypesTest, SwatchLimitsAreCheckedAgainstTheTypesFields) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.message);
     EXPECT_EQ(FileTypeFor(c.type).maxSwatches, c.most);
-    EXPECT_NO_THROW(RequireSwatchLimit(c.most, c.type));
-    EXPECT_EQ(MessageOf<FormatLimitError>([&] { RequireSwatchLimit(c.most + 1, c.type); }),
+    EXPECT_NO_THROW(RequireSwatchLimit(c.most, c.most, c.type));
+    EXPECT_EQ(MessageOf<FormatLimitError>([&] { RequireSwatchLimit(c.most + 1, c.most, c.type); }),
               c.message);
   }
 }
 
 TEST(FileTypesTest, SwatchLimitsInEnglishNameTheTypeInEnglish) {
   const ScopedMessageLanguage english(MessageLanguage::kEnglish);
-  EXPECT_EQ(MessageOf<FormatLimitError>([] { RequireSwatchLimit(65536, SaveType::kAco); }),
+  EXPECT_EQ(MessageOf<FormatLimitError>([] { RequireSwatchLimit(65536, 65535, SaveType::kAco); }),
             "Photoshop swatches (*.aco) can hold at most 65535 swatches (21845 color sets). "
             "This palette has 65536.");
 }
@@ -90,7 +90,7 @@ TEST(FileTypesTest, SwatchLimitsInEnglishNameTheTypeInEnglish) {
 TEST(FileTypesTest, TypesWithoutCountFieldsTakeAnyNumber) {
   for (const SaveType type : {SaveType::kPalette, SaveType::kColors, SaveType::kGpl}) {
     SCOPED_TRACE(FileTypeFor(type).dialogName);
-    EXPECT_NO_THROW(RequireSwatchLimit(kNoSwatchLimit, type));
+    EXPECT_EQ(FileTypeFor(type).maxSwatches, kNoSwatchLimit);
   }
 }
 
