@@ -3,19 +3,16 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSettings>
 #include <QStandardPaths>
 #include <initializer_list>
 #include <string>
 
+#include "editor/platform/settings.h"
 #include "export/utf8_text.h"
 
 namespace tintfolio {
 namespace {
 
-constexpr const char* kOpenFolderKey = "files/openFolder";
-constexpr const char* kImportFolderKey = "files/importFolder";
-constexpr const char* kPictureFolderKey = "files/pictureFolder";
 constexpr char16_t kFirstEscapedByte = 0xDC80;
 constexpr char16_t kLastEscapedByte = 0xDCFF;
 
@@ -25,23 +22,21 @@ bool IsEscapedByte(const QString& text, qsizetype i) {
          !(i > 0 && text[i - 1].isHighSurrogate());
 }
 
-// The settings key of the folder a dialog remembers; Save As shares Open's.
-const char* FolderKey(FileDialog dialog) {
+// The folder a dialog remembers; Save As shares Open's.
+const Setting<QString>& FolderSetting(FileDialog dialog) {
   switch (dialog) {
     case FileDialog::kImport:
-      return kImportFolderKey;
+      return settings::kImportFolder;
     case FileDialog::kPicture:
-      return kPictureFolderKey;
+      return settings::kPictureFolder;
     case FileDialog::kOpen:
     case FileDialog::kSave:
       break;
   }
-  return kOpenFolderKey;
+  return settings::kOpenFolder;
 }
 
-QString RememberedFolder(FileDialog dialog) {
-  return QSettings().value(QLatin1String(FolderKey(dialog))).toString();
-}
+QString RememberedFolder(FileDialog dialog) { return Read(FolderSetting(dialog)); }
 
 QString FolderOf(const QString& file) {
   return file.isEmpty() ? QString() : QFileInfo(file).absolutePath();
@@ -97,7 +92,7 @@ QString InFolder(const QString& folder, const QString& name) {
 }
 
 void RememberDialogFolderOf(FileDialog dialog, const QString& chosenPath) {
-  QSettings().setValue(QLatin1String(FolderKey(dialog)), FolderOf(chosenPath));
+  Write(FolderSetting(dialog), FolderOf(chosenPath));
 }
 
 }  // namespace tintfolio

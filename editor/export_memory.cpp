@@ -6,13 +6,11 @@
 #include <vector>
 
 #include "editor/dialog_files.h"
+#include "editor/platform/settings.h"
 
 namespace tintfolio {
 namespace {
 
-constexpr const char* kExportsKey = "lastExports";
-constexpr const char* kPaletteKey = "palette";
-constexpr const char* kTargetKey = "target";
 // The settings keep the palettes exported most recently; older ones are forgotten.
 constexpr std::size_t kMostPalettes = 100;
 
@@ -40,11 +38,11 @@ QString StoredPalette(const QString& paletteFile) {
 std::vector<LastExport> ReadExports() {
   QSettings settings;
   std::vector<LastExport> exports;
-  const int count = settings.beginReadArray(QLatin1String(kExportsKey));
+  const int count = settings.beginReadArray(QLatin1String(settings::kLastExports.array));
   for (int i = 0; i < count; ++i) {
     settings.setArrayIndex(i);
-    exports.push_back({settings.value(QLatin1String(kPaletteKey)).toString(),
-                       settings.value(QLatin1String(kTargetKey)).toString()});
+    exports.push_back({settings.value(QLatin1String(settings::kLastExports.palette)).toString(),
+                       settings.value(QLatin1String(settings::kLastExports.target)).toString()});
   }
   settings.endArray();
   return exports;
@@ -52,12 +50,12 @@ std::vector<LastExport> ReadExports() {
 
 void WriteExports(const std::vector<LastExport>& exports) {
   QSettings settings;
-  settings.remove(QLatin1String(kExportsKey));
-  settings.beginWriteArray(QLatin1String(kExportsKey));
+  settings.remove(QLatin1String(settings::kLastExports.array));
+  settings.beginWriteArray(QLatin1String(settings::kLastExports.array));
   for (std::size_t i = 0; i < exports.size() && i < kMostPalettes; ++i) {
     settings.setArrayIndex(static_cast<int>(i));
-    settings.setValue(QLatin1String(kPaletteKey), exports[i].palette);
-    settings.setValue(QLatin1String(kTargetKey), exports[i].target);
+    settings.setValue(QLatin1String(settings::kLastExports.palette), exports[i].palette);
+    settings.setValue(QLatin1String(settings::kLastExports.target), exports[i].target);
   }
   settings.endArray();
 }

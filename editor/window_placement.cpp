@@ -3,15 +3,13 @@
 #include <QGuiApplication>
 #include <QMainWindow>
 #include <QScreen>
-#include <QSettings>
 #include <QSplitter>
 #include <algorithm>
 
+#include "editor/platform/settings.h"
+
 namespace tintfolio {
 namespace {
-
-constexpr const char* kGeometryKey = "window/geometry";
-constexpr const char* kSplitterKey = "window/splitter";
 
 // A window saved on a larger or another screen comes back whole on the one it lands on.
 void ClampToScreen(QMainWindow& window) {
@@ -32,18 +30,16 @@ void ClampToScreen(QMainWindow& window) {
 }  // namespace
 
 bool RestorePlacement(QMainWindow& window, QSplitter& splitter) {
-  const QSettings settings;
-  const QByteArray geometry = settings.value(kGeometryKey).toByteArray();
+  const QByteArray geometry = Read(settings::kWindowGeometry);
   if (geometry.isEmpty() || !window.restoreGeometry(geometry)) return false;
-  splitter.restoreState(settings.value(kSplitterKey).toByteArray());
+  splitter.restoreState(Read(settings::kWindowSplitter));
   ClampToScreen(window);
   return true;
 }
 
 void SavePlacement(const QMainWindow& window, const QSplitter& splitter) {
-  QSettings settings;
-  settings.setValue(kGeometryKey, window.saveGeometry());
-  settings.setValue(kSplitterKey, splitter.saveState());
+  Write(settings::kWindowGeometry, window.saveGeometry());
+  Write(settings::kWindowSplitter, splitter.saveState());
 }
 
 }  // namespace tintfolio

@@ -1,16 +1,14 @@
 #include "editor/commands/picked_color.h"
 
 #include <QCoreApplication>
-#include <QSettings>
 #include <QString>
 
 #include "editor/model/edit_history.h"
 #include "editor/model/tone_editor.h"
+#include "editor/platform/settings.h"
 
 namespace tintfolio {
 namespace {
-
-constexpr char kCloseMatchKey[] = "picking/matchPickedColorsClosely";
 
 const char* StepOf(PickTarget target) {
   switch (target) {
@@ -56,10 +54,8 @@ void TakePickedColor(ToneEditor& editor, EditHistory& history, PickTarget target
                          });
 }
 
-bool PicksMatchClosely() {
-  return QSettings().value(QLatin1String(kCloseMatchKey), false).toBool();
-}
+bool PicksMatchClosely() { return Read(settings::kMatchPicksClosely); }
 
-void SetPicksMatchClosely(bool on) { QSettings().setValue(QLatin1String(kCloseMatchKey), on); }
+void SetPicksMatchClosely(bool on) { Write(settings::kMatchPicksClosely, on); }
 
 }  // namespace tintfolio

@@ -3,7 +3,6 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QFileInfo>
-#include <QSettings>
 
 #include "base/errors.h"
 #include "base/file_io.h"
@@ -13,17 +12,13 @@
 #include "editor/model/tone_editor.h"
 #include "editor/panels/preview_panel.h"
 #include "editor/platform/desktop.h"
+#include "editor/platform/settings.h"
 #include "picture/palette_sheet.h"
 #include "picture/picture_reader.h"
 #include "picture/shape_pictures.h"
 
 namespace tintfolio {
 namespace {
-
-const QString kShapeKey = QStringLiteral("preview/shape");
-const QString kPictureKey = QStringLiteral("preview/picture");
-const QString kLineArtKey = QStringLiteral("preview/lineArt");
-const QString kVisionKey = QStringLiteral("preview/colorVision");
 
 // How the settings name each shape and each vision, in the order of their enumerations.
 const std::array<QString, 4> kShapeNames = {QStringLiteral("sphere"), QStringLiteral("clothFold"),
@@ -33,9 +28,8 @@ const std::array<QString, 4> kVisionNames = {QStringLiteral("normal"), QStringLi
                                              QStringLiteral("deutan"), QStringLiteral("tritan")};
 
 template <typename Enum>
-Enum Remembered(const QSettings& settings, const QString& key,
-                const std::array<QString, 4>& names) {
-  const QString name = settings.value(key).toString();
+Enum Remembered(const Setting<QString>& setting, const std::array<QString, 4>& names) {
+  const QString name = Read(setting);
   for (std::size_t i = 0; i < names.size(); ++i) {
     if (names[i] == name) return static_cast<Enum>(i);
   }
@@ -68,14 +62,13 @@ PreviewPictureCommands::PreviewPictureCommands(PreviewPanel& panel, const Palett
 // A remembered file that can no longer be read leaves the preview on the sphere, or without that
 // line art, without a word: the file may have been moved or removed since, on purpose.
 void PreviewPictureCommands::RestoreChoice() {
-  const QSettings settings;
-  vision_ = Remembered<ColorVision>(settings, kVisionKey, kVisionNames);
-  picturePath_ = settings.value(kPictureKey).toString();
-  PreviewShape shape = Remembered<PreviewShape>(settings, kShapeKey, kShapeNames);
+  vision_ = Remembered<ColorVision>(settings::kPreviewVision, kVisionNames);
+  picturePath_ = Read(settings::kPreviewPicture);
+  PreviewShape shape = Remembered<PreviewShape>(settings::kPreviewShape, kShapeNames);
   if (shape == PreviewShape::kPicture) shading_ = PictureOrNothing(picturePath_);
   if (shading_.isNull() && shape == PreviewShape::kPicture) shape = PreviewShape::kSphere;
   TakeShape(shape);
-  const QString lineArtPath = settings.value(kLineArtKey).toString();
+  const QString lineArtPath = Read(settings::kPreviewLineArt);
   const QImage lineArt = PictureOrNothing(lineArtPath);
   if (!lineArt.isNull()) {
     lineArt_ = lineArt;
@@ -132,16 +125,15 @@ void PreviewPictureCommands::Show() {
 }
 
 void PreviewPictureCommands::RememberChoice() const {
-  QSettings settings;
-  settings.setValue(kShapeKey, kShapeNames[static_cast<std::size_t>(shape_)]);
-  settings.setValue(kPictureKey, picturePath_);
-  settings.setValue(kLineArtKey, lineArtPath_);
+  Write(settings::kPreviewShape, kShapeNames[static_cast<std::size_t>(shape_)]);
+  Write(settings::kPreviewPicture, picturePath_);
+  Write(settings::kPreviewLineArt, lineArtPath_);
 }
 
 void PreviewPictureCommands::ShowAsSeenWith(ColorVision vision) {
   vision_ = vision;
   panel_.ShowAsSeenWith(vision);
-  QSettings().setValue(kVisionKey, kVisionNames[static_cast<std::size_t>(vision)]);
+  Write(settings::kPreviewVision, kVisionNames[static_cast<std::size_t>(vision)]);
   QAction* action = visionActions_[static_cast<std::size_t>(vision)];
   if (action != nullptr) action->setChecked(true);
 }

@@ -2,7 +2,6 @@
 
 #include <QAction>
 #include <QMainWindow>
-#include <QSettings>
 #include <string>
 #include <utility>
 #include <vector>
@@ -13,6 +12,7 @@
 #include "editor/model/tone_editor.h"
 #include "editor/panels/reference_panel.h"
 #include "editor/platform/desktop.h"
+#include "editor/platform/settings.h"
 #include "editor/run_command.h"
 #include "editor/widgets/reference_picture_view.h"
 #include "palette/color_set_line.h"
@@ -21,13 +21,6 @@
 
 namespace tintfolio {
 namespace {
-
-constexpr const char* kPathKey = "referencePicture/path";
-constexpr const char* kZoomKey = "referencePicture/zoom";
-constexpr const char* kCenterKey = "referencePicture/center";
-constexpr const char* kFittedKey = "referencePicture/fitted";
-constexpr const char* kPickAreaKey = "referencePicture/pickArea";
-constexpr const char* kDocksKey = "referencePicture/docks";
 
 PickArea PickAreaFrom(int side) {
   for (const PickArea area :
@@ -125,30 +118,27 @@ void ReferencePictureCommands::EnableActions() {
 }
 
 void ReferencePictureCommands::RestoreAtStart() {
-  const QSettings settings;
-  window_.restoreState(settings.value(kDocksKey).toByteArray());
-  panel_.SetPickArea(PickAreaFrom(settings.value(kPickAreaKey).toInt()));
-  const QString path = settings.value(kPathKey).toString();
+  window_.restoreState(Read(settings::kReferenceDocks));
+  panel_.SetPickArea(PickAreaFrom(Read(settings::kReferencePickArea)));
+  const QString path = Read(settings::kReferencePath);
   if (path.isEmpty()) return panel_.hide();
   try {
     OpenFile(path);
   } catch (const Error&) {
     return Close();
   }
-  panel_.view().SetViewState({settings.value(kZoomKey).toDouble(),
-                              settings.value(kCenterKey).toPointF(),
-                              settings.value(kFittedKey, true).toBool()});
+  panel_.view().SetViewState({Read(settings::kReferenceZoom), Read(settings::kReferenceCenter),
+                              Read(settings::kReferenceFitted)});
 }
 
 void ReferencePictureCommands::KeepOnClose() {
-  QSettings settings;
   const PictureViewState view = panel_.view().viewState();
-  settings.setValue(kPathKey, panel_.path());
-  settings.setValue(kZoomKey, view.zoom);
-  settings.setValue(kCenterKey, view.center);
-  settings.setValue(kFittedKey, view.fitted);
-  settings.setValue(kPickAreaKey, static_cast<int>(panel_.pickArea()));
-  settings.setValue(kDocksKey, window_.saveState());
+  Write(settings::kReferencePath, panel_.path());
+  Write(settings::kReferenceZoom, view.zoom);
+  Write(settings::kReferenceCenter, view.center);
+  Write(settings::kReferenceFitted, view.fitted);
+  Write(settings::kReferencePickArea, static_cast<int>(panel_.pickArea()));
+  Write(settings::kReferenceDocks, window_.saveState());
 }
 
 }  // namespace tintfolio

@@ -8,13 +8,13 @@
 #include <QImageReader>
 #include <QLabel>
 #include <QMimeData>
-#include <QSettings>
 #include <QSpinBox>
 
 #include "editor/help_texts.h"
 #include "editor/model/edit_history.h"
 #include "editor/model/tone_editor.h"
 #include "editor/panels/panel_parts.h"
+#include "editor/platform/settings.h"
 #include "editor/widgets/tone_preview.h"
 #include "editor/window_captions.h"
 
@@ -22,12 +22,6 @@ namespace tintfolio {
 namespace {
 
 constexpr int kTopLevel = 255;
-// A third and two thirds of the grey range, exactly as the fractions 1/3 and 2/3.
-constexpr int kDefaultLowerLevel = 85;
-constexpr int kDefaultUpperLevel = 170;
-
-const QString kLowerKey = QStringLiteral("preview/lowerThreshold");
-const QString kUpperKey = QStringLiteral("preview/upperThreshold");
 
 QSpinBox* LevelSpin(QWidget* parent, const char* name, int level) {
   auto* spin = Named(new QSpinBox(parent), name);
@@ -36,10 +30,9 @@ QSpinBox* LevelSpin(QWidget* parent, const char* name, int level) {
   return spin;
 }
 
-int RememberedLevel(const QString& key, int fallback) {
-  bool valid = false;
-  const int level = QSettings().value(key, fallback).toInt(&valid);
-  return valid && level >= 0 && level <= kTopLevel ? level : fallback;
+int RememberedLevel(const Setting<int>& setting) {
+  const int level = Read(setting);
+  return level >= 0 && level <= kTopLevel ? level : setting.fallback;
 }
 
 // The one local file of a drop, when it is of a type pictures are read from.
@@ -78,16 +71,16 @@ PreviewPanel::PreviewPanel(ToneEditor& editor, EditHistory& history, QWidget* pa
       preview_(Named(new TonePreview(this), "tonePreview")),
       thresholdsLabel_(CaptionLabel(this, QT_TRANSLATE_NOOP("tintfolio::MainWindow", "しきい値"))),
       lowerThresholdSpin_(
-          LevelSpin(this, "lowerThresholdSpin", RememberedLevel(kLowerKey, kDefaultLowerLevel))),
+          LevelSpin(this, "lowerThresholdSpin", RememberedLevel(settings::kLowerThreshold))),
       upperThresholdSpin_(
-          LevelSpin(this, "upperThresholdSpin", RememberedLevel(kUpperKey, kDefaultUpperLevel))),
+          LevelSpin(this, "upperThresholdSpin", RememberedLevel(settings::kUpperThreshold))),
       visionLabel_(Named(new QLabel(this), "colorVisionLabel")) {
   Captioned(Named(this, "previewGroup"), QT_TRANSLATE_NOOP("tintfolio::MainWindow", "プレビュー"));
   setAcceptDrops(true);
   gradientCheck_->setFocusPolicy(Qt::ClickFocus);
   if (lowerThresholdSpin_->value() >= upperThresholdSpin_->value()) {
-    lowerThresholdSpin_->setValue(kDefaultLowerLevel);
-    upperThresholdSpin_->setValue(kDefaultUpperLevel);
+    lowerThresholdSpin_->setValue(settings::kLowerThreshold.fallback);
+    upperThresholdSpin_->setValue(settings::kUpperThreshold.fallback);
   }
   KeepThresholdsApart();
   auto* grid = new QGridLayout(this);
@@ -167,9 +160,8 @@ void PreviewPanel::KeepThresholdsApart() {
 
 void PreviewPanel::ApplyThresholds() {
   KeepThresholdsApart();
-  QSettings settings;
-  settings.setValue(kLowerKey, lowerThresholdSpin_->value());
-  settings.setValue(kUpperKey, upperThresholdSpin_->value());
+  Write(settings::kLowerThreshold, lowerThresholdSpin_->value());
+  Write(settings::kUpperThreshold, upperThresholdSpin_->value());
   UseMasks();
 }
 

@@ -2,15 +2,14 @@
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
-#include <QSettings>
 #include <QTranslator>
 
 #include "base/message_language.h"
+#include "editor/platform/settings.h"
 
 namespace tintfolio {
 namespace {
 
-constexpr const char* kLanguageKey = "interface/language";
 constexpr const char* kJapanese = "ja";
 constexpr const char* kEnglish = "en";
 
@@ -51,18 +50,17 @@ void Install(const char* name, const QString& file, const QString& folder) {
 }  // namespace
 
 Language::Choice Language::Chosen() {
-  const QString setting = QSettings().value(QLatin1String(kLanguageKey)).toString();
+  const QString setting = Read(settings::kLanguage);
   if (setting == QLatin1String(kJapanese)) return Choice::kJapanese;
   if (setting == QLatin1String(kEnglish)) return Choice::kEnglish;
   return Choice::kAutomatic;
 }
 
 void Language::Choose(Choice choice) {
-  QSettings settings;
   if (choice == Choice::kAutomatic) {
-    settings.remove(QLatin1String(kLanguageKey));
+    Forget(settings::kLanguage);
   } else {
-    settings.setValue(QLatin1String(kLanguageKey), SettingOf(choice));
+    Write(settings::kLanguage, SettingOf(choice));
   }
   ApplyChosen();
 }

@@ -70,8 +70,11 @@ expect_surface "207,48,74" "F1 with Match Picked Colors Closely off"
 xdotool key --clearmodifiers ctrl+z
 close_editor
 
+# The setting's key ("group/name") as the editor's table of settings gives it.
+key=$(sed -n 's/.*kMatchPicksClosely{"\([^"]*\)".*/\1/p' \
+  "$(dirname "$0")/../../editor/platform/settings.h")
 mkdir -p "$XDG_CONFIG_HOME/Tintfolio"
-printf '[picking]\nmatchPickedColorsClosely=true\n' >>"$XDG_CONFIG_HOME/Tintfolio/Tintfolio.conf"
+printf '[%s]\n%s=true\n' "${key%%/*}" "${key#*/}" >>"$XDG_CONFIG_HOME/Tintfolio/Tintfolio.conf"
 start_on_palette
 xdotool mousemove 1160 910
 xdotool key --clearmodifiers F1

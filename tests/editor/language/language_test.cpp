@@ -30,6 +30,7 @@
 #include "editor/pictures/tone_diagram.h"
 #include "editor/pictures/window_colors.h"
 #include "editor/platform/scripted_desktop.h"
+#include "editor/platform/settings.h"
 #include "editor/widgets/weight_preset_box.h"
 #include "export/file_types.h"
 #include "import/import_type.h"
@@ -448,7 +449,7 @@ TEST_F(LanguageSwitchTest, AutomaticForgetsTheChoice) {
   Trigger("automaticLanguageAction");
 
   EXPECT_EQ(Language::Chosen(), Choice::kAutomatic);
-  EXPECT_FALSE(QSettings().contains(QStringLiteral("interface/language")));
+  EXPECT_FALSE(QSettings().contains(QLatin1String(settings::kLanguage.key)));
 }
 
 }  // namespace

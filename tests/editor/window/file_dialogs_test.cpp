@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 
+#include "editor/platform/settings.h"
 #include "export/file_types.h"
 #include "tests/editor/window/palette_fixture.h"
 #include "tests/support/scoped_environment.h"
@@ -32,9 +33,11 @@ const char* const kNotExportedYet =
 class FileDialogsTest : public PaletteTest {
  protected:
   FileDialogsTest() {
-    QSettings settings;
-    settings.remove(QStringLiteral("files"));
-    settings.remove(QStringLiteral("lastExports"));
+    for (const Setting<QString>* folder :
+         {&settings::kOpenFolder, &settings::kImportFolder, &settings::kPictureFolder}) {
+      Forget(*folder);
+    }
+    QSettings().remove(QLatin1String(settings::kLastExports.array));
   }
 
   void NewPalette() {

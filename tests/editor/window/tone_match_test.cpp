@@ -11,6 +11,7 @@
 
 #include "color/color_text.h"
 #include "color/nearest_tone.h"
+#include "editor/platform/settings.h"
 #include "editor/widgets/color_swatch.h"
 #include "editor/widgets/tone_color_field.h"
 #include "tests/editor/window/editor_fixture.h"
@@ -20,7 +21,6 @@ namespace {
 
 constexpr TColor kCrimson = MakeColor(0xC8, 0x32, 0x4B);
 constexpr TColor kSeaGreen = MakeColor(0x2E, 0x8B, 0x57);
-constexpr char kCloseMatchKey[] = "picking/matchPickedColorsClosely";
 const ToneParams kBefore{.surfaceY = 0.8f, .shadowYRatio = 0.5f, .surfaceHue = 300};
 
 QString Hex(TColor color) { return QString::fromStdString(HexColorText(color)); }
@@ -32,7 +32,7 @@ class ToneMatchTest : public EditorTest {
   ToneMatchTest() {
     if (CloseMatchAction()->isChecked()) Trigger("matchPickedColorsAction");
   }
-  ~ToneMatchTest() override { QSettings().remove(QLatin1String(kCloseMatchKey)); }
+  ~ToneMatchTest() override { Forget(settings::kMatchPicksClosely); }
 
   QAction* CloseMatchAction() const { return Find<QAction>("matchPickedColorsAction"); }
 
@@ -203,7 +203,7 @@ TEST_F(ToneMatchTest, TheCloseMatchIsASettingOffByDefaultThatTheNextStartKeeps) 
 
   Trigger("matchPickedColorsAction");
   EXPECT_TRUE(action->isChecked());
-  EXPECT_TRUE(QSettings().value(QLatin1String(kCloseMatchKey)).toBool());
+  EXPECT_TRUE(Read(settings::kMatchPicksClosely));
   {
     MainWindow next(std::make_unique<ScriptedDesktop>());
     EXPECT_TRUE(next.findChild<QAction*>(QStringLiteral("matchPickedColorsAction"))->isChecked());
@@ -211,7 +211,7 @@ TEST_F(ToneMatchTest, TheCloseMatchIsASettingOffByDefaultThatTheNextStartKeeps) 
 
   Trigger("matchPickedColorsAction");
   EXPECT_FALSE(action->isChecked());
-  EXPECT_FALSE(QSettings().value(QLatin1String(kCloseMatchKey)).toBool());
+  EXPECT_FALSE(Read(settings::kMatchPicksClosely));
 }
 
 // Off, a pick takes the pickup's numbers as it always did; on, the tone nearest the pixel.
