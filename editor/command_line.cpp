@@ -5,7 +5,7 @@
 #include <QFileInfo>
 #include <array>
 
-#include "editor/dialog_files.h"
+#include "editor/shared/dialog_files.h"
 
 namespace tintfolio {
 namespace {

@@ -10,19 +10,19 @@
 
 #include "editor/commands/color_set_commands.h"
 #include "editor/commands/help_commands.h"
+#include "editor/commands/palette_file_commands.h"
+#include "editor/commands/palette_import.h"
 #include "editor/commands/preview_picture_commands.h"
 #include "editor/commands/reference_picture_commands.h"
 #include "editor/commands/screen_pick_commands.h"
 #include "editor/commands/session_recovery.h"
 #include "editor/commands/tone_clipboard_commands.h"
 #include "editor/model/edit_history.h"
-#include "editor/palette_file_commands.h"
-#include "editor/palette_import.h"
 #include "editor/panels/palette_panel.h"
 #include "editor/panels/preview_panel.h"
 #include "editor/platform/language.h"
-#include "editor/run_command.h"
-#include "editor/window_captions.h"
+#include "editor/shared/run_command.h"
+#include "editor/shared/window_captions.h"
 
 namespace tintfolio {
 namespace {

@@ -24,7 +24,6 @@
 #include "editor/commands/session_recovery.h"
 #include "editor/commands/tone_clipboard_commands.h"
 #include "editor/editor_actions.h"
-#include "editor/lightness_choice.h"
 #include "editor/panels/palette_panel.h"
 #include "editor/panels/panel_parts.h"
 #include "editor/panels/preview_panel.h"
@@ -33,9 +32,10 @@
 #include "editor/panels/scheme_panel.h"
 #include "editor/panels/tone_controls.h"
 #include "editor/platform/repaint_pacer.h"
-#include "editor/run_command.h"
+#include "editor/shared/lightness_choice.h"
+#include "editor/shared/run_command.h"
+#include "editor/shared/window_captions.h"
 #include "editor/widgets/palette_list_view.h"
-#include "editor/window_captions.h"
 #include "editor/window_placement.h"
 
 namespace tintfolio {

@@ -3,11 +3,11 @@
 #include <QMainWindow>
 #include <memory>
 
+#include "editor/commands/palette_file_commands.h"
+#include "editor/commands/palette_import.h"
 #include "editor/model/edit_history.h"
 #include "editor/model/palette_document.h"
 #include "editor/model/tone_editor.h"
-#include "editor/palette_file_commands.h"
-#include "editor/palette_import.h"
 #include "editor/platform/desktop.h"
 
 class QSplitter;

@@ -6,7 +6,7 @@
 #include "editor/model/palette_document.h"
 #include "editor/model/tone_editor.h"
 #include "editor/panels/palette_panel.h"
-#include "editor/tone_clipboard.h"
+#include "editor/shared/tone_clipboard.h"
 #include "editor/widgets/color_set_name_edit.h"
 #include "editor/widgets/palette_list_view.h"
 #include "palette/color_set_line.h"

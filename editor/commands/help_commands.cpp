@@ -6,8 +6,8 @@
 #include <QMenuBar>
 #include <QMessageBox>
 
-#include "editor/help_texts.h"
-#include "editor/how_it_works_dialog.h"
+#include "editor/shared/help_texts.h"
+#include "editor/widgets/how_it_works_dialog.h"
 
 namespace tintfolio {
 namespace {

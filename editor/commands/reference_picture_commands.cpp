@@ -7,13 +7,14 @@
 #include <vector>
 
 #include "base/errors.h"
-#include "editor/dialog_files.h"
+#include "editor/commands/picked_color.h"
 #include "editor/model/edit_history.h"
 #include "editor/model/tone_editor.h"
 #include "editor/panels/reference_panel.h"
 #include "editor/platform/desktop.h"
 #include "editor/platform/settings.h"
-#include "editor/run_command.h"
+#include "editor/shared/dialog_files.h"
+#include "editor/shared/run_command.h"
 #include "editor/widgets/reference_picture_view.h"
 #include "palette/color_set_line.h"
 #include "picture/extract_colors.h"

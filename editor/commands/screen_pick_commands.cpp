@@ -4,11 +4,11 @@
 #include <QLabel>
 #include <QStatusBar>
 
-#include "editor/help_texts.h"
 #include "editor/platform/desktop.h"
-#include "editor/run_command.h"
+#include "editor/shared/help_texts.h"
+#include "editor/shared/run_command.h"
+#include "editor/shared/window_captions.h"
 #include "editor/widgets/screen_pick_button.h"
-#include "editor/window_captions.h"
 
 namespace tintfolio {
 

@@ -13,13 +13,13 @@
 
 #include "base/errors.h"
 #include "base/file_io.h"
-#include "editor/dialog_files.h"
+#include "editor/commands/palette_file_commands.h"
 #include "editor/model/palette_document.h"
 #include "editor/model/tone_editor.h"
-#include "editor/palette_file_commands.h"
 #include "editor/platform/desktop.h"
-#include "editor/run_command.h"
-#include "editor/window_captions.h"
+#include "editor/shared/dialog_files.h"
+#include "editor/shared/run_command.h"
+#include "editor/shared/window_captions.h"
 #include "send/send_environment.h"
 
 namespace tintfolio {

@@ -8,10 +8,10 @@
 #include <algorithm>
 
 #include "base/errors.h"
+#include "editor/commands/palette_file_commands.h"
 #include "editor/model/edit_history.h"
 #include "editor/model/palette_document.h"
 #include "editor/model/tone_editor.h"
-#include "editor/palette_file_commands.h"
 #include "editor/panels/recovery_bar.h"
 #include "editor/platform/desktop.h"
 

@@ -12,10 +12,10 @@
 #include "editor/model/tone_editor.h"
 #include "editor/panels/tone_controls.h"
 #include "editor/platform/repaint_pacer.h"
-#include "editor/tone_clipboard.h"
+#include "editor/shared/tone_clipboard.h"
+#include "editor/shared/window_captions.h"
 #include "editor/widgets/color_swatch.h"
 #include "editor/widgets/tone_color_field.h"
-#include "editor/window_captions.h"
 
 namespace tintfolio {
 

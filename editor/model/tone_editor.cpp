@@ -35,16 +35,7 @@ ToneColors ColorsOf(const DerivedTones& tones, LightnessModel lightness) {
   return colors;
 }
 
-bool SameFloats(const std::array<float, 3>& a, const std::array<float, 3>& b) {
-  return std::memcmp(a.data(), b.data(), sizeof a) == 0;
-}
-
 }  // namespace
-
-bool operator==(const ToneColors& a, const ToneColors& b) {
-  return a.colors == b.colors && a.greys == b.greys && SameFloats(a.hues, b.hues) &&
-         SameFloats(a.saturations, b.saturations);
-}
 
 bool SameState(const ToneEditorState& a, const ToneEditorState& b) {
   return SameParams(a.params, b.params) && a.lightness == b.lightness &&

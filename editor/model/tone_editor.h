@@ -7,20 +7,9 @@
 #include "color/nearest_tone.h"
 #include "color/tone_parameters.h"
 #include "color/tones.h"
+#include "editor/model/tone_colors.h"
 
 namespace tintfolio {
-
-// What the editor shows of the three derived tones: each tone's colour, the grey that looks as
-// light as its lightness (GreyOfLightness), and the hue and saturation it was found at (after their
-// wrap and bound), where the wheel shows it.
-struct ToneColors {
-  std::array<TColor, 3> colors{};  // surface, shadow, shade
-  std::array<TColor, 3> greys{};
-  std::array<float, 3> hues{};
-  std::array<float, 3> saturations{};
-  // Hues and saturations bit for bit, so that tones derived from a NaN count as unchanged.
-  friend bool operator==(const ToneColors& a, const ToneColors& b);
-};
 
 // The derivation the editor runs on each change of the parameters.
 using ToneDerivation = std::function<DerivedTones(const ToneParams&, LightnessModel)>;

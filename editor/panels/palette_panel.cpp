@@ -6,15 +6,15 @@
 #include <QLabel>
 #include <QToolButton>
 
-#include "editor/help_texts.h"
 #include "editor/model/edit_history.h"
 #include "editor/model/palette_document.h"
 #include "editor/panels/panel_parts.h"
 #include "editor/pictures/window_colors.h"
-#include "editor/run_command.h"
+#include "editor/shared/help_texts.h"
+#include "editor/shared/run_command.h"
+#include "editor/shared/window_captions.h"
 #include "editor/widgets/color_set_name_edit.h"
 #include "editor/widgets/palette_list_view.h"
-#include "editor/window_captions.h"
 #include "palette/color_set_line.h"
 #include "resources/pictures.h"
 

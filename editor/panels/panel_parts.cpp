@@ -9,8 +9,8 @@
 #include <QToolButton>
 
 #include "editor/pictures/window_colors.h"
+#include "editor/shared/window_captions.h"
 #include "editor/widgets/color_swatch.h"
-#include "editor/window_captions.h"
 
 namespace tintfolio {
 namespace {

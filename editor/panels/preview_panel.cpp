@@ -10,13 +10,13 @@
 #include <QMimeData>
 #include <QSpinBox>
 
-#include "editor/help_texts.h"
 #include "editor/model/edit_history.h"
 #include "editor/model/tone_editor.h"
 #include "editor/panels/panel_parts.h"
 #include "editor/platform/settings.h"
+#include "editor/shared/help_texts.h"
+#include "editor/shared/window_captions.h"
 #include "editor/widgets/tone_preview.h"
-#include "editor/window_captions.h"
 
 namespace tintfolio {
 namespace {

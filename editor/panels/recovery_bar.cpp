@@ -5,7 +5,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "editor/window_captions.h"
+#include "editor/shared/window_captions.h"
 
 namespace tintfolio {
 

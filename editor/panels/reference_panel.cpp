@@ -8,12 +8,12 @@
 #include <array>
 
 #include "color/color_text.h"
-#include "editor/help_texts.h"
 #include "editor/model/tone_editor.h"
 #include "editor/panels/panel_parts.h"
+#include "editor/shared/help_texts.h"
+#include "editor/shared/window_captions.h"
 #include "editor/widgets/color_swatch.h"
 #include "editor/widgets/reference_picture_view.h"
-#include "editor/window_captions.h"
 
 namespace tintfolio {
 namespace {

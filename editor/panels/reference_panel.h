@@ -5,7 +5,8 @@
 #include <QString>
 #include <optional>
 
-#include "editor/commands/picked_color.h"
+#include "color/color_math.h"
+#include "editor/shared/pick_target.h"
 #include "picture/pixel_pick.h"
 
 class QComboBox;

@@ -5,8 +5,8 @@
 #include "editor/model/edit_history.h"
 #include "editor/model/tone_editor.h"
 #include "editor/pictures/window_colors.h"
+#include "editor/shared/window_captions.h"
 #include "editor/widgets/scheme_palette_view.h"
-#include "editor/window_captions.h"
 
 namespace tintfolio {
 namespace {

@@ -10,12 +10,13 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "editor/lightness_choice.h"
 #include "editor/model/edit_history.h"
 #include "editor/panels/panel_parts.h"
 #include "editor/pictures/strip_picture.h"
 #include "editor/pictures/wheel_markers.h"
 #include "editor/pictures/window_colors.h"
+#include "editor/shared/lightness_choice.h"
+#include "editor/shared/window_captions.h"
 #include "editor/widgets/color_swatch.h"
 #include "editor/widgets/hue_saturation_wheel.h"
 #include "editor/widgets/lightness_model_box.h"
@@ -24,7 +25,6 @@
 #include "editor/widgets/tone_strips.h"
 #include "editor/widgets/weight_preset_box.h"
 #include "editor/widgets/wheel_marker_sample.h"
-#include "editor/window_captions.h"
 #include "resources/pictures.h"
 
 namespace tintfolio {

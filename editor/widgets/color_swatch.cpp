@@ -10,7 +10,7 @@
 #include "color/color_text.h"
 #include "color/lightness.h"
 #include "editor/pictures/window_colors.h"
-#include "editor/tone_clipboard.h"
+#include "editor/shared/tone_clipboard.h"
 
 namespace tintfolio {
 

@@ -3,7 +3,7 @@
 #include <array>
 
 #include "color/tones.h"
-#include "editor/model/tone_editor.h"
+#include "editor/model/tone_colors.h"
 #include "editor/pictures/wheel_markers.h"
 #include "editor/widgets/picture_widget.h"
 

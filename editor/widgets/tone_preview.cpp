@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "editor/model/tone_editor.h"
+#include "editor/model/tone_colors.h"
 #include "editor/pictures/window_colors.h"
 #include "picture/preview_composition.h"
 

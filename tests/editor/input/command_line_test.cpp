@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "editor/dialog_files.h"
+#include "editor/shared/dialog_files.h"
 
 namespace tintfolio {
 namespace {

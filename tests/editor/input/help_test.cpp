@@ -4,7 +4,7 @@
 #include <QMenu>
 #include <QMenuBar>
 
-#include "editor/help_texts.h"
+#include "editor/shared/help_texts.h"
 #include "tests/editor/window/editor_fixture.h"
 
 namespace tintfolio {

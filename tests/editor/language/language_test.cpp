@@ -25,12 +25,12 @@
 #include <string>
 #include <vector>
 
-#include "editor/how_it_works_dialog.h"
 #include "editor/main_window.h"
 #include "editor/pictures/tone_diagram.h"
 #include "editor/pictures/window_colors.h"
 #include "editor/platform/scripted_desktop.h"
 #include "editor/platform/settings.h"
+#include "editor/widgets/how_it_works_dialog.h"
 #include "editor/widgets/weight_preset_box.h"
 #include "export/file_types.h"
 #include "import/import_type.h"

@@ -1,4 +1,4 @@
-#include "editor/palette_import.h"
+#include "editor/commands/palette_import.h"
 
 #include <gtest/gtest.h>
 

@@ -8,7 +8,7 @@
 #include <QSettings>
 #include <QUndoStack>
 
-#include "editor/palette_import.h"
+#include "editor/commands/palette_import.h"
 #include "editor/panels/reference_panel.h"
 #include "editor/widgets/reference_picture_view.h"
 #include "picture/extract_colors.h"

@@ -1,4 +1,4 @@
-#include "editor/lightness_choice.h"
+#include "editor/shared/lightness_choice.h"
 
 #include <string>
 

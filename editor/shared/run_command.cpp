@@ -1,4 +1,4 @@
-#include "editor/run_command.h"
+#include "editor/shared/run_command.h"
 
 #include <QCoreApplication>
 #include <new>

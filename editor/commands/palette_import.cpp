@@ -1,4 +1,4 @@
-#include "editor/palette_import.h"
+#include "editor/commands/palette_import.h"
 
 #include <QFileInfo>
 #include <algorithm>
@@ -11,11 +11,11 @@
 #include "base/errors.h"
 #include "base/file_io.h"
 #include "base/message_language.h"
-#include "editor/dialog_files.h"
 #include "editor/model/edit_history.h"
 #include "editor/model/palette_document.h"
 #include "editor/model/tone_editor.h"
 #include "editor/platform/desktop.h"
+#include "editor/shared/dialog_files.h"
 #include "export/save_as_type.h"
 #include "import/import_file.h"
 #include "import/import_type.h"

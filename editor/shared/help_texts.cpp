@@ -1,4 +1,4 @@
-#include "editor/help_texts.h"
+#include "editor/shared/help_texts.h"
 
 #include <QAction>
 #include <QCoreApplication>

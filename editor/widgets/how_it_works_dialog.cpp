@@ -1,4 +1,4 @@
-#include "editor/how_it_works_dialog.h"
+#include "editor/widgets/how_it_works_dialog.h"
 
 #include <QEvent>
 #include <QTextBrowser>
@@ -6,7 +6,7 @@
 #include <QVBoxLayout>
 
 #include "editor/pictures/tone_diagram.h"
-#include "editor/window_captions.h"
+#include "editor/shared/window_captions.h"
 
 namespace tintfolio {
 namespace {

@@ -8,7 +8,7 @@
 #include <optional>
 #include <utility>
 
-#include "editor/export_memory.h"
+#include "editor/commands/export_memory.h"
 #include "editor/platform/desktop.h"
 
 class QWidget;

@@ -1,12 +1,12 @@
-#include "editor/export_memory.h"
+#include "editor/commands/export_memory.h"
 
 #include <QByteArray>
 #include <QFileInfo>
 #include <QSettings>
 #include <vector>
 
-#include "editor/dialog_files.h"
 #include "editor/platform/settings.h"
+#include "editor/shared/dialog_files.h"
 
 namespace tintfolio {
 namespace {

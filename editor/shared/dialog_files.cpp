@@ -1,4 +1,4 @@
-#include "editor/dialog_files.h"
+#include "editor/shared/dialog_files.h"
 
 #include <QDir>
 #include <QFile>

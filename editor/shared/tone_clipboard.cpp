@@ -1,4 +1,4 @@
-#include "editor/tone_clipboard.h"
+#include "editor/shared/tone_clipboard.h"
 
 #include <QClipboard>
 #include <QCoreApplication>

@@ -1,4 +1,4 @@
-#include "editor/palette_file_commands.h"
+#include "editor/commands/palette_file_commands.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -9,11 +9,11 @@
 
 #include "base/errors.h"
 #include "base/file_io.h"
-#include "editor/dialog_files.h"
 #include "editor/model/palette_document.h"
 #include "editor/model/recovery_file.h"
 #include "editor/model/tone_editor.h"
 #include "editor/platform/desktop.h"
+#include "editor/shared/dialog_files.h"
 #include "export/file_types.h"
 #include "export/save_as_type.h"
 #include "import/import_file.h"

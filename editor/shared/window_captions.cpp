@@ -1,4 +1,4 @@
-#include "editor/window_captions.h"
+#include "editor/shared/window_captions.h"
 
 #include <QAbstractButton>
 #include <QAction>
