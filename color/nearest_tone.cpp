@@ -543,7 +543,8 @@ class LevelSweep {
   // Of `among`, those that the search might take between the two points, in scan order.
   std::vector<std::size_t> Contenders(const SaturationPoint& low, const SaturationPoint& high,
                                       const std::vector<std::size_t>& among) {
-    std::vector<DistanceRange> ranges(among.size());
+    std::vector<DistanceRange>& ranges = ranges_;
+    ranges.resize(among.size());
     std::size_t surest = 0;
     for (std::size_t n = 0; n < among.size(); ++n) {
       ranges[n] = RangeOf(candidates_[among[n]], low, high);
@@ -629,6 +630,7 @@ class LevelSweep {
   int side_ = 0;
   // On each side, how many stretches to try to pass over at once.
   std::array<int, 2> spans_{1, 1};
+  std::vector<DistanceRange> ranges_;  // Contenders' room, kept to spare an allocation a call
 };
 
 class NearestToneSearch {
