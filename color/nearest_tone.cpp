@@ -363,23 +363,28 @@ class BlockKeepers {
   }
 
  private:
-  // The candidate of least most distance among those of the grid saturations nearest the block's
-  // (one more on either side, the last ones for the saturations beyond 1).
+  // The candidate of least most distance among those of the block's grid saturations and one more
+  // on either side (the last ones for the saturations beyond 1), or else the two nearest them.
+  // The candidates come in scan order, so by grid saturation; should a column's rounding put one
+  // out of order, the keeper found is only less good.
   Keeper Find(const SaturationPoint& low, const SaturationPoint& high) const {
     const int lastColumn =
         std::min(static_cast<int>(std::lround(high.s * kGridSteps)) + 1, kGridSteps);
     const int firstColumn =
         std::min(static_cast<int>(std::lround(low.s * kGridSteps)) - 1, lastColumn - 2);
-    const auto gap = [&](const Candidate& c) {
-      return std::max({firstColumn - c.column, c.column - lastColumn, 0});
-    };
-    int nearestGap = gap(candidates_.front());
-    for (const Candidate& c : candidates_) nearestGap = std::min(nearestGap, gap(c));
+    const auto byColumn = [](const Candidate& c, int column) { return c.column < column; };
+    auto first = std::lower_bound(candidates_.begin(), candidates_.end(), firstColumn, byColumn);
+    auto last = std::lower_bound(first, candidates_.end(), lastColumn + 1, byColumn);
+    if (first == last) {
+      if (first != candidates_.begin()) --first;
+      if (last != candidates_.end()) ++last;
+    }
     std::optional<Keeper> keeper;
-    for (std::size_t k = 0; k < candidates_.size(); ++k) {
-      if (gap(candidates_[k]) != nearestGap) continue;
-      const DistanceRange range = RangeOf(candidates_[k], low, high);
-      if (!keeper || range.most < keeper->range.most) keeper = Keeper{k, range};
+    for (auto c = first; c != last; ++c) {
+      const DistanceRange range = RangeOf(*c, low, high);
+      if (!keeper || range.most < keeper->range.most) {
+        keeper = Keeper{static_cast<std::size_t>(c - candidates_.begin()), range};
+      }
     }
     return *keeper;
   }
