@@ -15,6 +15,9 @@ int main(int argc, char** argv) {
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   tintfolio::SpeedupReporter reporter(
       {{"BM_FindColorByLuminanceReference", "BM_FindColorByLuminance"},
+       {"BM_FindColorByLuminanceReference", "BM_FindNearestTone/tone:0"},
+       {"BM_FindColorByLuminanceReference", "BM_FindNearestTone/tone:1"},
+       {"BM_FindColorByLuminanceReference", "BM_FindNearestTone/tone:2"},
        {"BM_ImageMagickColors", "BM_ExtractColors"}});
   const std::size_t matched = benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();

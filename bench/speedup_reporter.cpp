@@ -33,7 +33,9 @@ void SpeedupReporter::ReportRuns(const std::vector<Run>& runs) {
 void SpeedupReporter::Record(const Run& run) {
   const bool isMedian = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
   if (run.error_occurred || (run.run_type == Run::RT_Aggregate && !isMedian)) return;
-  Timing& timing = timings_[run.run_name.function_name];
+  const std::string& arguments = run.run_name.args;
+  Timing& timing =
+      timings_[run.run_name.function_name + (arguments.empty() ? "" : "/" + arguments)];
   if (timing.isMedian && !isMedian) return;
   timing = {CpuSecondsPerIteration(run), isMedian};
 }

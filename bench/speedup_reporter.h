@@ -9,7 +9,8 @@
 
 namespace tintfolio {
 
-// Two benchmarks whose times per iteration are compared.
+// Two benchmarks whose times per iteration are compared, each named as the table names it
+// ("BM_FindNearestTone/tone:1" for one argument of a family).
 struct Speedup {
   std::string baseline;
   std::string contender;

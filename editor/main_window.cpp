@@ -89,8 +89,9 @@ QWidget* MainWindow::BuildClientArea() {
   auto* client = Named(new QWidget(this), "clientArea");
   client->setAutoFillBackground(true);
   client->setPalette(PanelPalette(*style()));
-  QFont font(QStringLiteral("Tahoma"));
-  font.setFamilies({QStringLiteral("Tahoma"), QStringLiteral("Noto Sans CJK JP")});
+  QFont font;
+  font.setFamilies(
+      InstalledFamilies({QStringLiteral("Tahoma"), QStringLiteral("Noto Sans CJK JP")}));
   font.setPixelSize(kCaptionPixelSize);
   client->setFont(font);
   // Group boxes show the window colour inside, as the strips' backgrounds expect.

@@ -1,6 +1,7 @@
 #include "editor/panels/panel_parts.h"
 
 #include <QCheckBox>
+#include <QFontDatabase>
 #include <QGroupBox>
 #include <QIcon>
 #include <QLabel>
@@ -26,6 +27,14 @@ void SetTextColor(QWidget* widget, QColor color) {
 
 }  // namespace
 
+QStringList InstalledFamilies(const QStringList& wanted) {
+  QStringList installed;
+  for (const QString& family : wanted) {
+    if (QFontDatabase::hasFamily(family)) installed.append(family);
+  }
+  return installed.isEmpty() ? wanted : installed;
+}
+
 QLabel* CaptionLabel(QWidget* parent, const char* caption) {
   return Captioned(new QLabel(parent), caption);
 }
@@ -39,7 +48,10 @@ QLabel* DimCaptionLabel(QWidget* parent, const char* caption) {
 QLabel* LetterLabel(QWidget* parent, const char* text) {
   auto* label = new QLabel(QString::fromLatin1(text), parent);
   QFont font = label->font();
-  font.setFamilies({QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans")});
+  // Looked up once for the many labels: the fonts a system has stay while the program runs.
+  static const QStringList kFamilies =
+      InstalledFamilies({QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans")});
+  font.setFamilies(kFamilies);
   label->setFont(font);
   return label;
 }

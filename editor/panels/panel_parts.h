@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QSize>
+#include <QStringList>
 
 #include "color/color_math.h"
 
@@ -19,6 +20,13 @@ class ColorSwatch;
 
 // The pieces the panels are built from, each in the look the whole window shares. Captions are
 // given as source texts marked for translation in the window's context (see window_captions.h).
+
+// Of the font families wanted, in order, those the system has; all of them when it has none, so
+// that Qt's substitutes still apply. For a family it asks for and lacks, Qt has fontconfig sort
+// every font as a substitute, once for every script of the text, even when a later family of the
+// list is then taken: at start-up a Japanese window, whose captions hold three scripts, spent more
+// on that than on anything else the English one did not.
+QStringList InstalledFamilies(const QStringList& wanted);
 
 QLabel* CaptionLabel(QWidget* parent, const char* caption);
 // A caption in the dimmer grey of the shadow's and shade's rows and of the wheel's gestures.

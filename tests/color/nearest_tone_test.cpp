@@ -114,6 +114,29 @@ class RandomTones {
   std::mt19937 engine_{20261215};
 };
 
+// An FNV-1a digest of every byte of the nearest tones of 10,000 random colour sets, colours and
+// tones.
+std::uint64_t DigestOfNearestTones(LightnessModel model) {
+  std::uint64_t digest = 14695981039346656037u;
+  const auto add = [&digest](const auto& value) {
+    const auto* bytes = reinterpret_cast<const unsigned char*>(&value);
+    for (std::size_t i = 0; i < sizeof value; ++i) {
+      digest = (digest ^ bytes[i]) * 1099511628211u;
+    }
+  };
+  RandomTones random;
+  for (int n = 0; n < 10'000; ++n) {
+    const ToneParams params = random.Params();
+    const TColor color = random.Color();
+    const NearestTone nearest =
+        FindNearestTone(params, static_cast<ToneIndex>(n % 3), color, model);
+    for (const ToneParameterSpec& spec : kToneParameters) add(nearest.params.*spec.field);
+    add(nearest.reached);
+    add(nearest.distance);
+  }
+  return digest;
+}
+
 testing::AssertionResult OtherNumbersKept(const ToneParams& before, const ToneParams& after,
                                           ToneIndex tone) {
   const ToneNumberFields& own = kToneNumbers[tone];
@@ -168,6 +191,23 @@ TEST(NearestToneTest, NoFartherThanTheBruteForceInEachPerceptualModel) {
           SquaredDistance(ToneColor(PickTone(params, tone, color, model), tone, model), color));
       EXPECT_LE(nearest.distance, BruteForceDistance(params, tone, color, model));
     }
+  }
+}
+
+// Every number of 30,000 nearest tones as the search gave them when it swept the whole net of
+// saturations stretch by stretch, in the order of the net, for each level, which the brute-force
+// comparisons above hold it to: the search may only get faster, never find another tone.
+TEST(NearestToneTest, TheSameTonesAsTheSweepOfTheWholeNet) {
+  struct Case {
+    LightnessModel model;
+    std::uint64_t digest;
+  };
+  const Case cases[] = {{LightnessModel::kClassic, 0xb6456acf32e73dc5u},
+                        {LightnessModel::kOkLab, 0xb793de0b39db8f0au},
+                        {LightnessModel::kCieLab, 0xb064fe8e70184bbau}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(LightnessModelName(c.model));
+    EXPECT_EQ(DigestOfNearestTones(c.model), c.digest);
   }
 }
 

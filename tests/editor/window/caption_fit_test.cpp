@@ -3,6 +3,7 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QGroupBox>
@@ -14,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "editor/panels/panel_parts.h"
 #include "editor/platform/language.h"
 #include "editor/widgets/weight_preset_box.h"
 #include "tests/editor/widgets/paint_events.h"
@@ -171,6 +173,27 @@ TEST_F(CaptionFitTest, NoCaptionIsClippedOrShrunkInEitherLanguage) {
     Find<QWidget>("referencePanel")->setVisible(c.referencePanel);
     Settle();
     EXPECT_THAT(FaultyCaptions(), testing::IsEmpty());
+  }
+}
+
+// The captions ask only for families the system has, for Qt has fontconfig search substitutes
+// for every family it lacks; with none of them, they ask for the list as it was.
+TEST(InstalledFamiliesTest, LeavesOutTheFamiliesTheSystemLacks) {
+  const QString installed = QFontDatabase::families().value(0);
+  ASSERT_FALSE(installed.isEmpty());
+  const QString missing = QStringLiteral("No Such Font Family");
+  const struct {
+    const char* name;
+    QStringList wanted;
+    QStringList asked;
+  } cases[] = {
+      {"missing first", {missing, installed}, {installed}},
+      {"missing last", {installed, missing}, {installed}},
+      {"none installed", {missing}, {missing}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(InstalledFamilies(c.wanted), c.asked);
   }
 }
 
