@@ -35,8 +35,10 @@
 #include "editor/platform/repaint_pacer.h"
 #include "editor/run_command.h"
 #include "editor/widgets/palette_list_view.h"
+#include "editor/widgets/panel_scroll_area.h"
 #include "editor/window_captions.h"
 #include "editor/window_placement.h"
+#include "editor/window_room.h"
 
 namespace tintfolio {
 namespace {
@@ -55,13 +57,18 @@ MainWindow::MainWindow(std::unique_ptr<Desktop> desktop)
   setWindowTitle(QStringLiteral("Tintfolio"));
   setAcceptDrops(true);
   setPalette(style()->standardPalette());
-  setCentralWidget(BuildClientArea());
+  // The panels are built in their scroll area: placed there later, they would be laid out anew.
+  auto* scroll = Named(new PanelScrollArea(this), "clientScroll");
+  scroll->SetPanels(BuildClientArea(scroll->viewport()));
+  setCentralWidget(scroll);
   referencePanel_ = new ReferencePanel(toneEditor_, this);
   addDockWidget(Qt::RightDockWidgetArea, referencePanel_);
+  room_ = new WindowRoom(*this, *scroll, *referencePanel_);
   BuildCommands();
   SetReadingTabOrder();
-  // The first size is the least the panels need: the window only grows from there.
-  resize(minimumSizeHint());
+  // The first size is the least the panels need, as far as the screen has room: the window only
+  // grows from there.
+  room_->Fit();
   connect(&document_, &PaletteDocument::named, this, &MainWindow::UpdateTitle);
   connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager& session) {
     RunCommand([this, &session] { recovery_->KeepForLogout(session); });
@@ -85,8 +92,8 @@ MainWindow::~MainWindow() = default;
 
 // Three columns: the tone controls; the scheme palette over the preview; the palette list,
 // behind a splitter so that the list can take more of the width.
-QWidget* MainWindow::BuildClientArea() {
-  auto* client = Named(new QWidget(this), "clientArea");
+QWidget* MainWindow::BuildClientArea(QWidget* parent) {
+  auto* client = Named(new QWidget(parent), "clientArea");
   client->setAutoFillBackground(true);
   client->setPalette(PanelPalette(*style()));
   QFont font(QStringLiteral("Tahoma"));
@@ -192,7 +199,9 @@ void MainWindow::showEvent(QShowEvent* event) {
   QMainWindow::showEvent(event);
   if (placed_) return;
   placed_ = true;
-  if (RestorePlacement(*this, *splitter_)) return;
+  const bool restored = RestorePlacement(*this, *splitter_);
+  room_->Fit();
+  if (restored) return;
   QMetaObject::invokeMethod(
       this,
       [this] {
@@ -206,6 +215,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
   RunCommand([this, &agreed] { agreed = recovery_->ConfirmClose(); });
   if (!agreed) return event->ignore();
   SavePlacement(*this, *splitter_);
+  room_->KeepShare();
   reference_->KeepOnClose();
   QMainWindow::closeEvent(event);
 }
@@ -216,6 +226,8 @@ void MainWindow::changeEvent(QEvent* event) {
     ShowCaptionsAnew(*this);
     actions_->ShowUndoSteps();
     ShowTips();
+    // The captions' new sizes are laid out first.
+    QMetaObject::invokeMethod(room_, &WindowRoom::Fit, Qt::QueuedConnection);
   }
   QMainWindow::changeEvent(event);
 }

@@ -29,6 +29,7 @@ class SendCommands;
 class SessionRecovery;
 class ToneClipboardCommands;
 class ToneControls;
+class WindowRoom;
 
 // The editor's one window. It assembles the panels and the command classes, connects them to
 // the two models and handles what happens to the window as a whole: showing and closing,
@@ -61,7 +62,7 @@ class MainWindow : public QMainWindow {
   void dropEvent(QDropEvent* event) override;
 
  private:
-  QWidget* BuildClientArea();
+  QWidget* BuildClientArea(QWidget* parent);
   void BuildCommands();
   void SetReadingTabOrder();
   void PaceRepaintsOfDrags();
@@ -83,6 +84,7 @@ class MainWindow : public QMainWindow {
   ReferencePanel* referencePanel_ = nullptr;
   RecoveryBar* recoveryBar_ = nullptr;
   QSplitter* splitter_ = nullptr;
+  WindowRoom* room_ = nullptr;
 
   std::unique_ptr<SessionRecovery> recovery_;
   std::unique_ptr<ColorSetCommands> colorSets_;

@@ -143,6 +143,8 @@ TEST_F(SessionRecoveryTest, ALineTakenAwayGivesItsRoomToThePanels) {
   const int panelsHeight = panels->height();
 
   Lines(shown).front()->findChild<QPushButton*>(QStringLiteral("discardRecoveryButton"))->click();
+  // The panels lay out first, then the scroll area that holds them.
+  ProcessEvents();
   ProcessEvents();
 
   EXPECT_LT(bar->height(), barHeight);
