@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QMimeData>
 #include <QSplitter>
 #include <QStatusBar>
@@ -36,6 +37,7 @@
 #include "editor/run_command.h"
 #include "editor/widgets/palette_list_view.h"
 #include "editor/widgets/panel_scroll_area.h"
+#include "editor/widgets/status_message.h"
 #include "editor/window_captions.h"
 #include "editor/window_placement.h"
 #include "editor/window_room.h"
@@ -50,7 +52,10 @@ constexpr int kPanelSpacing = 6;
 
 MainWindow::MainWindow(std::unique_ptr<Desktop> desktop)
     : desktop_(std::move(desktop)),
-      files_(document_, toneEditor_, *desktop_, this),
+      status_(new StatusMessage(*statusBar())),
+      unsavedMark_(Captioned(Named(new QLabel(statusBar()), "unsavedMark"),
+                             QT_TRANSLATE_NOOP("tintfolio::MainWindow", "未保存の変更あり"))),
+      files_(document_, toneEditor_, *desktop_, *status_, this),
       history_(toneEditor_, document_),
       imports_(history_, toneEditor_, document_, *desktop_, this) {
   toneEditor_.SetLightness(RememberedLightness());
@@ -70,6 +75,9 @@ MainWindow::MainWindow(std::unique_ptr<Desktop> desktop)
   // grows from there.
   room_->Fit();
   connect(&document_, &PaletteDocument::named, this, &MainWindow::UpdateTitle);
+  statusBar()->addPermanentWidget(unsavedMark_);
+  ShowModified(false);
+  connect(&document_, &PaletteDocument::modifiedChanged, this, &MainWindow::ShowModified);
   connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager& session) {
     RunCommand([this, &session] { recovery_->KeepForLogout(session); });
   });
@@ -139,21 +147,21 @@ QWidget* MainWindow::BuildClientArea(QWidget* parent) {
 }
 
 void MainWindow::BuildCommands() {
-  recovery_ = std::make_unique<SessionRecovery>(toneEditor_, document_, history_, files_,
-                                                *statusBar(), *desktop_, this);
+  recovery_ = std::make_unique<SessionRecovery>(toneEditor_, document_, history_, files_, *status_,
+                                                *desktop_, this);
   recovery_->Offer(*recoveryBar_,
                    [this](const std::function<void()>& command) { RunCommand(command); });
   colorSets_ = std::make_unique<ColorSetCommands>(toneEditor_, document_, history_, *palettePanel_,
-                                                  *statusBar());
+                                                  *status_);
   clipboard_ = std::make_unique<ToneClipboardCommands>(toneEditor_, history_, *colorSets_,
-                                                       *toneControls_, *statusBar());
-  picks_ = std::make_unique<ScreenPickCommands>(toneEditor_, history_, *desktop_, this);
+                                                       *toneControls_, *statusBar(), *status_);
+  picks_ = std::make_unique<ScreenPickCommands>(toneEditor_, history_, *desktop_, *status_, this);
   help_ = std::make_unique<HelpCommands>(*this);
-  previewPictures_ = std::make_unique<PreviewPictureCommands>(*previewPanel_, document_,
-                                                              toneEditor_, *desktop_, this);
+  previewPictures_ = std::make_unique<PreviewPictureCommands>(
+      *previewPanel_, document_, toneEditor_, *desktop_, *status_, this);
   sends_ = std::make_unique<SendCommands>(document_, toneEditor_, files_, *desktop_, this);
   reference_ = std::make_unique<ReferencePictureCommands>(toneEditor_, history_, *referencePanel_,
-                                                          *desktop_, *this);
+                                                          *desktop_, *status_, *this);
   actions_ = std::make_unique<EditorActions>(
       *this,
       EditorCommands{files_, imports_, *recovery_, *colorSets_, *clipboard_, *picks_,
@@ -167,7 +175,7 @@ void MainWindow::BuildCommands() {
                       action(EditorAction::kPickShadow), action(EditorAction::kPickShade)},
                      *statusBar());
   picks_->UseCloseMatchAction(action(EditorAction::kMatchPickedColors));
-  sends_->UseMenu(actions_->paletteMenu(), action(EditorAction::kImport), *statusBar());
+  sends_->UseMenu(actions_->paletteMenu(), action(EditorAction::kImport), *status_);
   palettePanel_->UseActions(
       action(EditorAction::kAddColorSet), action(EditorAction::kDeleteColorSet),
       action(EditorAction::kDuplicateColorSet),
@@ -247,6 +255,13 @@ void MainWindow::UpdateTitle() {
   const QString name =
       fileName.isEmpty() ? QStringLiteral("Untitled") : QFileInfo(fileName).fileName();
   setWindowTitle(QStringLiteral("Tintfolio - [") + name + QStringLiteral("]"));
+}
+
+// The title stays as it is; Qt's modified state tells the desktop, and a mark in the status bar
+// tells the user.
+void MainWindow::ShowModified(bool modified) {
+  setWindowModified(modified);
+  unsavedMark_->setVisible(modified);
 }
 
 void MainWindow::OpenAtStart(const QString& path) {

@@ -10,6 +10,7 @@
 #include "editor/palette_import.h"
 #include "editor/platform/desktop.h"
 
+class QLabel;
 class QSplitter;
 
 namespace tintfolio {
@@ -27,6 +28,7 @@ class SchemePanel;
 class ScreenPickCommands;
 class SendCommands;
 class SessionRecovery;
+class StatusMessage;
 class ToneClipboardCommands;
 class ToneControls;
 class WindowRoom;
@@ -68,9 +70,12 @@ class MainWindow : public QMainWindow {
   void PaceRepaintsOfDrags();
   void ShowTips();
   void UpdateTitle();
+  void ShowModified(bool modified);
   void RunCommand(const std::function<void()>& command);
 
   std::unique_ptr<Desktop> desktop_;
+  StatusMessage* status_;  // before the commands that answer in it
+  QLabel* unsavedMark_;
   ToneEditor toneEditor_;
   PaletteDocument document_;
   PaletteFileCommands files_;

@@ -14,6 +14,7 @@
 #include "editor/model/recovery_file.h"
 #include "editor/model/tone_editor.h"
 #include "editor/platform/desktop.h"
+#include "editor/widgets/status_message.h"
 #include "export/file_types.h"
 #include "export/save_as_type.h"
 #include "import/import_file.h"
@@ -83,8 +84,8 @@ Error UnknownFileType(const QString& path) {
 }  // namespace
 
 PaletteFileCommands::PaletteFileCommands(PaletteDocument& document, ToneEditor& editor,
-                                         Desktop& desktop, QWidget* owner)
-    : document_(document), editor_(editor), desktop_(desktop), owner_(owner) {}
+                                         Desktop& desktop, StatusMessage& status, QWidget* owner)
+    : document_(document), editor_(editor), desktop_(desktop), status_(status), owner_(owner) {}
 
 void PaletteFileCommands::New() {
   if (!ConfirmSaveChanges()) return;
@@ -113,6 +114,7 @@ void PaletteFileCommands::OpenFile(const QString& path) {
   editor_.LoadScheme(file.schemeSlots, file.background);
   exports_.ForgetUntitled();
   restoredWork_.reset();
+  status_.Show(tr("開きました: %1").arg(ShortenedPath(path)));
 }
 
 void PaletteFileCommands::OpenDropped(const QString& path) {
@@ -159,6 +161,7 @@ void PaletteFileCommands::ExportTo(const QString& path) {
   RequireNotOwnFile(target);
   SaveAsType(target, document_.ToFile(editor_.background(), editor_.schemeSlots()));
   exports_.Remember(document_.fileName(), path);
+  status_.Show(tr("エクスポートしました: %1").arg(ShortenedPath(path)));
 }
 
 // The last export's name keeps its type also when its folder is gone.
@@ -190,6 +193,7 @@ void PaletteFileCommands::SaveTo(const QString& path) {
   const QString previous = document_.fileName();
   document_.MarkSaved(path);
   exports_.FollowSave(previous, path);
+  status_.Show(tr("保存しました: %1").arg(ShortenedPath(path)));
   if (afterSave_) afterSave_(previous, path);
 }
 

@@ -30,6 +30,7 @@
 #include "editor/pictures/tone_diagram.h"
 #include "editor/pictures/window_colors.h"
 #include "editor/platform/scripted_desktop.h"
+#include "editor/widgets/status_message.h"
 #include "editor/widgets/weight_preset_box.h"
 #include "export/file_types.h"
 #include "import/import_type.h"
@@ -377,10 +378,11 @@ TEST_F(LanguageSwitchTest, TheSendMenuSpeaksTheChosenLanguage) {
 
   EXPECT_EQ(window_->findChild<QAction*>(QStringLiteral("keepKritaUpToDateAction"))->text(),
             QStringLiteral("Keep Up to Date in Krita"));
-  EXPECT_EQ(window_->findChild<QLabel*>(QStringLiteral("sendStatusLabel"))->text(),
+  EXPECT_EQ(window_->findChild<QLabel*>(QStringLiteral("statusMessage"))->text(),
             QStringLiteral("Sent to Krita: %1. Krita reads palettes when it starts: restart it if "
                            "it is running")
-                .arg(QString::fromStdString((home / "data/krita/palettes/skin.kpl").string())));
+                .arg(ShortenedPath(
+                    QString::fromStdString((home / "data/krita/palettes/skin.kpl").string()))));
 }
 
 // A picture holds a pixel of the colour.
