@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QMimeData>
 #include <QSplitter>
 #include <QStatusBar>
@@ -36,7 +37,10 @@
 #include "editor/shared/run_command.h"
 #include "editor/shared/window_captions.h"
 #include "editor/widgets/palette_list_view.h"
+#include "editor/widgets/panel_scroll_area.h"
+#include "editor/widgets/status_message.h"
 #include "editor/window_placement.h"
+#include "editor/window_room.h"
 
 namespace tintfolio {
 namespace {
@@ -48,21 +52,32 @@ constexpr int kPanelSpacing = 6;
 
 MainWindow::MainWindow(std::unique_ptr<Desktop> desktop)
     : desktop_(std::move(desktop)),
-      files_(document_, toneEditor_, *desktop_, this),
+      status_(new StatusMessage(*statusBar())),
+      unsavedMark_(Captioned(Named(new QLabel(statusBar()), "unsavedMark"),
+                             QT_TRANSLATE_NOOP("tintfolio::MainWindow", "未保存の変更あり"))),
+      files_(document_, toneEditor_, *desktop_, *status_, this),
       history_(toneEditor_, document_),
       imports_(history_, toneEditor_, document_, *desktop_, this) {
   toneEditor_.SetLightness(RememberedLightness());
   setWindowTitle(QStringLiteral("Tintfolio"));
   setAcceptDrops(true);
   setPalette(style()->standardPalette());
-  setCentralWidget(BuildClientArea());
+  // The panels are built in their scroll area: placed there later, they would be laid out anew.
+  auto* scroll = Named(new PanelScrollArea(this), "clientScroll");
+  scroll->SetPanels(BuildClientArea(scroll->viewport()));
+  setCentralWidget(scroll);
   referencePanel_ = new ReferencePanel(toneEditor_, this);
   addDockWidget(Qt::RightDockWidgetArea, referencePanel_);
+  room_ = new WindowRoom(*this, *scroll, *referencePanel_);
   BuildCommands();
   SetReadingTabOrder();
-  // The first size is the least the panels need: the window only grows from there.
-  resize(minimumSizeHint());
+  // The first size is the least the panels need, as far as the screen has room: the window only
+  // grows from there.
+  room_->Fit();
   connect(&document_, &PaletteDocument::named, this, &MainWindow::UpdateTitle);
+  statusBar()->addPermanentWidget(unsavedMark_);
+  ShowModified(false);
+  connect(&document_, &PaletteDocument::modifiedChanged, this, &MainWindow::ShowModified);
   connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager& session) {
     RunCommand([this, &session] { recovery_->KeepForLogout(session); });
   });
@@ -85,8 +100,8 @@ MainWindow::~MainWindow() = default;
 
 // Three columns: the tone controls; the scheme palette over the preview; the palette list,
 // behind a splitter so that the list can take more of the width.
-QWidget* MainWindow::BuildClientArea() {
-  auto* client = Named(new QWidget(this), "clientArea");
+QWidget* MainWindow::BuildClientArea(QWidget* parent) {
+  auto* client = Named(new QWidget(parent), "clientArea");
   client->setAutoFillBackground(true);
   client->setPalette(PanelPalette(*style()));
   QFont font;
@@ -133,21 +148,21 @@ QWidget* MainWindow::BuildClientArea() {
 }
 
 void MainWindow::BuildCommands() {
-  recovery_ = std::make_unique<SessionRecovery>(toneEditor_, document_, history_, files_,
-                                                *statusBar(), *desktop_, this);
+  recovery_ = std::make_unique<SessionRecovery>(toneEditor_, document_, history_, files_, *status_,
+                                                *desktop_, this);
   recovery_->Offer(*recoveryBar_,
                    [this](const std::function<void()>& command) { RunCommand(command); });
   colorSets_ = std::make_unique<ColorSetCommands>(toneEditor_, document_, history_, *palettePanel_,
-                                                  *statusBar());
+                                                  *status_);
   clipboard_ = std::make_unique<ToneClipboardCommands>(toneEditor_, history_, *colorSets_,
-                                                       *toneControls_, *statusBar());
-  picks_ = std::make_unique<ScreenPickCommands>(toneEditor_, history_, *desktop_, this);
+                                                       *toneControls_, *statusBar(), *status_);
+  picks_ = std::make_unique<ScreenPickCommands>(toneEditor_, history_, *desktop_, *status_, this);
   help_ = std::make_unique<HelpCommands>(*this);
-  previewPictures_ = std::make_unique<PreviewPictureCommands>(*previewPanel_, document_,
-                                                              toneEditor_, *desktop_, this);
+  previewPictures_ = std::make_unique<PreviewPictureCommands>(
+      *previewPanel_, document_, toneEditor_, *desktop_, *status_, this);
   sends_ = std::make_unique<SendCommands>(document_, toneEditor_, files_, *desktop_, this);
   reference_ = std::make_unique<ReferencePictureCommands>(toneEditor_, history_, *referencePanel_,
-                                                          *desktop_, *this);
+                                                          *desktop_, *status_, *this);
   actions_ = std::make_unique<EditorActions>(
       *this,
       EditorCommands{files_, imports_, *recovery_, *colorSets_, *clipboard_, *picks_,
@@ -161,7 +176,7 @@ void MainWindow::BuildCommands() {
                       action(EditorAction::kPickShadow), action(EditorAction::kPickShade)},
                      *statusBar());
   picks_->UseCloseMatchAction(action(EditorAction::kMatchPickedColors));
-  sends_->UseMenu(actions_->paletteMenu(), action(EditorAction::kImport), *statusBar());
+  sends_->UseMenu(actions_->paletteMenu(), action(EditorAction::kImport), *status_);
   palettePanel_->UseActions(
       action(EditorAction::kAddColorSet), action(EditorAction::kDeleteColorSet),
       action(EditorAction::kDuplicateColorSet),
@@ -193,7 +208,9 @@ void MainWindow::showEvent(QShowEvent* event) {
   QMainWindow::showEvent(event);
   if (placed_) return;
   placed_ = true;
-  if (RestorePlacement(*this, *splitter_)) return;
+  const bool restored = RestorePlacement(*this, *splitter_);
+  room_->Fit();
+  if (restored) return;
   QMetaObject::invokeMethod(
       this,
       [this] {
@@ -207,6 +224,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
   RunCommand([this, &agreed] { agreed = recovery_->ConfirmClose(); });
   if (!agreed) return event->ignore();
   SavePlacement(*this, *splitter_);
+  room_->KeepShare();
   reference_->KeepOnClose();
   QMainWindow::closeEvent(event);
 }
@@ -217,6 +235,8 @@ void MainWindow::changeEvent(QEvent* event) {
     ShowCaptionsAnew(*this);
     actions_->ShowUndoSteps();
     ShowTips();
+    // The captions' new sizes are laid out first.
+    QMetaObject::invokeMethod(room_, &WindowRoom::Fit, Qt::QueuedConnection);
   }
   QMainWindow::changeEvent(event);
 }
@@ -236,6 +256,13 @@ void MainWindow::UpdateTitle() {
   const QString name =
       fileName.isEmpty() ? QStringLiteral("Untitled") : QFileInfo(fileName).fileName();
   setWindowTitle(QStringLiteral("Tintfolio - [") + name + QStringLiteral("]"));
+}
+
+// The title stays as it is; Qt's modified state tells the desktop, and a mark in the status bar
+// tells the user.
+void MainWindow::ShowModified(bool modified) {
+  setWindowModified(modified);
+  unsavedMark_->setVisible(modified);
 }
 
 void MainWindow::OpenAtStart(const QString& path) {

@@ -10,6 +10,7 @@
 #include "editor/model/tone_editor.h"
 #include "editor/platform/desktop.h"
 
+class QLabel;
 class QSplitter;
 
 namespace tintfolio {
@@ -27,8 +28,10 @@ class SchemePanel;
 class ScreenPickCommands;
 class SendCommands;
 class SessionRecovery;
+class StatusMessage;
 class ToneClipboardCommands;
 class ToneControls;
+class WindowRoom;
 
 // The editor's one window. It assembles the panels and the command classes, connects them to
 // the two models and handles what happens to the window as a whole: showing and closing,
@@ -61,15 +64,18 @@ class MainWindow : public QMainWindow {
   void dropEvent(QDropEvent* event) override;
 
  private:
-  QWidget* BuildClientArea();
+  QWidget* BuildClientArea(QWidget* parent);
   void BuildCommands();
   void SetReadingTabOrder();
   void PaceRepaintsOfDrags();
   void ShowTips();
   void UpdateTitle();
+  void ShowModified(bool modified);
   void RunCommand(const std::function<void()>& command);
 
   std::unique_ptr<Desktop> desktop_;
+  StatusMessage* status_;  // before the commands that answer in it
+  QLabel* unsavedMark_;
   ToneEditor toneEditor_;
   PaletteDocument document_;
   PaletteFileCommands files_;
@@ -83,6 +89,7 @@ class MainWindow : public QMainWindow {
   ReferencePanel* referencePanel_ = nullptr;
   RecoveryBar* recoveryBar_ = nullptr;
   QSplitter* splitter_ = nullptr;
+  WindowRoom* room_ = nullptr;
 
   std::unique_ptr<SessionRecovery> recovery_;
   std::unique_ptr<ColorSetCommands> colorSets_;

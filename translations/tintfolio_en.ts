@@ -714,6 +714,10 @@
         <source>明るさの基準 :</source>
         <translation>Lightness:</translation>
     </message>
+    <message>
+        <source>未保存の変更あり</source>
+        <translation>Unsaved changes</translation>
+    </message>
 </context>
 <context>
     <name>tintfolio::PaletteFileCommands</name>
@@ -762,6 +766,18 @@
         <source>&quot;%1&quot; は %2 に保存されていて、復元した作業が記録された %3 より新しくなっています。復元した作業で置き換えますか？</source>
         <translation>&quot;%1&quot; was saved at %2, after the restored work was kept at %3. Replace it with the restored work?</translation>
     </message>
+    <message>
+        <source>開きました: %1</source>
+        <translation>Opened %1</translation>
+    </message>
+    <message>
+        <source>エクスポートしました: %1</source>
+        <translation>Exported to %1</translation>
+    </message>
+    <message>
+        <source>保存しました: %1</source>
+        <translation>Saved to %1</translation>
+    </message>
 </context>
 <context>
     <name>tintfolio::PaletteImport</name>
@@ -798,6 +814,41 @@
     <message>
         <source>カラーセット: クリックで呼び出し, F2 またはダブルクリックで名前の変更, 右クリックでメニュー</source>
         <translation>Color sets: click to recall, F2 or double-click to rename, right-click for a menu</translation>
+    </message>
+</context>
+<context>
+    <name>tintfolio::PickedColor</name>
+    <message>
+        <source>画面から表面の色を取りました: %1</source>
+        <translation>Surface taken from the screen: %1</translation>
+    </message>
+    <message>
+        <source>参照画像から表面の色を取りました: %1</source>
+        <translation>Surface taken from the reference picture: %1</translation>
+    </message>
+    <message>
+        <source>画面から影の色を取りました: %1</source>
+        <translation>Shadow taken from the screen: %1</translation>
+    </message>
+    <message>
+        <source>参照画像から影の色を取りました: %1</source>
+        <translation>Shadow taken from the reference picture: %1</translation>
+    </message>
+    <message>
+        <source>画面から陰の色を取りました: %1</source>
+        <translation>Shade taken from the screen: %1</translation>
+    </message>
+    <message>
+        <source>参照画像から陰の色を取りました: %1</source>
+        <translation>Shade taken from the reference picture: %1</translation>
+    </message>
+    <message>
+        <source>画面からプレビュー背景の色を取りました: %1</source>
+        <translation>Preview background taken from the screen: %1</translation>
+    </message>
+    <message>
+        <source>参照画像からプレビュー背景の色を取りました: %1</source>
+        <translation>Preview background taken from the reference picture: %1</translation>
     </message>
 </context>
 <context>
@@ -848,6 +899,10 @@
     <message>
         <source>PNG 画像 (*.png)</source>
         <translation>PNG pictures (*.png)</translation>
+    </message>
+    <message>
+        <source>パレットシートを保存しました: %1</source>
+        <translation>Palette sheet saved to %1</translation>
     </message>
 </context>
 <context>
@@ -934,6 +989,10 @@ Wheel: zoom / middle button or Space + drag: pan / + − 0: zoom in, out, fit</t
     <message>
         <source>画像 &quot;%1&quot; から取り出せた色は %2 色で、指定の %3 色より少なくなりました。</source>
         <translation>&quot;%1&quot; gave %2 colors, fewer than the %3 asked for.</translation>
+    </message>
+    <message>
+        <source>画像 %1 から %2 色を取り出し、カラーセットとして追加しました</source>
+        <translation>Extracted %2 colors from the picture %1 and added them as color sets</translation>
     </message>
 </context>
 <context>
@@ -1030,6 +1089,10 @@ Wheel: zoom / middle button or Space + drag: pan / + − 0: zoom in, out, fit</t
     <message>
         <source>前回の作業を復元</source>
         <translation>Restore Earlier Work</translation>
+    </message>
+    <message>
+        <source>前回保存されなかった作業を復元しました: %1</source>
+        <translation>Restored the unsaved work of %1</translation>
     </message>
 </context>
 <context>

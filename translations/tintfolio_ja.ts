@@ -714,6 +714,10 @@
         <source>明るさの基準 :</source>
         <translation>明るさの基準 :</translation>
     </message>
+    <message>
+        <source>未保存の変更あり</source>
+        <translation>未保存の変更あり</translation>
+    </message>
 </context>
 <context>
     <name>tintfolio::PaletteFileCommands</name>
@@ -762,6 +766,18 @@
         <source>&quot;%1&quot; は %2 に保存されていて、復元した作業が記録された %3 より新しくなっています。復元した作業で置き換えますか？</source>
         <translation>&quot;%1&quot; は %2 に保存されていて、復元した作業が記録された %3 より新しくなっています。復元した作業で置き換えますか？</translation>
     </message>
+    <message>
+        <source>開きました: %1</source>
+        <translation>開きました: %1</translation>
+    </message>
+    <message>
+        <source>エクスポートしました: %1</source>
+        <translation>エクスポートしました: %1</translation>
+    </message>
+    <message>
+        <source>保存しました: %1</source>
+        <translation>保存しました: %1</translation>
+    </message>
 </context>
 <context>
     <name>tintfolio::PaletteImport</name>
@@ -798,6 +814,41 @@
     <message>
         <source>カラーセット: クリックで呼び出し, F2 またはダブルクリックで名前の変更, 右クリックでメニュー</source>
         <translation>カラーセット: クリックで呼び出し, F2 またはダブルクリックで名前の変更, 右クリックでメニュー</translation>
+    </message>
+</context>
+<context>
+    <name>tintfolio::PickedColor</name>
+    <message>
+        <source>画面から表面の色を取りました: %1</source>
+        <translation>画面から表面の色を取りました: %1</translation>
+    </message>
+    <message>
+        <source>参照画像から表面の色を取りました: %1</source>
+        <translation>参照画像から表面の色を取りました: %1</translation>
+    </message>
+    <message>
+        <source>画面から影の色を取りました: %1</source>
+        <translation>画面から影の色を取りました: %1</translation>
+    </message>
+    <message>
+        <source>参照画像から影の色を取りました: %1</source>
+        <translation>参照画像から影の色を取りました: %1</translation>
+    </message>
+    <message>
+        <source>画面から陰の色を取りました: %1</source>
+        <translation>画面から陰の色を取りました: %1</translation>
+    </message>
+    <message>
+        <source>参照画像から陰の色を取りました: %1</source>
+        <translation>参照画像から陰の色を取りました: %1</translation>
+    </message>
+    <message>
+        <source>画面からプレビュー背景の色を取りました: %1</source>
+        <translation>画面からプレビュー背景の色を取りました: %1</translation>
+    </message>
+    <message>
+        <source>参照画像からプレビュー背景の色を取りました: %1</source>
+        <translation>参照画像からプレビュー背景の色を取りました: %1</translation>
     </message>
 </context>
 <context>
@@ -848,6 +899,10 @@
     <message>
         <source>PNG 画像 (*.png)</source>
         <translation>PNG 画像 (*.png)</translation>
+    </message>
+    <message>
+        <source>パレットシートを保存しました: %1</source>
+        <translation>パレットシートを保存しました: %1</translation>
     </message>
 </context>
 <context>
@@ -934,6 +989,10 @@
     <message>
         <source>画像 &quot;%1&quot; から取り出せた色は %2 色で、指定の %3 色より少なくなりました。</source>
         <translation>画像 &quot;%1&quot; から取り出せた色は %2 色で、指定の %3 色より少なくなりました。</translation>
+    </message>
+    <message>
+        <source>画像 %1 から %2 色を取り出し、カラーセットとして追加しました</source>
+        <translation>画像 %1 から %2 色を取り出し、カラーセットとして追加しました</translation>
     </message>
 </context>
 <context>
@@ -1030,6 +1089,10 @@
     <message>
         <source>前回の作業を復元</source>
         <translation>前回の作業を復元</translation>
+    </message>
+    <message>
+        <source>前回保存されなかった作業を復元しました: %1</source>
+        <translation>前回保存されなかった作業を復元しました: %1</translation>
     </message>
 </context>
 <context>

@@ -1,7 +1,5 @@
 #include "editor/commands/color_set_commands.h"
 
-#include <QStatusBar>
-
 #include "editor/model/edit_history.h"
 #include "editor/model/palette_document.h"
 #include "editor/model/tone_editor.h"
@@ -9,22 +7,13 @@
 #include "editor/shared/tone_clipboard.h"
 #include "editor/widgets/color_set_name_edit.h"
 #include "editor/widgets/palette_list_view.h"
+#include "editor/widgets/status_message.h"
 #include "palette/color_set_line.h"
 
 namespace tintfolio {
-namespace {
-
-constexpr int kNoteMilliseconds = 15000;
-
-}  // namespace
-
 ColorSetCommands::ColorSetCommands(ToneEditor& editor, PaletteDocument& document,
-                                   EditHistory& history, PalettePanel& panel, QStatusBar& statusBar)
-    : editor_(editor),
-      document_(document),
-      history_(history),
-      panel_(panel),
-      statusBar_(statusBar) {}
+                                   EditHistory& history, PalettePanel& panel, StatusMessage& status)
+    : editor_(editor), document_(document), history_(history), panel_(panel), status_(status) {}
 
 void ColorSetCommands::Add() {
   const ToneColors& tones = editor_.tones();
@@ -34,9 +23,8 @@ void ColorSetCommands::Add() {
   history_.AddColorSet(FormatColorSet(set), panel_.selectedRow());
   const QString replaced = CharacterList(UnstorableCharacters(name.text()));
   if (replaced.isEmpty()) return;
-  statusBar_.showMessage(tr("パレットファイルに保存できない文字を「%1」に置き換えました: %2")
-                             .arg(QString::fromLatin1(kUnstorableReplacement), replaced),
-                         kNoteMilliseconds);
+  status_.Show(tr("パレットファイルに保存できない文字を「%1」に置き換えました: %2")
+                   .arg(QString::fromLatin1(kUnstorableReplacement), replaced));
 }
 
 void ColorSetCommands::Delete() {

@@ -2,9 +2,9 @@
 
 #include <QCoreApplication>
 
-class QStatusBar;
-
 namespace tintfolio {
+
+class StatusMessage;
 
 class EditHistory;
 class PaletteDocument;
@@ -19,7 +19,7 @@ class ColorSetCommands {
 
  public:
   ColorSetCommands(ToneEditor& editor, PaletteDocument& document, EditHistory& history,
-                   PalettePanel& panel, QStatusBar& statusBar);
+                   PalettePanel& panel, StatusMessage& status);
 
   // The set takes the name as the palette file keeps it; the status bar names the characters
   // that were replaced because the file cannot store them.
@@ -38,7 +38,7 @@ class ColorSetCommands {
   PaletteDocument& document_;
   EditHistory& history_;
   PalettePanel& panel_;
-  QStatusBar& statusBar_;
+  StatusMessage& status_;
 };
 
 }  // namespace tintfolio

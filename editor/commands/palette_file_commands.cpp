@@ -14,6 +14,7 @@
 #include "editor/model/tone_editor.h"
 #include "editor/platform/desktop.h"
 #include "editor/shared/dialog_files.h"
+#include "editor/widgets/status_message.h"
 #include "export/file_types.h"
 #include "export/save_as_type.h"
 #include "import/import_file.h"
@@ -71,8 +72,8 @@ Error UnknownFileType(const QString& path) {
 }  // namespace
 
 PaletteFileCommands::PaletteFileCommands(PaletteDocument& document, ToneEditor& editor,
-                                         Desktop& desktop, QWidget* owner)
-    : document_(document), editor_(editor), desktop_(desktop), owner_(owner) {}
+                                         Desktop& desktop, StatusMessage& status, QWidget* owner)
+    : document_(document), editor_(editor), desktop_(desktop), status_(status), owner_(owner) {}
 
 void PaletteFileCommands::New() {
   if (!ConfirmSaveChanges()) return;
@@ -101,6 +102,7 @@ void PaletteFileCommands::OpenFile(const QString& path) {
   editor_.LoadScheme(file.schemeSlots, file.background);
   exports_.ForgetUntitled();
   restoredWork_.reset();
+  status_.Show(tr("開きました: %1").arg(ShortenedPath(path)));
 }
 
 void PaletteFileCommands::OpenDropped(const QString& path) {
@@ -147,6 +149,7 @@ void PaletteFileCommands::ExportTo(const QString& path) {
   RequireNotOwnFile(target);
   SaveAsType(target, document_.ToFile(editor_.background(), editor_.schemeSlots()));
   exports_.Remember(document_.fileName(), path);
+  status_.Show(tr("エクスポートしました: %1").arg(ShortenedPath(path)));
 }
 
 // The last export's name keeps its type also when its folder is gone.
@@ -178,6 +181,7 @@ void PaletteFileCommands::SaveTo(const QString& path) {
   const QString previous = document_.fileName();
   document_.MarkSaved(path);
   exports_.FollowSave(previous, path);
+  status_.Show(tr("保存しました: %1").arg(ShortenedPath(path)));
   if (afterSave_) afterSave_(previous, path);
 }
 

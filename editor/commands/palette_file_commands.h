@@ -16,6 +16,7 @@ class QWidget;
 namespace tintfolio {
 
 class PaletteDocument;
+class StatusMessage;
 class ToneEditor;
 
 // New, Open, Save, Save As and Export: the commands that replace the palette or write it to a file.
@@ -26,7 +27,7 @@ class PaletteFileCommands {
 
  public:
   PaletteFileCommands(PaletteDocument& document, ToneEditor& editor, Desktop& desktop,
-                      QWidget* owner);
+                      StatusMessage& status, QWidget* owner);
 
   void New();
   void Open();
@@ -76,6 +77,7 @@ class PaletteFileCommands {
   PaletteDocument& document_;
   ToneEditor& editor_;
   Desktop& desktop_;
+  StatusMessage& status_;
   QWidget* owner_;
   SavedHook afterSave_;
   ExportMemory exports_;

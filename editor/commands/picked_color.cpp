@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QString>
 
+#include "color/color_text.h"
 #include "editor/model/edit_history.h"
 #include "editor/model/tone_editor.h"
 #include "editor/platform/settings.h"
@@ -23,6 +24,18 @@ const char* StepOf(PickTarget target) {
   }
   return "";
 }
+
+// Each target's answers, from the screen and from the reference picture.
+constexpr const char* kAnswers[][2] = {
+    {QT_TRANSLATE_NOOP("tintfolio::PickedColor", "画面から表面の色を取りました: %1"),
+     QT_TRANSLATE_NOOP("tintfolio::PickedColor", "参照画像から表面の色を取りました: %1")},
+    {QT_TRANSLATE_NOOP("tintfolio::PickedColor", "画面から影の色を取りました: %1"),
+     QT_TRANSLATE_NOOP("tintfolio::PickedColor", "参照画像から影の色を取りました: %1")},
+    {QT_TRANSLATE_NOOP("tintfolio::PickedColor", "画面から陰の色を取りました: %1"),
+     QT_TRANSLATE_NOOP("tintfolio::PickedColor", "参照画像から陰の色を取りました: %1")},
+    {QT_TRANSLATE_NOOP("tintfolio::PickedColor", "画面からプレビュー背景の色を取りました: %1"),
+     QT_TRANSLATE_NOOP("tintfolio::PickedColor", "参照画像からプレビュー背景の色を取りました: %1")},
+};
 
 void TakeTone(ToneEditor& editor, ToneIndex tone, TColor color, bool matchClosely) {
   if (matchClosely) {
@@ -52,6 +65,12 @@ void TakePickedColor(ToneEditor& editor, EditHistory& history, PickTarget target
                          [&editor, target, color, matchClosely = PicksMatchClosely()] {
                            Apply(editor, target, color, matchClosely);
                          });
+}
+
+QString PickedAnswer(PickTarget target, PickSource source, TColor color) {
+  const char* answer = kAnswers[static_cast<int>(target)][static_cast<int>(source)];
+  return QCoreApplication::translate("tintfolio::PickedColor", answer)
+      .arg(QString::fromStdString(HexColorText(color)));
 }
 
 bool PicksMatchClosely() { return Read(settings::kMatchPicksClosely); }

@@ -13,6 +13,7 @@
 #include "editor/platform/desktop.h"
 #include "editor/platform/settings.h"
 #include "editor/shared/dialog_files.h"
+#include "editor/widgets/status_message.h"
 #include "picture/palette_sheet.h"
 #include "picture/picture_reader.h"
 #include "picture/shape_pictures.h"
@@ -54,8 +55,13 @@ QImage PictureOrNothing(const QString& path) {
 
 PreviewPictureCommands::PreviewPictureCommands(PreviewPanel& panel, const PaletteDocument& document,
                                                const ToneEditor& editor, Desktop& desktop,
-                                               QWidget* owner)
-    : panel_(panel), document_(document), editor_(editor), desktop_(desktop), owner_(owner) {
+                                               StatusMessage& status, QWidget* owner)
+    : panel_(panel),
+      document_(document),
+      editor_(editor),
+      desktop_(desktop),
+      status_(status),
+      owner_(owner) {
   RestoreChoice();
 }
 
@@ -166,6 +172,7 @@ void PreviewPictureCommands::SaveSheet() {
   RequireOtherThanInputs(LocalPath(path));
   SavePaletteSheet(LocalPath(path), document_.colorSets().lines(), editor_.background(),
                    panel_.PaintingOptions());
+  status_.Show(tr("パレットシートを保存しました: %1").arg(ShortenedPath(path)));
 }
 
 // A sheet over the palette's own file, or over the picture or line art it is painted on, would

@@ -13,6 +13,8 @@ class QWidget;
 
 namespace tintfolio {
 
+class StatusMessage;
+
 class Desktop;
 class PaletteDocument;
 class PreviewPanel;
@@ -30,7 +32,8 @@ class PreviewPictureCommands {
 
  public:
   PreviewPictureCommands(PreviewPanel& panel, const PaletteDocument& document,
-                         const ToneEditor& editor, Desktop& desktop, QWidget* owner);
+                         const ToneEditor& editor, Desktop& desktop, StatusMessage& status,
+                         QWidget* owner);
 
   void ChoosePicture();
   void ChooseLineArt();
@@ -57,6 +60,7 @@ class PreviewPictureCommands {
   const PaletteDocument& document_;
   const ToneEditor& editor_;
   Desktop& desktop_;
+  StatusMessage& status_;
   QWidget* owner_;
   PreviewShape shape_ = PreviewShape::kSphere;
   QString picturePath_;  // of the picture file shown

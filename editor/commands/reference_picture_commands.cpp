@@ -16,6 +16,7 @@
 #include "editor/shared/dialog_files.h"
 #include "editor/shared/run_command.h"
 #include "editor/widgets/reference_picture_view.h"
+#include "editor/widgets/status_message.h"
 #include "palette/color_set_line.h"
 #include "picture/extract_colors.h"
 #include "picture/picture_reader.h"
@@ -35,13 +36,19 @@ PickArea PickAreaFrom(int side) {
 
 ReferencePictureCommands::ReferencePictureCommands(ToneEditor& editor, EditHistory& history,
                                                    ReferencePanel& panel, Desktop& desktop,
-                                                   QMainWindow& window)
-    : editor_(editor), history_(history), panel_(panel), desktop_(desktop), window_(window) {
+                                                   StatusMessage& status, QMainWindow& window)
+    : editor_(editor),
+      history_(history),
+      panel_(panel),
+      desktop_(desktop),
+      status_(status),
+      window_(window) {
   QObject::connect(&panel_, &ReferencePanel::pictureChanged, &panel_, [this] { EnableActions(); });
   QObject::connect(&panel_, &ReferencePanel::colorPicked, &panel_,
                    [this](PickTarget target, TColor color) {
                      RunReportingErrors(desktop_, &window_, [this, target, color] {
                        TakePickedColor(editor_, history_, target, color);
+                       status_.Show(PickedAnswer(target, PickSource::kReferencePicture, color));
                      });
                    });
 }
@@ -97,6 +104,9 @@ void ReferencePictureCommands::Extract(int selectedRow) {
   }
   const auto found = static_cast<int>(lines.size());
   history_.ImportColorSets(std::move(lines), selectedRow);
+  status_.Show(tr("画像 %1 から %2 色を取り出し、カラーセットとして追加しました")
+                   .arg(ShortenedPath(panel_.path()))
+                   .arg(found));
   if (found < *count) {
     desktop_.ShowNote(
         &window_, tr("画像 \"%1\" から取り出せた色は %2 色で、指定の %3 色より少なくなりました。")

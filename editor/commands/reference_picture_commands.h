@@ -9,6 +9,8 @@ class QMainWindow;
 
 namespace tintfolio {
 
+class StatusMessage;
+
 class Desktop;
 class EditHistory;
 class ReferencePanel;
@@ -24,7 +26,7 @@ class ReferencePictureCommands {
 
  public:
   ReferencePictureCommands(ToneEditor& editor, EditHistory& history, ReferencePanel& panel,
-                           Desktop& desktop, QMainWindow& window);
+                           Desktop& desktop, StatusMessage& status, QMainWindow& window);
 
   void Open();
   // Raises NotPictureError or CannotOpenError naming the file when it cannot be shown.
@@ -51,6 +53,7 @@ class ReferencePictureCommands {
   EditHistory& history_;
   ReferencePanel& panel_;
   Desktop& desktop_;
+  StatusMessage& status_;
   QMainWindow& window_;
   QAction* close_ = nullptr;
   QAction* extract_ = nullptr;

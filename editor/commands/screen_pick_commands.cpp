@@ -9,12 +9,13 @@
 #include "editor/shared/run_command.h"
 #include "editor/shared/window_captions.h"
 #include "editor/widgets/screen_pick_button.h"
+#include "editor/widgets/status_message.h"
 
 namespace tintfolio {
 
 ScreenPickCommands::ScreenPickCommands(ToneEditor& editor, EditHistory& history, Desktop& desktop,
-                                       QWidget* owner)
-    : editor_(editor), history_(history), desktop_(desktop), owner_(owner) {}
+                                       StatusMessage& status, QWidget* owner)
+    : editor_(editor), history_(history), desktop_(desktop), status_(status), owner_(owner) {}
 
 void ScreenPickCommands::PickSurface() { PickFromScreen(PickTarget::kSurface); }
 
@@ -43,6 +44,7 @@ void ScreenPickCommands::PickFromScreen(PickTarget target) {
       case ScreenPick::Outcome::kPicked:
         return RunReportingErrors(desktop_, owner_, [this, target, &pick] {
           TakePickedColor(editor_, history_, target, pick.color);
+          status_.Show(PickedAnswer(target, PickSource::kScreen, pick.color));
         });
       case ScreenPick::Outcome::kCancelled:
         return;

@@ -15,6 +15,8 @@ class QWidget;
 
 namespace tintfolio {
 
+class StatusMessage;
+
 class Desktop;
 class EditHistory;
 class ToneEditor;
@@ -27,7 +29,8 @@ class ScreenPickCommands {
   Q_DECLARE_TR_FUNCTIONS(tintfolio::ScreenPickCommands)
 
  public:
-  ScreenPickCommands(ToneEditor& editor, EditHistory& history, Desktop& desktop, QWidget* owner);
+  ScreenPickCommands(ToneEditor& editor, EditHistory& history, Desktop& desktop,
+                     StatusMessage& status, QWidget* owner);
 
   void PickSurface();
   void PickShadow();
@@ -51,6 +54,7 @@ class ScreenPickCommands {
   ToneEditor& editor_;
   EditHistory& history_;
   Desktop& desktop_;
+  StatusMessage& status_;
   QWidget* owner_;
   std::array<QAction*, 4> actions_{};
   QAction* closeMatchAction_ = nullptr;

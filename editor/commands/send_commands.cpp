@@ -3,9 +3,7 @@
 #include <QAction>
 #include <QFile>
 #include <QFileInfo>
-#include <QLabel>
 #include <QMenu>
-#include <QStatusBar>
 #include <algorithm>
 #include <optional>
 #include <span>
@@ -20,6 +18,7 @@
 #include "editor/shared/dialog_files.h"
 #include "editor/shared/run_command.h"
 #include "editor/shared/window_captions.h"
+#include "editor/widgets/status_message.h"
 #include "send/send_environment.h"
 
 namespace tintfolio {
@@ -32,6 +31,8 @@ QString Text(std::string_view utf8) {
 QString PathText(const std::filesystem::path& path) {
   return QFile::decodeName(FullPath(path).c_str());
 }
+
+QString ShortPathText(const std::filesystem::path& path) { return ShortenedPath(PathText(path)); }
 
 // "krita" → "sendToKritaAction": the names tests find the menu items by.
 QString ItemName(const char* prefix, std::string_view program, const char* suffix) {
@@ -96,17 +97,13 @@ SendCommands::SendCommands(PaletteDocument& document, ToneEditor& editor,
       [this](const QString& previous, const QString& saved) { ResendAfterSave(previous, saved); });
 }
 
-void SendCommands::UseMenu(QMenu& paletteMenu, QAction* before, QStatusBar& statusBar) {
+void SendCommands::UseMenu(QMenu& paletteMenu, QAction* before, StatusMessage& status) {
   auto* menu = new QMenu(&paletteMenu);
   CaptionedMenu(menu, QT_TRANSLATE_NOOP("tintfolio::MainWindow", "送る(&T)"));
   Named(menu->menuAction(), "sendMenuAction");
   paletteMenu.insertMenu(before, menu);
   QObject::connect(menu, &QMenu::aboutToShow, menu, [this, menu] { FillMenu(*menu); });
-
-  // A line of its own: a message of the bar would hide the pick buttons while it shows.
-  status_ = Named(new QLabel(&statusBar), "sendStatusLabel");
-  status_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-  statusBar.addWidget(status_, 1);
+  status_ = &status;
 }
 
 // A damaged record or a missing HOME still leaves the menu something to say.
@@ -207,7 +204,7 @@ void SendCommands::ReportSent(const PaintingProgram& program, const SendResult& 
   QStringList leftAlone;
   QStringList failed;
   for (const SentFile& file : result.files) {
-    if (file.outcome == SendOutcome::kWritten) written << PathText(file.path);
+    if (file.outcome == SendOutcome::kWritten) written << ShortPathText(file.path);
     if (file.outcome == SendOutcome::kLeftAlone) leftAlone << Text(file.message);
     if (file.outcome == SendOutcome::kFailed) failed << Text(file.message);
   }
@@ -278,9 +275,6 @@ void SendCommands::ShowRecordNotes(const SendResult& result) {
   if (!notes.isEmpty()) desktop_.ShowNote(owner_, notes.join(u'\n'));
 }
 
-void SendCommands::ShowStatus(const QString& text) {
-  status_->setText(text);
-  status_->setToolTip(text);
-}
+void SendCommands::ShowStatus(const QString& text) { status_->Show(text); }
 
 }  // namespace tintfolio

@@ -8,12 +8,12 @@
 #include "send/send_palette.h"
 
 class QAction;
-class QLabel;
 class QMenu;
-class QStatusBar;
 class QWidget;
 
 namespace tintfolio {
+
+class StatusMessage;
 
 class Desktop;
 class PaletteDocument;
@@ -33,7 +33,7 @@ class SendCommands {
 
   // Puts the send menu into the palette menu before `before`, and the line that says what was
   // sent into the status bar.
-  void UseMenu(QMenu& paletteMenu, QAction* before, QStatusBar& statusBar);
+  void UseMenu(QMenu& paletteMenu, QAction* before, StatusMessage& status);
 
   // Writes the palette into the folders of the program of that name, saving an unsaved palette
   // first. A file there that Tintfolio did not write is replaced only when the user says so.
@@ -64,7 +64,7 @@ class SendCommands {
   PaletteFileCommands& files_;
   Desktop& desktop_;
   QWidget* owner_;
-  QLabel* status_ = nullptr;
+  StatusMessage* status_ = nullptr;
 };
 
 }  // namespace tintfolio

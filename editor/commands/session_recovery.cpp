@@ -4,7 +4,6 @@
 #include <QFileInfo>
 #include <QMenu>
 #include <QSessionManager>
-#include <QStatusBar>
 #include <algorithm>
 
 #include "base/errors.h"
@@ -14,6 +13,7 @@
 #include "editor/model/tone_editor.h"
 #include "editor/panels/recovery_bar.h"
 #include "editor/platform/desktop.h"
+#include "editor/widgets/status_message.h"
 
 namespace tintfolio {
 namespace {
@@ -25,7 +25,7 @@ constexpr int kKeepDelayMs = 5000;
 
 SessionRecovery::SessionRecovery(ToneEditor& editor, PaletteDocument& document,
                                  EditHistory& history, PaletteFileCommands& files,
-                                 QStatusBar& status, Desktop& desktop, QWidget* owner)
+                                 StatusMessage& status, Desktop& desktop, QWidget* owner)
     : editor_(editor),
       document_(document),
       history_(history),
@@ -63,7 +63,7 @@ void SessionRecovery::Offer(RecoveryBar& bar, Runner run) {
       unreadable << UnreadableText(left, error);
     }
   }
-  if (!unreadable.isEmpty()) status_.showMessage(unreadable.join(u' '));
+  if (!unreadable.isEmpty()) status_.Show(unreadable.join(u' '));
 }
 
 QString SessionRecovery::OfferText(const LeftRecovery& left, const Recovery& recovery) const {
@@ -104,6 +104,9 @@ void SessionRecovery::Restore(const LeftRecovery& left) {
   editor_.Restore({recovery.params, recovery.lightness, recovery.palette.schemeSlots,
                    recovery.currentSlot, recovery.palette.background});
   if (KeepUnsaved()) store_.Drop(taken.path);
+  status_.Show(tr("前回保存されなかった作業を復元しました: %1")
+                   .arg(recovery.fileName.isEmpty() ? QStringLiteral("Untitled")
+                                                    : ShortenedPath(recovery.fileName)));
 }
 
 // A recovery damaged since it was offered is offered no more.
@@ -198,8 +201,7 @@ bool SessionRecovery::KeepUnsaved() {
     return true;
   } catch (const CannotCreateError& error) {
     if (keepFailure_.isEmpty()) {
-      status_.showMessage(
-          tr("作業の記録を保存できません: %1").arg(QString::fromUtf8(error.what())));
+      status_.Show(tr("作業の記録を保存できません: %1").arg(QString::fromUtf8(error.what())));
     }
     keepFailure_ = QString::fromUtf8(error.what());
     return false;

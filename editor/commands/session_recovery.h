@@ -11,9 +11,10 @@
 class QAction;
 class QMenu;
 class QSessionManager;
-class QStatusBar;
 
 namespace tintfolio {
+
+class StatusMessage;
 
 class Desktop;
 class EditHistory;
@@ -34,7 +35,8 @@ class SessionRecovery {
   using Runner = std::function<void(const std::function<void()>&)>;
 
   SessionRecovery(ToneEditor& editor, PaletteDocument& document, EditHistory& history,
-                  PaletteFileCommands& files, QStatusBar& status, Desktop& desktop, QWidget* owner);
+                  PaletteFileCommands& files, StatusMessage& status, Desktop& desktop,
+                  QWidget* owner);
 
   // Offers the work earlier runs left in `bar`; `run` runs what its buttons do and shows errors.
   void Offer(RecoveryBar& bar, Runner run);
@@ -77,7 +79,7 @@ class SessionRecovery {
   PaletteDocument& document_;
   EditHistory& history_;
   PaletteFileCommands& files_;
-  QStatusBar& status_;
+  StatusMessage& status_;
   Desktop& desktop_;
   QWidget* owner_;
   RecoveryStore store_;

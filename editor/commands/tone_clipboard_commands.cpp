@@ -1,6 +1,5 @@
 #include "editor/commands/tone_clipboard_commands.h"
 
-#include <QLabel>
 #include <QLineEdit>
 #include <QStatusBar>
 #include <optional>
@@ -15,6 +14,7 @@
 #include "editor/shared/tone_clipboard.h"
 #include "editor/shared/window_captions.h"
 #include "editor/widgets/color_swatch.h"
+#include "editor/widgets/status_message.h"
 #include "editor/widgets/tone_color_field.h"
 
 namespace tintfolio {
@@ -38,12 +38,12 @@ QString Hex(TColor color) { return QString::fromStdString(HexColorText(color)); 
 
 ToneClipboardCommands::ToneClipboardCommands(ToneEditor& editor, EditHistory& history,
                                              ColorSetCommands& colorSets, ToneControls& controls,
-                                             QStatusBar& statusBar)
+                                             QStatusBar& statusBar, StatusMessage& status)
     : editor_(editor),
       history_(history),
       colorSets_(colorSets),
-      hexField_(Named(new QLineEdit(&statusBar), "toneHexField")),
-      matchNote_(Named(new QLabel(&statusBar), "toneMatchNote")) {
+      status_(status),
+      hexField_(Named(new QLineEdit(&statusBar), "toneHexField")) {
   hexField_->setReadOnly(true);
   // A plain field: the style's rounded, anti-aliased frame costs more to repaint on every step
   // of a drag than the text itself.
@@ -51,22 +51,17 @@ ToneClipboardCommands::ToneClipboardCommands(ToneEditor& editor, EditHistory& hi
   hexField_->setFocusPolicy(Qt::ClickFocus);
   hexField_->setFixedWidth(
       hexField_->fontMetrics().horizontalAdvance(QStringLiteral("#DDDDDD  #DDDDDD  #DDDDDD")) + 12);
-  // The note takes what room the bar has left and asks for none, so the window keeps its width.
-  matchNote_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
   // An opaque bar: a new readout repaints the bar, not the window beneath it.
   statusBar.setAutoFillBackground(true);
-  statusBar.addPermanentWidget(matchNote_, 1);
   statusBar.addPermanentWidget(hexField_);
   QObject::connect(&editor_, &ToneEditor::tonesChanged, hexField_, [this] { ShowHex(); });
-  // A note holds only for the tones it was given with. Clearing an empty label would still lay
-  // out the bar again, and repaint all of it, on every step of a drag.
-  QObject::connect(&editor_, &ToneEditor::tonesChanged, matchNote_, [this] {
-    if (!matchNote_->text().isEmpty()) matchNote_->clear();
+  // A note holds only for the tones it was given with. Clearing it only once keeps the bar from
+  // being laid out again, and all of it repainted, on every step of a drag.
+  QObject::connect(&editor_, &ToneEditor::tonesChanged, hexField_, [this] {
+    if (note_.isEmpty()) return;
+    status_.ClearIfShowing(note_);
+    note_.clear();
   });
-  // The bar shows a message of the window left of its first shown permanent widget; the note,
-  // which takes all the room, steps aside while one is shown.
-  QObject::connect(&statusBar, &QStatusBar::messageChanged, matchNote_,
-                   [this](const QString& message) { matchNote_->setVisible(message.isEmpty()); });
   ShowHex();
   for (const ToneIndex tone : {kSurface, kShadow, kShade}) {
     ColorSwatch* swatch = controls.colorSwatch(tone);
@@ -113,11 +108,11 @@ void ToneClipboardCommands::MatchTone(ToneIndex tone, TColor color, const char* 
 
 // Said only as it is: the grid may hold the colour itself or only one near it.
 void ToneClipboardCommands::ShowHowNear(const NearestTone& nearest) {
-  matchNote_->setText(
+  note_ =
       nearest.Exact()
           ? tr("%1、そのままの色です").arg(Hex(nearest.given))
-          : tr("%1 → %2、グリッドで最も近い色です").arg(Hex(nearest.given), Hex(nearest.reached)));
-  matchNote_->setToolTip(matchNote_->text());
+          : tr("%1 → %2、グリッドで最も近い色です").arg(Hex(nearest.given), Hex(nearest.reached));
+  status_.Show(note_);
 }
 
 }  // namespace tintfolio

@@ -5,7 +5,6 @@
 #include "color/nearest_tone.h"
 #include "color/tones.h"
 
-class QLabel;
 class QLineEdit;
 class QStatusBar;
 
@@ -14,6 +13,7 @@ namespace tintfolio {
 class ColorSetCommands;
 class EditHistory;
 class RepaintPacer;
+class StatusMessage;
 class ToneControls;
 class ToneEditor;
 
@@ -27,7 +27,7 @@ class ToneClipboardCommands {
 
  public:
   ToneClipboardCommands(ToneEditor& editor, EditHistory& history, ColorSetCommands& colorSets,
-                        ToneControls& controls, QStatusBar& statusBar);
+                        ToneControls& controls, QStatusBar& statusBar, StatusMessage& status);
 
   void Copy();
   // Raises Error when the clipboard names no colour.
@@ -44,8 +44,9 @@ class ToneClipboardCommands {
   ToneEditor& editor_;
   EditHistory& history_;
   ColorSetCommands& colorSets_;
+  StatusMessage& status_;
   QLineEdit* hexField_;
-  QLabel* matchNote_;
+  QString note_;  // how near the last match came, while its tones are shown
   RepaintPacer* pacer_ = nullptr;
 };
 

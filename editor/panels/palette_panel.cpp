@@ -21,7 +21,7 @@
 namespace tintfolio {
 namespace {
 
-constexpr QSize kListLeastSize(209, 296);
+constexpr QSize kListLeastSize(160, 296);
 
 QAction* Separator(QObject* parent) {
   auto* line = new QAction(parent);

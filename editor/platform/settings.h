@@ -52,6 +52,9 @@ inline const Setting<QPointF> kReferenceCenter{"referencePicture/center"};
 inline const Setting<bool> kReferenceFitted{"referencePicture/fitted", true};
 inline const Setting<int> kReferencePickArea{"referencePicture/pickArea", 0};
 inline const Setting<QByteArray> kReferenceDocks{"referencePicture/docks"};
+// The share of the window's width the reference picture takes beside the panels: at 1200 pixels
+// of window, 540 for the picture still leaves the panels the least they need.
+inline const Setting<double> kReferenceShare{"referencePicture/share", 0.45};
 
 // The exports Keep Up to Date writes again: a settings array of palette and target paths.
 struct ExportListKeys {

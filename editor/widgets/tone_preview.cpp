@@ -78,7 +78,7 @@ void TonePreview::Compose() {
 }
 
 // The picture is the largest square centred in the widget, drawn for the screen's pixels; the
-// panel colour fills the rest.
+// preview background fills the rest, so that all the room the column gives is the preview's.
 void TonePreview::ShowBlend() {
   unshown_ = false;
   const QRect square = CentredSquare();
@@ -86,7 +86,7 @@ void TonePreview::ShowBlend() {
   const ComposableMasks& masks = MasksForSide(static_cast<int>(std::ceil(square.width() * scale)));
   ComposePreview(masks, blended_->tones, blended_->background, vision_, composed_);
   composed_.setDevicePixelRatio(scale);
-  ShowPicture(composed_, square.topLeft(), ToQColor(kWindowColor));
+  ShowPicture(composed_, square.topLeft(), ToQColor(blended_->background));
 }
 
 // Tones set while hidden show now, unless the resize that comes first on showing drew them.

@@ -16,13 +16,15 @@ convert -size 300x200 "xc:#$color" "$work/study.png"
 
 start_x_desktop 1280x1024
 
-# The screen point in the middle of the picture's colour, as "X Y".
+# The screen point in the middle of the picture's colour, as "X Y": the centre of the box its
+# pixels fill, away from the picture's edges.
 picture_point() {
   import -window root -depth 8 txt:- | grep -i "#$color" | awk -F'[,:]' '{print $1, $2}' >"$work/points"
   local count
   count=$(wc -l <"$work/points")
   ((count > 1000)) || fail "the picture is not on the screen ($count pixels of its colour)"
-  sed -n "$((count / 2))p" "$work/points"
+  awk 'NR == 1 || $1 < l {l = $1} NR == 1 || $1 > r {r = $1} NR == 1 || $2 < t {t = $2}
+       NR == 1 || $2 > b {b = $2} END {print int((l + r) / 2), int((t + b) / 2)}' "$work/points"
 }
 
 # Adds the tones shown as a colour set, saves, prints the saved line and takes the colour set

@@ -31,6 +31,7 @@
 #include "editor/platform/scripted_desktop.h"
 #include "editor/platform/settings.h"
 #include "editor/widgets/how_it_works_dialog.h"
+#include "editor/widgets/status_message.h"
 #include "editor/widgets/weight_preset_box.h"
 #include "export/file_types.h"
 #include "import/import_type.h"
@@ -378,10 +379,11 @@ TEST_F(LanguageSwitchTest, TheSendMenuSpeaksTheChosenLanguage) {
 
   EXPECT_EQ(window_->findChild<QAction*>(QStringLiteral("keepKritaUpToDateAction"))->text(),
             QStringLiteral("Keep Up to Date in Krita"));
-  EXPECT_EQ(window_->findChild<QLabel*>(QStringLiteral("sendStatusLabel"))->text(),
+  EXPECT_EQ(window_->findChild<QLabel*>(QStringLiteral("statusMessage"))->text(),
             QStringLiteral("Sent to Krita: %1. Krita reads palettes when it starts: restart it if "
                            "it is running")
-                .arg(QString::fromStdString((home / "data/krita/palettes/skin.kpl").string())));
+                .arg(ShortenedPath(
+                    QString::fromStdString((home / "data/krita/palettes/skin.kpl").string()))));
 }
 
 // A picture holds a pixel of the colour.

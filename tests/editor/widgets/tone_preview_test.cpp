@@ -66,9 +66,8 @@ TEST(TonePreviewSizeTest, AsksALayoutForItsDefaultSizeAndGrowsBothWays) {
 }
 
 // However a layout shapes it, the sphere is blended anew through masks drawn for the largest
-// square centred in the preview, the panel colour round it.
+// square centred in the preview, the preview background round it.
 TEST(TonePreviewSizeTest, BlendsTheSphereForTheLargestCentredSquare) {
-  constexpr TColor kPanel = 0xD6D6D6;
   struct Case {
     const char* name;
     QSize size;
@@ -97,11 +96,12 @@ TEST(TonePreviewSizeTest, BlendsTheSphereForTheLargestCentredSquare) {
               SoftBlendOfSide(c.square.width()));
     const QPoint corner = c.square.topLeft() + QPoint(2, 2);
     EXPECT_EQ(PixelAt(shown, corner.x(), corner.y()), GreyColor(192));
+    // The preview background fills the room beside the square.
     if (c.square.left() > 0) {
-      EXPECT_EQ(PixelAt(shown, c.square.left() - 1, 5), kPanel);
+      EXPECT_EQ(PixelAt(shown, c.square.left() - 1, 5), GreyColor(192));
     }
     if (c.square.top() > 0) {
-      EXPECT_EQ(PixelAt(shown, 5, c.square.top() - 1), kPanel);
+      EXPECT_EQ(PixelAt(shown, 5, c.square.top() - 1), GreyColor(192));
     }
     preview->clearFocus();
     EXPECT_EQ(preview->grab().toImage().convertToFormat(QImage::Format_RGB32), shown);

@@ -31,6 +31,21 @@ EditorTest::~EditorTest() = default;
 
 void EditorTest::ProcessEvents() { QApplication::processEvents(); }
 
+QString EditorTest::StatusText() const { return Find<QLabel>("statusMessage")->text(); }
+
+bool EditorTest::StatusShowsWhole() const {
+  QApplication::processEvents();
+  const QLabel* message = Find<QLabel>("statusMessage");
+  if (!message->isVisible() || message->width() <= 0) return false;
+  if (message->height() < message->heightForWidth(message->width())) return false;
+  const QRect room = message->geometry();
+  for (const QWidget* part :
+       message->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    if (part != message && part->isVisible() && part->geometry().intersects(room)) return false;
+  }
+  return true;
+}
+
 void EditorTest::StartAnew() {
   window.reset();
   auto scripted = std::make_unique<ScriptedDesktop>();

@@ -47,6 +47,11 @@ class EditorTest : public testing::Test {
   TColor ShownColor(ToneIndex tone) const;
   TColor ShownGrey(ToneIndex tone) const;
 
+  // What the status bar answered last, and whether all of it shows: every line of it within its
+  // label, and nothing else of the bar over it.
+  QString StatusText() const;
+  bool StatusShowsWhole() const;
+
   // The label beside a slider that shows its value.
   QLabel* ValueLabelOf(const char* sliderName) const;
 

@@ -33,11 +33,15 @@ const char* const kNotExportedYet =
 class FileDialogsTest : public PaletteTest {
  protected:
   FileDialogsTest() {
+    ForgetFolders();
+    QSettings().remove(QLatin1String(settings::kLastExports.array));
+  }
+
+  static void ForgetFolders() {
     for (const Setting<QString>* folder :
          {&settings::kOpenFolder, &settings::kImportFolder, &settings::kPictureFolder}) {
       Forget(*folder);
     }
-    QSettings().remove(QLatin1String(settings::kLastExports.array));
   }
 
   void NewPalette() {
@@ -142,7 +146,7 @@ TEST_F(FileDialogsTest, EachDialogStartsInAFolderThatExists) {
     const Dialog& dialog = dialogs[d];
     for (const Situation& s : situations) {
       SCOPED_TRACE(std::string(dialog.name) + ", " + s.name);
-      QSettings().remove(QStringLiteral("files"));
+      ForgetFolders();
       const TempFolder remembered;
       const TempFolder palettes;
       const std::filesystem::path pictures = home / "Pictures";

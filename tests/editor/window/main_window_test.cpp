@@ -29,7 +29,7 @@ TEST_F(MainWindowTest, StartsWithTheDefaultTonesWrittenIntoSlotZero) {
   // As large as its captions in full-sized fonts need, and no smaller than that.
   const QWidget* client = Find<QWidget>("clientArea");
   EXPECT_EQ(client->size(), client->minimumSizeHint());
-  EXPECT_NEAR(client->width(), 730, 20);
+  EXPECT_NEAR(client->width(), 700, 20);
   // A row of colour fields under the swatches, and the lightness box under the presets.
   EXPECT_NEAR(client->height(), 416, 4);
   EXPECT_EQ(ShownGrey(kSurface), GreyColor(242));

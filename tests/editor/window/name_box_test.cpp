@@ -2,7 +2,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
-#include <QStatusBar>
+#include <QLabel>
 #include <QTest>
 #include <functional>
 
@@ -117,7 +117,7 @@ TEST_F(NameBoxTest, AddNamesTheCharactersThePaletteFileCannotStore) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     SetItems({});
-    window->statusBar()->clearMessage();
+    Find<QLabel>("statusMessage")->clear();
     NameEdit()->clear();
     NameEdit()->setFocus();
     TypeText(NameEdit(), c.typed);
@@ -128,22 +128,14 @@ TEST_F(NameBoxTest, AddNamesTheCharactersThePaletteFileCannotStore) {
     ASSERT_EQ(Items().size(), 1u);
     EXPECT_EQ(ParseColorSet(Items()[0]).name, c.stored);
     EXPECT_EQ(PaletteList()->model()->index(0, 0).data().toString().section(u',', 12), c.shown);
-    const QString note = window->statusBar()->currentMessage();
+    const QString note = StatusText();
     if (c.replaced.isEmpty()) {
       EXPECT_TRUE(note.isEmpty()) << note.toStdString();
     } else {
       EXPECT_EQ(note,
                 QString::fromUtf8("パレットファイルに保存できない文字を「?」に置き換えました: ") +
                     c.replaced);
-      ProcessEvents();
-      QStatusBar& bar = *window->statusBar();
-      const int noteEnd = 6 + bar.fontMetrics().horizontalAdvance(note);
-      for (const QWidget* part : bar.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        if (part->isVisible()) {
-          EXPECT_GE(part->x(), noteEnd)
-              << "the note is covered by " << part->objectName().toStdString();
-        }
-      }
+      EXPECT_TRUE(StatusShowsWhole());
     }
   }
 }

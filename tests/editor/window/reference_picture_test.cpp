@@ -5,6 +5,9 @@
 #include <QLabel>
 #include <QMimeData>
 #include <QPainter>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSettings>
 #include <QUndoStack>
 
@@ -94,6 +97,21 @@ TEST_F(ReferencePictureTest, CtrlROpensThePictureChosenInTheDialogBesideTheEdito
   EXPECT_FALSE(Panel()->hasPicture());
   EXPECT_FALSE(Panel()->isVisible());
   EXPECT_FALSE(Find<QAction>("extractColorsAction")->isEnabled());
+}
+
+// The offscreen screen (800 × 600) has no room for the panels' least width and the picture's
+// share beside it: the window keeps to the screen and the panels scroll.
+TEST_F(ReferencePictureTest, OpeningThePictureKeepsTheWindowOnItsScreen) {
+  const QRect available = window->screen()->availableGeometry();
+  ASSERT_LT(available.width(), Find<QWidget>("clientArea")->minimumSizeHint().width() * 3 / 2);
+
+  OpenReference("blocks.png");
+  ProcessEvents();
+
+  EXPECT_LE(window->frameGeometry().width(), available.width());
+  EXPECT_LE(window->frameGeometry().height(), available.height());
+  EXPECT_GT(Find<QScrollArea>("clientScroll")->horizontalScrollBar()->maximum(), 0)
+      << "the panels scroll";
 }
 
 // Each click takes the same step a screen pick of the same colour takes, by the pickup's rule or

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "editor/widgets/status_message.h"
 #include "palette/palette_file.h"
 #include "send/send_environment.h"
 #include "send/send_palette.h"
@@ -63,11 +64,14 @@ class SendCommandsTest : public PaletteTest {
   std::string Exported(const std::string& name) {
     AnswerSave(folder / "exported" / name);
     std::filesystem::create_directories(folder / "exported");
+    // The export answers in the status bar, where the tests look for what the send said.
+    const QString said = Status();
     Trigger("exportAction");
+    Find<QLabel>("statusMessage")->setText(said);
     return ExportForComparison(folder / "exported" / name);
   }
 
-  QString Status() const { return Find<QLabel>("sendStatusLabel")->text(); }
+  QString Status() const { return StatusText(); }
 
   std::vector<std::string> Linked(const std::string& palette) const {
     return LinkedPrograms(ProcessSendEnvironment(), folder / palette);
@@ -118,9 +122,10 @@ TEST_F(SendCommandsTest, SendWritesThePaletteIntoTheProgramsFolderInItsFormat) {
     Choose(c.item);
 
     EXPECT_EQ(ExportForComparison(c.sent), Exported(c.exported));
-    EXPECT_EQ(Status(),
-              QString::fromUtf8("%1 へ送りました: %2。%3")
-                  .arg(QString::fromUtf8(c.title), PathText(c.sent), QString::fromUtf8(c.pickup)));
+    EXPECT_EQ(Status(), QString::fromUtf8("%1 へ送りました: %2。%3")
+                            .arg(QString::fromUtf8(c.title), ShortenedPath(PathText(c.sent)),
+                                 QString::fromUtf8(c.pickup)));
+    EXPECT_TRUE(StatusShowsWhole()) << "readable in full at the window's first size";
   }
   EXPECT_TRUE(desktop->questions.empty());
   EXPECT_TRUE(desktop->errors.empty());

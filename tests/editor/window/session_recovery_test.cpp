@@ -9,7 +9,6 @@
 #include <QPushButton>
 #include <QSplitter>
 #include <QStandardPaths>
-#include <QStatusBar>
 #include <QTest>
 #include <algorithm>
 #include <chrono>
@@ -143,6 +142,8 @@ TEST_F(SessionRecoveryTest, ALineTakenAwayGivesItsRoomToThePanels) {
   const int panelsHeight = panels->height();
 
   Lines(shown).front()->findChild<QPushButton*>(QStringLiteral("discardRecoveryButton"))->click();
+  // The panels lay out first, then the scroll area that holds them.
+  ProcessEvents();
   ProcessEvents();
 
   EXPECT_LT(bar->height(), barHeight);
@@ -260,7 +261,7 @@ TEST_F(SessionRecoveryTest, OnlyWhatCanBeRestoredIsOfferedAndTheDamagedOneIsName
             Offer(good, "Untitled"));
   const std::filesystem::path aside = Folder() / "recovery-2-b.damaged";
   EXPECT_TRUE(std::filesystem::exists(aside));
-  EXPECT_EQ(shown.statusBar()->currentMessage(),
+  EXPECT_EQ(shown.findChild<QLabel*>(QStringLiteral("statusMessage"))->text(),
             QString::fromUtf8("%1 の作業の記録は壊れているため復元できません。%2 "
                               "として残してあります。")
                 .arg(RecoveryTimeText(QFileInfo(PathText(aside)).lastModified()), PathText(aside)));
@@ -337,17 +338,15 @@ TEST_F(SessionRecoveryTest, AnUnwritableRecoveryIsSaidOnceAndAgainOnClosing) {
   const std::filesystem::path own = OwnRecovery(OwnPrefix());
   std::filesystem::create_directories(own / "in the way");
   Trigger("addColorSetAction");
-  QStatusBar* status = window->statusBar();
+  QLabel* status = Find<QLabel>("statusMessage");
 
-  ASSERT_TRUE(
-      QTest::qWaitFor([status] { return !status->currentMessage().isEmpty(); }, kKeepWaitMs));
-  EXPECT_TRUE(
-      status->currentMessage().startsWith(QString::fromUtf8("作業の記録を保存できません: ")))
-      << status->currentMessage().toStdString();
-  status->clearMessage();
+  ASSERT_TRUE(QTest::qWaitFor([status] { return !status->text().isEmpty(); }, kKeepWaitMs));
+  EXPECT_TRUE(status->text().startsWith(QString::fromUtf8("作業の記録を保存できません: ")))
+      << status->text().toStdString();
+  status->clear();
   Trigger("addColorSetAction");
   QTest::qWait(kKeepWaitMs);
-  EXPECT_TRUE(status->currentMessage().isEmpty()) << "said once";
+  EXPECT_TRUE(status->text().isEmpty()) << "said once";
   EXPECT_EQ(document().count(), 2);
 
   Trigger("exitAction");

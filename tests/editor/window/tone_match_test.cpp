@@ -51,7 +51,7 @@ class ToneMatchTest : public EditorTest {
     QTest::keyClick(field, end);
   }
 
-  QString StatusNote() const { return Find<QLabel>("toneMatchNote")->text(); }
+  QString StatusNote() const { return StatusText(); }
 
   void Paste(const char* text) {
     QGuiApplication::clipboard()->setText(QString::fromLatin1(text));
@@ -246,7 +246,8 @@ TEST_F(ToneMatchTest, PicksFollowTheCloseMatchSetting) {
     EXPECT_EQ(editor().params(), c.closeMatch ? nearest.params : picked.params());
     EXPECT_EQ(ShownColor(c.tone), c.closeMatch ? nearest.reached : picked.tones().colors[c.tone]);
     EXPECT_EQ(window->history().stack().count(), 1);
-    EXPECT_TRUE(StatusNote().isEmpty());
+    // A pick says what it took, never how near the grid came.
+    EXPECT_TRUE(StatusNote().endsWith(QStringLiteral(": #C8324B"))) << StatusNote().toStdString();
   }
 }
 
