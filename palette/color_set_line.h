@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "base/errors.h"
 #include "color/tones.h"
@@ -19,12 +20,15 @@ struct ColorSet {
   ToneParams params;
   std::string name;  // code page 932
   LightnessModel lightness = LightnessModel::kClassic;
+  // The flat colours of the character's parts the user gave this set, in the order given.
+  std::vector<TColor> parts = {};
 };
 
 // Thirteen comma-separated fields: the three colours and the nine parameters as "0x" and eight
 // upper-case hex digits of their 32-bit patterns, then the name unchanged. What the thirteen
 // cannot hold follows the name as "key=value" fields, each written only where the set differs
-// from the default: "lightness=oklab" or "lightness=cielab". A reader that takes the name as the
+// from the default: "lightness=oklab" or "lightness=cielab", and the parts as
+// "parts=#E8C0A0;#402018". A reader that takes the name as the
 // field after the numbers and drops anything after a further comma reads such a line with the
 // same colours, numbers and name; only where the name is empty does it take the first extra
 // field ("lightness=oklab") for the name, since runs of commas separate like one.
