@@ -306,4 +306,13 @@ ColorSet ParseListLine(std::string_view line, std::size_t index) {
   }
 }
 
+std::vector<ColorSet> ParseListLines(const std::vector<std::string>& lines) {
+  std::vector<ColorSet> sets;
+  sets.reserve(lines.size());
+  for (std::size_t index = 0; index < lines.size(); ++index) {
+    sets.push_back(ParseListLine(lines[index], index));
+  }
+  return sets;
+}
+
 }  // namespace tintfolio

@@ -56,6 +56,9 @@ std::string FieldErrorDetail(const ConversionError& error);
 // palette list, field 5: 'x' is not an integer".
 ColorSet ParseListLine(std::string_view line, std::size_t index);
 
+// ParseListLine of every line of the palette list, in order.
+std::vector<ColorSet> ParseListLines(const std::vector<std::string>& lines);
+
 // The integer rule of palette files: leading blanks, an optional sign, then decimal digits
 // (within a signed 32-bit integer) or hex digits after "0x", "0X", "$", "x" or "X" (up to
 // 0xFFFFFFFF), and nothing after the digits. The result is the 32-bit pattern.

@@ -145,16 +145,11 @@ std::vector<std::array<TColor, 3>> TonesOfParts(const std::vector<CharacterPart>
   return tones;
 }
 
-QImage PaintCharacter(const CharacterComposer& composer,
-                      const std::vector<std::string>& colorSetLines, TColor background,
-                      const CharacterOptions& options) {
-  if (colorSetLines.empty()) {
+QImage PaintCharacter(const CharacterComposer& composer, const std::vector<ColorSet>& sets,
+                      TColor background, const CharacterOptions& options) {
+  if (sets.empty()) {
     throw FormatLimitError(
         Localized("パレットにカラーセットがありません", "The palette holds no color sets"));
-  }
-  std::vector<ColorSet> sets;
-  for (std::size_t index = 0; index < colorSetLines.size(); ++index) {
-    sets.push_back(ParseListLine(colorSetLines[index], index));
   }
   QImage picture;
   composer.Compose(TonesOfParts(composer.parts().parts, sets, options.inColor), background,

@@ -87,11 +87,9 @@ class CharacterComposer {
 std::vector<std::array<TColor, 3>> TonesOfParts(const std::vector<CharacterPart>& parts,
                                                 const std::vector<ColorSet>& sets, bool inColor);
 
-// The character painted with the colour sets of the list (ParseListLine of each line), each part
-// in its set's tones. Raises ListLineError for a line that does not parse and FormatLimitError
-// for an empty list.
-QImage PaintCharacter(const CharacterComposer& composer,
-                      const std::vector<std::string>& colorSetLines, TColor background,
-                      const CharacterOptions& options);
+// The character painted with the colour sets of a palette list, each part in its set's tones.
+// Raises FormatLimitError for an empty list.
+QImage PaintCharacter(const CharacterComposer& composer, const std::vector<ColorSet>& sets,
+                      TColor background, const CharacterOptions& options);
 
 }  // namespace tintfolio

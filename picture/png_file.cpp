@@ -13,6 +13,9 @@ namespace tintfolio {
 namespace {
 
 constexpr int kPngQuality = 50;
+// 96 dots per inch. A new picture takes the resolution of the screen, or another without one, so
+// the same picture would give other bytes in the window than on the command line.
+constexpr int kDotsPerMeter = 3780;
 
 QByteArray PngOf(const QImage& picture) {
   QByteArray bytes;
@@ -32,7 +35,10 @@ QByteArray PngOf(const QImage& picture) {
 }  // namespace
 
 void SavePng(const std::filesystem::path& path, const QImage& picture) {
-  const QByteArray png = PngOf(picture);
+  QImage stated = picture;
+  stated.setDotsPerMeterX(kDotsPerMeter);
+  stated.setDotsPerMeterY(kDotsPerMeter);
+  const QByteArray png = PngOf(stated);
   ReplaceFile(path, std::string_view(png.constData(), static_cast<std::size_t>(png.size())));
 }
 

@@ -49,8 +49,6 @@ CharacterPictures ThreePartsOverAGreyRamp(const std::array<TColor, 3>& flats) {
 
 TEST(CharacterPictureTest, EachPartTakesItsSetsTonesInTheGreyBandsTheThresholdsGive) {
   const std::vector<ColorSet> sets{SetOfHue(0), SetOfHue(120), SetOfHue(240)};
-  std::vector<std::string> lines;
-  for (const ColorSet& set : sets) lines.push_back(FormatColorSet(set));
   // Each part's flat colour is its set's surface a little off, so the nearest set finds it.
   const auto near = [&](std::size_t set) {
     const TColor surface = sets[set].surfaceColor;
@@ -78,7 +76,7 @@ TEST(CharacterPictureTest, EachPartTakesItsSetsTonesInTheGreyBandsTheThresholdsG
   };
   for (const bool soft : {true, false}) {
     const CharacterComposer composer(pictures, ShadingThresholds(), soft);
-    const QImage painted = PaintCharacter(composer, lines, kBackground, {{}, soft, true, {}});
+    const QImage painted = PaintCharacter(composer, sets, kBackground, {{}, soft, true, {}});
     for (const Case& c : cases) {
       SCOPED_TRACE(std::string(c.name) + (soft ? ", soft" : ", hard"));
       const TColor expected = c.tone < 0 ? kBackground : PreviewTonesOf(sets[c.set], true)[c.tone];
