@@ -306,6 +306,17 @@ ColorSet ParseListLine(std::string_view line, std::size_t index) {
   }
 }
 
+void AssignPart(std::vector<ColorSet>& sets, TColor flat, std::size_t index) {
+  for (std::size_t i = 0; i < sets.size(); ++i) {
+    std::vector<TColor>& parts = sets[i].parts;
+    if (i != index) {
+      std::erase(parts, flat);
+    } else if (std::ranges::count(parts, flat) == 0) {
+      parts.push_back(flat);
+    }
+  }
+}
+
 std::vector<ColorSet> ParseListLines(const std::vector<std::string>& lines) {
   std::vector<ColorSet> sets;
   sets.reserve(lines.size());

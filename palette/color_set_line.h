@@ -59,6 +59,10 @@ ColorSet ParseListLine(std::string_view line, std::size_t index);
 // ParseListLine of every line of the palette list, in order.
 std::vector<ColorSet> ParseListLines(const std::vector<std::string>& lines);
 
+// Gives the character's part of flat colour `flat` to the set at `index`: the colour is taken from
+// every other set's parts and added to that set's, unless it is already there.
+void AssignPart(std::vector<ColorSet>& sets, TColor flat, std::size_t index);
+
 // The integer rule of palette files: leading blanks, an optional sign, then decimal digits
 // (within a signed 32-bit integer) or hex digits after "0x", "0X", "$", "x" or "X" (up to
 // 0xFFFFFFFF), and nothing after the digits. The result is the 32-bit pattern.

@@ -191,15 +191,4 @@ std::vector<std::size_t> SetsOfParts(const std::vector<CharacterPart>& parts,
   return chosen;
 }
 
-void AssignPart(std::vector<ColorSet>& sets, TColor flat, std::size_t index) {
-  for (std::size_t i = 0; i < sets.size(); ++i) {
-    std::vector<TColor>& parts = sets[i].parts;
-    if (i != index) {
-      std::erase(parts, flat);
-    } else if (std::ranges::count(parts, flat) == 0) {
-      parts.push_back(flat);
-    }
-  }
-}
-
 }  // namespace tintfolio

@@ -43,8 +43,4 @@ CharacterParts FindCharacterParts(const QImage& flats);
 std::vector<std::size_t> SetsOfParts(const std::vector<CharacterPart>& parts,
                                      const std::vector<ColorSet>& sets);
 
-// Gives the part of flat colour `flat` to the set at `index`: the colour is taken from every
-// other set's parts and added to that set's, unless it is already there.
-void AssignPart(std::vector<ColorSet>& sets, TColor flat, std::size_t index);
-
 }  // namespace tintfolio

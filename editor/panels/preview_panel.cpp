@@ -121,6 +121,7 @@ PreviewPanel::PreviewPanel(ToneEditor& editor, EditHistory& history, QWidget* pa
 
 void PreviewPanel::ApplyOptions() {
   preview_->SetOptions(colorCheck_->isChecked(), gradientCheck_->isChecked());
+  Q_EMIT paintingOptionsChanged();
 }
 
 void PreviewPanel::ToggleValueView() {
@@ -171,6 +172,7 @@ void PreviewPanel::ApplyThresholds() {
   settings.setValue(kLowerKey, lowerThresholdSpin_->value());
   settings.setValue(kUpperKey, upperThresholdSpin_->value());
   UseMasks();
+  Q_EMIT paintingOptionsChanged();
 }
 
 ShadingThresholds PreviewPanel::thresholds() const {
@@ -184,6 +186,7 @@ void PreviewPanel::ShowAsSeenWith(ColorVision vision) {
   vision_ = vision;
   preview_->SetVision(vision);
   ShowVisionLabel();
+  Q_EMIT paintingOptionsChanged();
 }
 
 // Hidden and empty for normal vision, so that the label takes no room then.

@@ -288,6 +288,20 @@ TEST(ColorSetLineTest, EveryFiniteBitPatternSurvivesAWriteAndARead) {
   }
 }
 
+TEST(ColorSetLineTest, AssigningAPartMovesItsColourToOneSet) {
+  const TColor hair = MakeColor(0x64, 0x46, 0x82);
+  const TColor skin = MakeColor(0xF0, 0xD0, 0xB8);
+  std::vector<ColorSet> sets(3);
+  sets[0].parts = {hair, skin};
+  sets[2].parts = {hair};
+  AssignPart(sets, hair, 1);
+  EXPECT_EQ(sets[0].parts, std::vector<TColor>{skin});
+  EXPECT_EQ(sets[1].parts, std::vector<TColor>{hair});
+  EXPECT_TRUE(sets[2].parts.empty());
+  AssignPart(sets, hair, 1);
+  EXPECT_EQ(sets[1].parts, std::vector<TColor>{hair});
+}
+
 }  // namespace
 }  // namespace tintfolio
 

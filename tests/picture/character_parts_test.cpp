@@ -121,17 +121,5 @@ TEST(CharacterPartsTest, PartsTakeTheirNamedSetOrTheNearestSurfaceInOkLab) {
   }
 }
 
-TEST(CharacterPartsTest, AssigningAPartMovesItsColourToOneSet) {
-  const TColor hair = FlatOf(kOlive);
-  std::vector<ColorSet> sets{SetOfSurface(0, {hair, FlatOf(kRed)}), SetOfSurface(0),
-                             SetOfSurface(0, {hair})};
-  AssignPart(sets, hair, 1);
-  EXPECT_EQ(sets[0].parts, std::vector<TColor>{FlatOf(kRed)});
-  EXPECT_EQ(sets[1].parts, std::vector<TColor>{hair});
-  EXPECT_TRUE(sets[2].parts.empty());
-  AssignPart(sets, hair, 1);
-  EXPECT_EQ(sets[1].parts, std::vector<TColor>{hair});
-}
-
 }  // namespace
 }  // namespace tintfolio
