@@ -8,6 +8,7 @@
 #include "cli/extract_command.h"
 #include "cli/import_command.h"
 #include "cli/match_command.h"
+#include "cli/render_command.h"
 #include "cli/run_app.h"
 #include "cli/send_command.h"
 #include "cli/sheet_command.h"
@@ -25,6 +26,7 @@ int main(int argc, char** argv) {
   tintfolio::AddExtractCommand(app);
   tintfolio::AddImportCommand(app);
   tintfolio::AddMatchCommand(app);
+  tintfolio::AddRenderCommand(app);
   tintfolio::AddSendCommand(app);
   tintfolio::AddShowCommand(app);
   tintfolio::AddSheetCommand(app);

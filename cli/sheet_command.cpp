@@ -1,14 +1,13 @@
 #include "cli/sheet_command.h"
 
-#include <QGuiApplication>
-#include <array>
-#include <iostream>
 #include <map>
 #include <memory>
 
 #include "base/file_io.h"
 #include "base/message_language.h"
 #include "cli/number_argument.h"
+#include "cli/offscreen_gui.h"
+#include "cli/painting_options.h"
 #include "cli/palette_input.h"
 #include "picture/palette_sheet.h"
 #include "picture/picture_reader.h"
@@ -23,19 +22,11 @@ struct SheetArguments {
   std::string picture;
   std::string lineArt;
   std::string shape;
-  std::string lower;
-  std::string upper;
+  PaintingArguments painting;
   int columns = 8;
   int cell = 160;
-  bool hard = false;
   bool grey = false;
-  std::string vision = "normal";
 };
-
-const std::map<std::string, ColorVision> kVisionNames{{"normal", ColorVision::kNormal},
-                                                      {"protan", ColorVision::kProtan},
-                                                      {"deutan", ColorVision::kDeutan},
-                                                      {"tritan", ColorVision::kTritan}};
 
 const std::map<std::string, ShapePicture (*)()> kShapeNames{{"cloth", ClothFoldPicture},
                                                             {"head", HeadWithHairPicture}};
@@ -53,46 +44,6 @@ CLI::Validator ShapeArgument() {
       "SHAPE", "SHAPE");
 }
 
-CLI::Validator VisionArgument() {
-  return CLI::Validator(
-      [](std::string& word) -> std::string {
-        if (kVisionNames.contains(word)) return {};
-        const std::string quoted = "'" + word + "'";
-        return Localized(quoted +
-                             " は色覚の種類ではありません: normal、protan、deutan、tritan "
-                             "のいずれかにしてください",
-                         quoted +
-                             " names no kind of color vision: use normal, protan, deutan "
-                             "or tritan");
-      },
-      "KIND", "VISION");
-}
-
-// Standard error carries this program's own messages; what Qt says on the way (such as a
-// missing runtime folder, which the offscreen platform never uses) is not for the user.
-void KeepOnlyCriticalQtMessages(QtMsgType type, const QMessageLogContext& context,
-                                const QString& message) {
-  if (type == QtCriticalMsg || type == QtFatalMsg) {
-    std::cerr << qPrintable(qFormatLogMessage(type, context, message)) << '\n';
-  }
-}
-
-// The names of the sets need fonts, and fonts need a platform; the offscreen one serves without
-// a display.
-class OffscreenGui {
- public:
-  OffscreenGui() {
-    qInstallMessageHandler(KeepOnlyCriticalQtMessages);
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    application_ = std::make_unique<QGuiApplication>(argc_, argv_.data());
-  }
-
- private:
-  int argc_ = 1;
-  std::array<char*, 2> argv_{const_cast<char*>("tintfolio-cli"), nullptr};
-  std::unique_ptr<QGuiApplication> application_;
-};
-
 SheetOptions OptionsOf(const SheetArguments& arguments) {
   SheetOptions options;
   if (kShapeNames.contains(arguments.shape)) {
@@ -102,11 +53,10 @@ SheetOptions OptionsOf(const SheetArguments& arguments) {
   }
   if (!arguments.picture.empty()) options.shading = ReadPicture(arguments.picture);
   if (!arguments.lineArt.empty()) options.lineArt = ReadPicture(arguments.lineArt);
-  if (!arguments.lower.empty()) options.thresholds.lower = ToFloat(arguments.lower);
-  if (!arguments.upper.empty()) options.thresholds.upper = ToFloat(arguments.upper);
-  options.soft = !arguments.hard;
+  options.thresholds = ThresholdsOf(arguments.painting);
+  options.soft = !arguments.painting.hard;
   options.inColor = !arguments.grey;
-  options.vision = kVisionNames.at(arguments.vision);
+  options.vision = VisionOf(arguments.painting);
   options.columns = arguments.columns;
   options.cell = arguments.cell;
   return options;
@@ -143,28 +93,9 @@ void AddPictureOptions(CLI::App& command, SheetArguments& arguments) {
   command.add_option("--line-art", arguments.lineArt,
                      Localized("各セルの上に重ねる線画 (形の線画の代わり)",
                                "line art drawn over each cell (instead of the shape's)"));
-  command
-      .add_option("--lower", arguments.lower,
-                  Localized("影になる明るさのしきい値 (範囲に対する割合、既定 1/3)",
-                            "grey level above which the shadow lies, as a fraction of the range "
-                            "(default 1/3)"))
-      ->check(NumberArgumentFrom(0, 1));
-  command
-      .add_option("--upper", arguments.upper,
-                  Localized("表面になる明るさのしきい値 (範囲に対する割合、既定 2/3)",
-                            "grey level above which the surface lies, as a fraction of the range "
-                            "(default 2/3)"))
-      ->check(NumberArgumentFrom(0, 1));
-  command.add_flag("--hard", arguments.hard,
-                   Localized("トーンの境をぼかさない (グラデーションなし)",
-                             "hard edges between the tones (no gradient)"));
+  AddPaintingOptions(command, arguments.painting);
   command.add_flag("--grey", arguments.grey,
                    Localized("トーンを輝度の灰色で描く", "paint each tone as its luminance grey"));
-  command
-      .add_option("--vision", arguments.vision,
-                  Localized("色覚シミュレーション: normal、protan、deutan、tritan",
-                            "color vision to show: normal, protan, deutan or tritan"))
-      ->check(VisionArgument());
 }
 
 void AddLayoutOptions(CLI::App& command, SheetArguments& arguments) {

@@ -18,6 +18,7 @@
 #include "editor/commands/session_recovery.h"
 #include "editor/commands/tone_clipboard_commands.h"
 #include "editor/model/edit_history.h"
+#include "editor/panels/character_window.h"
 #include "editor/panels/palette_panel.h"
 #include "editor/panels/preview_panel.h"
 #include "editor/platform/language.h"
@@ -298,6 +299,13 @@ const std::vector<ActionRow>& ActionTable() {
        Menu::kView,
        false,
        [](C c) { c.previewPictures.SaveSheet(); }},
+      {A::kOpenCharacter,
+       "openCharacterAction",
+       QT_TRANSLATE_NOOP("tintfolio::MainWindow", "キャラクターを開く(&A)..."),
+       {},
+       Menu::kView,
+       false,
+       [](C c) { c.character.Open(); }},
       {A::kMatchPickedColors,
        "matchPickedColorsAction",
        QT_TRANSLATE_NOOP("tintfolio::MainWindow", "ピックした色にできるだけ合わせる"),

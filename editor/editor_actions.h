@@ -21,6 +21,7 @@ class PaletteImport;
 class PalettePanel;
 class PreviewPanel;
 class PreviewPictureCommands;
+class CharacterWindow;
 class ReferencePictureCommands;
 class ScreenPickCommands;
 class SessionRecovery;
@@ -62,6 +63,7 @@ enum class EditorAction {
   kTritanVision,
   kValueView,
   kSavePaletteSheet,
+  kOpenCharacter,
   kMatchPickedColors,
   kDuplicateColorSet,
   kOpenReference,
@@ -71,7 +73,7 @@ enum class EditorAction {
   kAbout,
   kShortcuts,
 };
-inline constexpr int kEditorActionCount = 42;
+inline constexpr int kEditorActionCount = 43;
 
 // What the actions' commands act on.
 struct EditorCommands {
@@ -83,6 +85,7 @@ struct EditorCommands {
   ScreenPickCommands& picks;
   PreviewPanel& preview;
   PreviewPictureCommands& previewPictures;
+  CharacterWindow& character;
   PalettePanel& palette;
   ReferencePictureCommands& reference;
   HelpCommands& help;

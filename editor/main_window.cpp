@@ -25,6 +25,7 @@
 #include "editor/commands/session_recovery.h"
 #include "editor/commands/tone_clipboard_commands.h"
 #include "editor/editor_actions.h"
+#include "editor/panels/character_window.h"
 #include "editor/panels/palette_panel.h"
 #include "editor/panels/panel_parts.h"
 #include "editor/panels/preview_panel.h"
@@ -81,8 +82,12 @@ MainWindow::MainWindow(std::unique_ptr<Desktop> desktop)
   connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager& session) {
     RunCommand([this, &session] { recovery_->KeepForLogout(session); });
   });
-  connect(palettePanel_->list(), &PaletteListView::colorSetRecalled, this,
-          [this](int row) { RunCommand([this, row] { colorSets_->Recall(row); }); });
+  connect(palettePanel_->list(), &PaletteListView::colorSetRecalled, this, [this](int row) {
+    RunCommand([this, row] {
+      colorSets_->Recall(row);
+      character_->ChooseSetFor(row);
+    });
+  });
   PaceRepaintsOfDrags();
 }
 
@@ -160,14 +165,16 @@ void MainWindow::BuildCommands() {
   help_ = std::make_unique<HelpCommands>(*this);
   previewPictures_ = std::make_unique<PreviewPictureCommands>(
       *previewPanel_, document_, toneEditor_, *desktop_, *status_, this);
+  character_ = new CharacterWindow(toneEditor_, document_, history_, *previewPanel_, *palettePanel_,
+                                   *desktop_, this);
   sends_ = std::make_unique<SendCommands>(document_, toneEditor_, files_, *desktop_, this);
   reference_ = std::make_unique<ReferencePictureCommands>(toneEditor_, history_, *referencePanel_,
                                                           *desktop_, *status_, *this);
   actions_ = std::make_unique<EditorActions>(
       *this,
       EditorCommands{files_, imports_, *recovery_, *colorSets_, *clipboard_, *picks_,
-                     *previewPanel_, *previewPictures_, *palettePanel_, *reference_, *help_,
-                     history_, *this},
+                     *previewPanel_, *previewPictures_, *character_, *palettePanel_, *reference_,
+                     *help_, history_, *this},
       *desktop_);
 
   const auto action = [this](EditorAction which) { return actions_->action(which); };

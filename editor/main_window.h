@@ -21,6 +21,7 @@ class HelpCommands;
 class PalettePanel;
 class PreviewPanel;
 class PreviewPictureCommands;
+class CharacterWindow;
 class RecoveryBar;
 class ReferencePanel;
 class ReferencePictureCommands;
@@ -97,6 +98,7 @@ class MainWindow : public QMainWindow {
   std::unique_ptr<ScreenPickCommands> picks_;
   std::unique_ptr<HelpCommands> help_;
   std::unique_ptr<PreviewPictureCommands> previewPictures_;
+  CharacterWindow* character_ = nullptr;
   std::unique_ptr<SendCommands> sends_;
   std::unique_ptr<ReferencePictureCommands> reference_;
   std::unique_ptr<EditorActions> actions_;

@@ -149,24 +149,70 @@ class NumberFields {
   bool emptyBeforeName_ = false;
 };
 
+constexpr char kPartSeparator = ';';
+
+// "#E8C0A0;#402018": each part's flat colour as the hex code people write colours in.
+std::string PartsText(const std::vector<TColor>& parts) {
+  std::string text;
+  for (const TColor flat : parts) {
+    if (!text.empty()) text += kPartSeparator;
+    std::array<char, 8> code{};
+    std::snprintf(code.data(), code.size(), "#%02X%02X%02X", RedOf(flat), GreenOf(flat),
+                  BlueOf(flat));
+    text += code.data();
+  }
+  return text;
+}
+
+std::optional<TColor> FlatColorOf(std::string_view code) {
+  if (code.size() != 7 || !code.starts_with('#')) return std::nullopt;
+  const std::optional<std::uint64_t> rgb = ParseDigits(code.substr(1), 16, 0xFFFFFF);
+  if (!rgb) return std::nullopt;
+  return MakeColor(static_cast<int>(*rgb >> 16 & 0xFF), static_cast<int>(*rgb >> 8 & 0xFF),
+                   static_cast<int>(*rgb & 0xFF));
+}
+
+std::optional<std::vector<TColor>> PartsOf(std::string_view text) {
+  std::vector<TColor> parts;
+  while (!text.empty()) {
+    const std::string_view code = text.substr(0, text.find(kPartSeparator));
+    const std::optional<TColor> flat = FlatColorOf(code);
+    if (!flat) return std::nullopt;
+    parts.push_back(*flat);
+    text.remove_prefix(std::min(code.size() + 1, text.size()));
+  }
+  if (parts.empty()) return std::nullopt;
+  return parts;
+}
+
 // A field after the name: its key, its value for a set (none where the set has the default, so
 // that the field is left out) and how its value reads back.
 struct ExtraField {
   std::string_view key;
-  std::optional<std::string_view> (*value)(const ColorSet& set);
+  std::optional<std::string> (*value)(const ColorSet& set);
   bool (*read)(std::string_view value, ColorSet& set);
 };
 
 constexpr ExtraField kExtraFields[] = {
     {"lightness",
-     [](const ColorSet& set) -> std::optional<std::string_view> {
+     [](const ColorSet& set) -> std::optional<std::string> {
        if (set.lightness == LightnessModel::kClassic) return std::nullopt;
-       return LightnessModelName(set.lightness);
+       return std::string(LightnessModelName(set.lightness));
      },
      [](std::string_view value, ColorSet& set) {
        const std::optional<LightnessModel> model = LightnessModelNamed(value);
        if (model) set.lightness = *model;
        return model.has_value();
+     }},
+    {"parts",
+     [](const ColorSet& set) -> std::optional<std::string> {
+       if (set.parts.empty()) return std::nullopt;
+       return PartsText(set.parts);
+     },
+     [](std::string_view value, ColorSet& set) {
+       std::optional<std::vector<TColor>> parts = PartsOf(value);
+       if (parts) set.parts = std::move(*parts);
+       return parts.has_value();
      }},
 };
 
@@ -214,7 +260,7 @@ std::string FormatColorSet(const ColorSet& set) {
   }
   line += set.name;
   for (const ExtraField& extra : kExtraFields) {
-    if (const std::optional<std::string_view> value = extra.value(set)) {
+    if (const std::optional<std::string> value = extra.value(set)) {
       line += ',';
       line += extra.key;
       line += '=';
@@ -258,6 +304,26 @@ ColorSet ParseListLine(std::string_view line, std::size_t index) {
                                           "Line " + line + " of the palette list, " + detail);
     throw ListLineError(message, error.field(), index, std::move(detail));
   }
+}
+
+void AssignPart(std::vector<ColorSet>& sets, TColor flat, std::size_t index) {
+  for (std::size_t i = 0; i < sets.size(); ++i) {
+    std::vector<TColor>& parts = sets[i].parts;
+    if (i != index) {
+      std::erase(parts, flat);
+    } else if (std::ranges::count(parts, flat) == 0) {
+      parts.push_back(flat);
+    }
+  }
+}
+
+std::vector<ColorSet> ParseListLines(const std::vector<std::string>& lines) {
+  std::vector<ColorSet> sets;
+  sets.reserve(lines.size());
+  for (std::size_t index = 0; index < lines.size(); ++index) {
+    sets.push_back(ParseListLine(lines[index], index));
+  }
+  return sets;
 }
 
 }  // namespace tintfolio

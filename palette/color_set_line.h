@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "base/errors.h"
 #include "color/tones.h"
@@ -19,12 +20,15 @@ struct ColorSet {
   ToneParams params;
   std::string name;  // code page 932
   LightnessModel lightness = LightnessModel::kClassic;
+  // The flat colours of the character's parts the user gave this set, in the order given.
+  std::vector<TColor> parts = {};
 };
 
 // Thirteen comma-separated fields: the three colours and the nine parameters as "0x" and eight
 // upper-case hex digits of their 32-bit patterns, then the name unchanged. What the thirteen
 // cannot hold follows the name as "key=value" fields, each written only where the set differs
-// from the default: "lightness=oklab" or "lightness=cielab". A reader that takes the name as the
+// from the default: "lightness=oklab" or "lightness=cielab", and the parts as
+// "parts=#E8C0A0;#402018". A reader that takes the name as the
 // field after the numbers and drops anything after a further comma reads such a line with the
 // same colours, numbers and name; only where the name is empty does it take the first extra
 // field ("lightness=oklab") for the name, since runs of commas separate like one.
@@ -51,6 +55,13 @@ std::string FieldErrorDetail(const ConversionError& error);
 // "パレットリストの 3 行目の 5 番目の項目: 'x' は整数ではありません", in English "Line 3 of the
 // palette list, field 5: 'x' is not an integer".
 ColorSet ParseListLine(std::string_view line, std::size_t index);
+
+// ParseListLine of every line of the palette list, in order.
+std::vector<ColorSet> ParseListLines(const std::vector<std::string>& lines);
+
+// Gives the character's part of flat colour `flat` to the set at `index`: the colour is taken from
+// every other set's parts and added to that set's, unless it is already there.
+void AssignPart(std::vector<ColorSet>& sets, TColor flat, std::size_t index);
 
 // The integer rule of palette files: leading blanks, an optional sign, then decimal digits
 // (within a signed 32-bit integer) or hex digits after "0x", "0X", "$", "x" or "X" (up to

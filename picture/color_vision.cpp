@@ -100,27 +100,31 @@ TColor SeenWith(ColorVision vision, TColor color) {
   return MakeColor(seen[0], seen[1], seen[2]);
 }
 
-// Neighbouring pixels of a composed picture are often alike, so a pixel like the one before it
-// takes its result.
 void ShowAsSeenWith(ColorVision vision, QImage& picture) {
   if (vision == ColorVision::kNormal) return;
   if (picture.format() != QImage::Format_RGB32) {
     picture = picture.convertToFormat(QImage::Format_RGB32);
   }
-  const Matrix& matrix = MatrixOf(vision);
   for (int y = 0; y < picture.height(); ++y) {
-    auto* pixels = reinterpret_cast<QRgb*>(picture.scanLine(y));
-    QRgb before = 0;
-    QRgb seen = 0;
-    for (int x = 0; x < picture.width(); ++x) {
-      if (x == 0 || pixels[x] != before) {
-        before = pixels[x];
-        const std::array<int, 3> levels =
-            SeenLevels(matrix, {qRed(before), qGreen(before), qBlue(before)});
-        seen = qRgb(levels[0], levels[1], levels[2]);
-      }
-      pixels[x] = seen;
+    ShowPixelsAsSeenWith(vision, reinterpret_cast<QRgb*>(picture.scanLine(y)), picture.width());
+  }
+}
+
+// Neighbouring pixels of a composed picture are often alike, so a pixel like the one before it
+// takes its result.
+void ShowPixelsAsSeenWith(ColorVision vision, QRgb* pixels, int count) {
+  if (vision == ColorVision::kNormal) return;
+  const Matrix& matrix = MatrixOf(vision);
+  QRgb before = 0;
+  QRgb seen = 0;
+  for (int x = 0; x < count; ++x) {
+    if (x == 0 || pixels[x] != before) {
+      before = pixels[x];
+      const std::array<int, 3> levels =
+          SeenLevels(matrix, {qRed(before), qGreen(before), qBlue(before)});
+      seen = qRgb(levels[0], levels[1], levels[2]);
     }
+    pixels[x] = seen;
   }
 }
 

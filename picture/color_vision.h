@@ -18,4 +18,7 @@ TColor SeenWith(ColorVision vision, TColor color);
 // SeenWith for every pixel of the picture, which becomes 32-bit RGB if it was not.
 void ShowAsSeenWith(ColorVision vision, QImage& picture);
 
+// SeenWith for `count` 32-bit RGB pixels in a row, as ShowAsSeenWith does for each row.
+void ShowPixelsAsSeenWith(ColorVision vision, QRgb* pixels, int count);
+
 }  // namespace tintfolio

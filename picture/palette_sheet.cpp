@@ -1,9 +1,7 @@
 #include "picture/palette_sheet.h"
 
-#include <QBuffer>
 #include <QFont>
 #include <QFontMetrics>
-#include <QImageWriter>
 #include <QPainter>
 #include <algorithm>
 #include <array>
@@ -11,10 +9,10 @@
 
 #include "base/cp932.h"
 #include "base/errors.h"
-#include "base/file_io.h"
 #include "base/message_language.h"
 #include "color/tones.h"
 #include "palette/color_set_line.h"
+#include "picture/png_file.h"
 #include "picture/preview_composition.h"
 
 namespace tintfolio {
@@ -23,7 +21,6 @@ namespace {
 constexpr int kMargin = 8;
 constexpr int kGap = 8;
 constexpr int kBytesPerPixel = 4;
-constexpr int kPngQuality = 50;
 
 // The names' type grows with the cell, within what stays legible and fits a name under it.
 int NamePixelSize(int cell) { return std::clamp(cell / 11, 11, 18); }
@@ -51,17 +48,6 @@ void CheckSize(const SheetLayout& layout) {
                 "The sheet would be " + pixels + " pixels, more than 256 MiB"));
 }
 
-// The tones as the preview shows them for the set's parameters: surface, shadow, shade.
-std::array<TColor, 3> PreviewTonesOf(const ColorSet& set, bool inColor) {
-  const DerivedTones derived = DeriveTones(set.params, set.lightness);
-  std::array<TColor, 3> tones{};
-  for (int tone = kSurface; tone <= kShade; ++tone) {
-    tones[tone] = inColor ? ColorFromRgb(derived[tone].color)
-                          : GreyOfLightness(set.lightness, derived[tone].y);
-  }
-  return tones;
-}
-
 QColor QColorOf(TColor color) { return QColor(RedOf(color), GreenOf(color), BlueOf(color)); }
 
 // Dark names on a light background, light ones on a dark background.
@@ -75,21 +61,6 @@ void WriteName(QPainter& painter, const QRect& band, const std::string& name) {
   const QString text = QString::fromStdU16String(Cp932ToUtf16(name));
   const QString fitted = painter.fontMetrics().elidedText(text, Qt::ElideRight, band.width());
   painter.drawText(band, Qt::AlignHCenter | Qt::AlignTop | Qt::TextSingleLine, fitted);
-}
-
-QByteArray PngOf(const QImage& sheet) {
-  QByteArray bytes;
-  QBuffer buffer(&bytes);
-  buffer.open(QIODevice::WriteOnly);
-  QImageWriter writer(&buffer, "png");
-  // A middle level of compression: on a sheet of soft gradients it writes a file about 7 % larger
-  // than the default level in half the time, which matters for sheets of hundreds of sets.
-  writer.setQuality(kPngQuality);
-  if (!writer.write(sheet)) {
-    throw Error(Localized("シートを PNG にできません: ", "Cannot encode the sheet as PNG: ") +
-                writer.errorString().toStdString());
-  }
-  return bytes;
 }
 
 }  // namespace
@@ -149,8 +120,7 @@ QImage PaintPaletteSheet(const std::vector<std::string>& colorSetLines, TColor b
 void SavePaletteSheet(const std::filesystem::path& path,
                       const std::vector<std::string>& colorSetLines, TColor background,
                       const SheetOptions& options) {
-  const QByteArray png = PngOf(PaintPaletteSheet(colorSetLines, background, options));
-  ReplaceFile(path, std::string_view(png.constData(), static_cast<std::size_t>(png.size())));
+  SavePng(path, PaintPaletteSheet(colorSetLines, background, options));
 }
 
 }  // namespace tintfolio

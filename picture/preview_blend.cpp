@@ -39,21 +39,24 @@ void BlendBytes(std::uint8_t* channels, const std::uint8_t* tone, const std::uin
   }
 }
 
-// Lays one layer over a picture row of `bytes` bytes. A clear run keeps the row and a full one
-// takes the tone, as the blend would with those weights.
-void LayRow(std::uint8_t* out, const Row& tone, const PreviewMask& mask, int y, std::size_t bytes) {
+// Lays one layer over bytes [begin, end) of a picture row. A clear run keeps the row and a full
+// one takes the tone, as the blend would with those weights.
+void LayRow(std::uint8_t* out, const Row& tone, const PreviewMask& mask, int y, std::size_t begin,
+            std::size_t end) {
   const std::uint8_t* weights = mask.Weights(y);
   for (const WeightRun& run : mask.Runs(y)) {
-    const std::size_t end = std::min(run.end, bytes);
-    if (run.begin >= end) break;
+    const std::size_t from = std::max(run.begin, begin);
+    const std::size_t to = std::min(run.end, end);
+    if (from >= end) break;
+    if (from >= to) continue;
     switch (run.kind) {
       case WeightRun::Kind::kClear:
         break;
       case WeightRun::Kind::kFull:
-        std::memcpy(out + run.begin, tone.data() + run.begin, end - run.begin);
+        std::memcpy(out + from, tone.data() + from, to - from);
         break;
       case WeightRun::Kind::kBlend:
-        BlendBytes(out + run.begin, tone.data() + run.begin, weights + run.begin, end - run.begin);
+        BlendBytes(out + from, tone.data() + from, weights + from, to - from);
         break;
     }
   }
@@ -94,23 +97,33 @@ std::span<const WeightRun> PreviewMask::Runs(int y) const {
                                                    rowRuns_[row + 1] - rowRuns_[row]);
 }
 
+PreviewRows::PreviewRows(TColor background, TColor shade, TColor shadow, TColor surface,
+                         int width) {
+  const std::size_t bytes = static_cast<std::size_t>(width) * kBytesPerPixel;
+  below = RepeatedColor(background, bytes);
+  tones = {RepeatedColor(shade, bytes), RepeatedColor(shadow, bytes),
+           RepeatedColor(surface, bytes)};
+}
+
+void BlendPreviewSpan(const PreviewRows& rows, const std::array<const PreviewMask*, 3>& masks,
+                      int y, int begin, int end, uchar* row) {
+  const std::size_t from = static_cast<std::size_t>(begin) * kBytesPerPixel;
+  const std::size_t to = static_cast<std::size_t>(end) * kBytesPerPixel;
+  std::memcpy(row + from, rows.below.data() + from, to - from);
+  for (std::size_t i = 0; i < masks.size(); ++i) LayRow(row, rows.tones[i], *masks[i], y, from, to);
+}
+
 void BlendPreview(TColor background, const PreviewLayer& shade, const PreviewLayer& shadow,
                   const PreviewLayer& surface, QImage& picture) {
-  const std::array<const PreviewLayer*, 3> layers{&shade, &shadow, &surface};
+  const std::array<const PreviewMask*, 3> masks{&shade.mask, &shadow.mask, &surface.mask};
   QSize size = shade.mask.size();
-  for (const PreviewLayer* layer : layers) size = size.boundedTo(layer->mask.size());
+  for (const PreviewMask* mask : masks) size = size.boundedTo(mask->size());
   if (picture.size() != size || picture.format() != QImage::Format_RGB32) {
     picture = QImage(size, QImage::Format_RGB32);
   }
-  const std::size_t bytes = static_cast<std::size_t>(size.width()) * kBytesPerPixel;
-  const Row below = RepeatedColor(background, bytes);
-  std::array<Row, 3> tones;
-  for (std::size_t i = 0; i < layers.size(); ++i) tones[i] = RepeatedColor(layers[i]->tone, bytes);
+  const PreviewRows rows(background, shade.tone, shadow.tone, surface.tone, size.width());
   for (int y = 0; y < size.height(); ++y) {
-    uchar* out = picture.scanLine(y);
-    std::memcpy(out, below.data(), bytes);
-    for (std::size_t i = 0; i < layers.size(); ++i)
-      LayRow(out, tones[i], layers[i]->mask, y, bytes);
+    BlendPreviewSpan(rows, masks, y, 0, size.width(), picture.scanLine(y));
   }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <array>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -44,6 +45,21 @@ struct PreviewLayer {
   TColor tone;
   const PreviewMask& mask;
 };
+
+// The background and the three tones of a preview, each as a row of 32-bit pixels `width` wide,
+// made once for every row blended with them.
+struct PreviewRows {
+  PreviewRows(TColor background, TColor shade, TColor shadow, TColor surface, int width);
+
+  std::vector<std::uint8_t> below;
+  std::array<std::vector<std::uint8_t>, 3> tones;  // shade, shadow, surface
+};
+
+// BlendPreview of pixels [begin, end) of row y only, into `row`, the start of that row of a
+// picture as large as the masks; the row's other pixels stay as they are. The same pixels as
+// BlendPreview gives there.
+void BlendPreviewSpan(const PreviewRows& rows, const std::array<const PreviewMask*, 3>& masks,
+                      int y, int begin, int end, uchar* row);
 
 // Lays the shade, the shadow and the surface, in this order, over a plain background, into
 // `picture` (32-bit, the window's own pixels, reused between calls). Each step is an integer

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "color/lightness.h"
 #include "color/tones.h"
 
 namespace tintfolio {
@@ -9,7 +10,9 @@ namespace {
 
 int Over(int ink, int below, int keep) { return (ink * 255 + below * keep + 127) / 255; }
 
-// Premultiplied over, rounded to the nearest level: c := ink + c * (255 - alpha) / 255.
+}  // namespace
+
+// c := ink + c * (255 - alpha) / 255.
 void DrawInk(const std::vector<InkPixel>& ink, QImage& picture) {
   auto* pixels = reinterpret_cast<QRgb*>(picture.bits());
   const auto count = static_cast<std::size_t>(picture.width()) * picture.height();
@@ -24,10 +27,18 @@ void DrawInk(const std::vector<InkPixel>& ink, QImage& picture) {
   }
 }
 
-}  // namespace
-
 ComposableMasks::ComposableMasks(const PreviewMasks& masks)
     : shade(masks.shade), shadow(masks.shadow), surface(masks.surface), ink(masks.ink) {}
+
+std::array<TColor, 3> PreviewTonesOf(const ColorSet& set, bool inColor) {
+  const DerivedTones derived = DeriveTones(set.params, set.lightness);
+  std::array<TColor, 3> tones{};
+  for (int tone = kSurface; tone <= kShade; ++tone) {
+    tones[tone] = inColor ? ColorFromRgb(derived[tone].color)
+                          : GreyOfLightness(set.lightness, derived[tone].y);
+  }
+  return tones;
+}
 
 void ComposePreview(const ComposableMasks& masks, const std::array<TColor, 3>& tones,
                     TColor background, ColorVision vision, QImage& picture) {

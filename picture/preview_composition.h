@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "color/color_math.h"
+#include "palette/color_set_line.h"
 #include "picture/color_vision.h"
 #include "picture/preview_blend.h"
 #include "picture/shading_masks.h"
@@ -20,6 +21,14 @@ struct ComposableMasks {
   PreviewMask surface;
   std::vector<InkPixel> ink;
 };
+
+// The tones of a colour set as the preview paints them, derived from its numbers in its own
+// lightness: surface, shadow, shade, in colour or (`inColor` false) as the greys as light as they.
+std::array<TColor, 3> PreviewTonesOf(const ColorSet& set, bool inColor);
+
+// Draws the line art's pixels over the picture (32-bit RGB, as large as the masks were),
+// premultiplied over, rounded to the nearest level.
+void DrawInk(const std::vector<InkPixel>& ink, QImage& picture);
 
 // Composes the preview into `picture` (reused between calls): the shade, the shadow and the
 // surface of `tones` (surface, shadow, shade) blended through the masks over the background, the

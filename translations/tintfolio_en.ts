@@ -2,6 +2,61 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="ja">
 <context>
+    <name>tintfolio::CharacterWindow</name>
+    <message>
+        <source>画像 (*.png *.jpg *.jpeg *.bmp *.gif *.tif *.tiff *.webp)</source>
+        <translation>Pictures (*.png *.jpg *.jpeg *.bmp *.gif *.tif *.tiff *.webp)</translation>
+    </message>
+    <message>
+        <source>キャラクター</source>
+        <translation>Character</translation>
+    </message>
+    <message>
+        <source>キャラクターを開く...</source>
+        <translation>Open Character...</translation>
+    </message>
+    <message>
+        <source>全体を表示</source>
+        <translation>Fit</translation>
+    </message>
+    <message>
+        <source>キャラクターの絵を保存...</source>
+        <translation>Save Character Picture...</translation>
+    </message>
+    <message>
+        <source>キャラクターの下塗りの絵を選ぶ</source>
+        <translation>Choose the Character&apos;s Flats Picture</translation>
+    </message>
+    <message>
+        <source>陰影の絵を選ぶ (なければキャンセル)</source>
+        <translation>Choose the Shading Picture (Cancel for None)</translation>
+    </message>
+    <message>
+        <source>線画を選ぶ (なければキャンセル)</source>
+        <translation>Choose the Line Art (Cancel for None)</translation>
+    </message>
+    <message>
+        <source>パーツをクリックして選び、パレットのカラーセットを選ぶと、そのパーツにカラーセットを割り当てます。</source>
+        <translation>Click a part to select it, then choose a color set in the palette to give the part that set.</translation>
+    </message>
+    <message>
+        <source>「キャラクターを開く...」で下塗りの絵 (パーツごとに一色、外は透明)、陰影の絵、線画を選びます。</source>
+        <translation>Open Character... asks for the flats picture (each part one flat color, transparent outside), the shading picture and the line art.</translation>
+    </message>
+    <message>
+        <source>パーツ %1: カラーセット「%2」。パレットでカラーセットを選ぶと割り当てます。</source>
+        <translation>Part %1: color set “%2”. Choose a color set in the palette to give it to the part.</translation>
+    </message>
+    <message>
+        <source>キャラクターの絵を保存</source>
+        <translation>Save Character Picture</translation>
+    </message>
+    <message>
+        <source>PNG 画像 (*.png)</source>
+        <translation>PNG pictures (*.png)</translation>
+    </message>
+</context>
+<context>
     <name>tintfolio::ColorSetCommands</name>
     <message>
         <source>パレットファイルに保存できない文字を「%1」に置き換えました: %2</source>
@@ -194,6 +249,10 @@
     <message>
         <source>明るさの基準の変更</source>
         <translation>Change of Lightness</translation>
+    </message>
+    <message>
+        <source>パーツへのカラーセットの割り当て</source>
+        <translation>Color Set Given to a Part</translation>
     </message>
 </context>
 <context>
@@ -717,6 +776,8 @@
     <message>
         <source>未保存の変更あり</source>
         <translation>Unsaved changes</translation>
+        <source>キャラクターを開く(&amp;A)...</source>
+        <translation>Ope&amp;n Character...</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,61 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja" sourcelanguage="ja">
 <context>
+    <name>tintfolio::CharacterWindow</name>
+    <message>
+        <source>画像 (*.png *.jpg *.jpeg *.bmp *.gif *.tif *.tiff *.webp)</source>
+        <translation>画像 (*.png *.jpg *.jpeg *.bmp *.gif *.tif *.tiff *.webp)</translation>
+    </message>
+    <message>
+        <source>キャラクター</source>
+        <translation>キャラクター</translation>
+    </message>
+    <message>
+        <source>キャラクターを開く...</source>
+        <translation>キャラクターを開く...</translation>
+    </message>
+    <message>
+        <source>全体を表示</source>
+        <translation>全体を表示</translation>
+    </message>
+    <message>
+        <source>キャラクターの絵を保存...</source>
+        <translation>キャラクターの絵を保存...</translation>
+    </message>
+    <message>
+        <source>キャラクターの下塗りの絵を選ぶ</source>
+        <translation>キャラクターの下塗りの絵を選ぶ</translation>
+    </message>
+    <message>
+        <source>陰影の絵を選ぶ (なければキャンセル)</source>
+        <translation>陰影の絵を選ぶ (なければキャンセル)</translation>
+    </message>
+    <message>
+        <source>線画を選ぶ (なければキャンセル)</source>
+        <translation>線画を選ぶ (なければキャンセル)</translation>
+    </message>
+    <message>
+        <source>パーツをクリックして選び、パレットのカラーセットを選ぶと、そのパーツにカラーセットを割り当てます。</source>
+        <translation>パーツをクリックして選び、パレットのカラーセットを選ぶと、そのパーツにカラーセットを割り当てます。</translation>
+    </message>
+    <message>
+        <source>「キャラクターを開く...」で下塗りの絵 (パーツごとに一色、外は透明)、陰影の絵、線画を選びます。</source>
+        <translation>「キャラクターを開く...」で下塗りの絵 (パーツごとに一色、外は透明)、陰影の絵、線画を選びます。</translation>
+    </message>
+    <message>
+        <source>パーツ %1: カラーセット「%2」。パレットでカラーセットを選ぶと割り当てます。</source>
+        <translation>パーツ %1: カラーセット「%2」。パレットでカラーセットを選ぶと割り当てます。</translation>
+    </message>
+    <message>
+        <source>キャラクターの絵を保存</source>
+        <translation>キャラクターの絵を保存</translation>
+    </message>
+    <message>
+        <source>PNG 画像 (*.png)</source>
+        <translation>PNG 画像 (*.png)</translation>
+    </message>
+</context>
+<context>
     <name>tintfolio::ColorSetCommands</name>
     <message>
         <source>パレットファイルに保存できない文字を「%1」に置き換えました: %2</source>
@@ -194,6 +249,10 @@
     <message>
         <source>明るさの基準の変更</source>
         <translation>明るさの基準の変更</translation>
+    </message>
+    <message>
+        <source>パーツへのカラーセットの割り当て</source>
+        <translation>パーツへのカラーセットの割り当て</translation>
     </message>
 </context>
 <context>
@@ -717,6 +776,8 @@
     <message>
         <source>未保存の変更あり</source>
         <translation>未保存の変更あり</translation>
+        <source>キャラクターを開く(&amp;A)...</source>
+        <translation>キャラクターを開く(&amp;A)...</translation>
     </message>
 </context>
 <context>

@@ -96,6 +96,31 @@ void RenameColorSetCommand::undo() {
   select_(row_);
 }
 
+AssignCharacterPartCommand::AssignCharacterPartCommand(PaletteDocument& document, SelectRow select,
+                                                       int row,
+                                                       std::vector<std::string> assignedLines)
+    : QUndoCommand(QString::fromUtf8(
+          QT_TRANSLATE_NOOP("tintfolio::EditHistory", "パーツへのカラーセットの割り当て"))),
+      document_(document),
+      select_(std::move(select)),
+      row_(row),
+      after_(std::move(assignedLines)) {
+  for (int line = 0; line < document.count(); ++line) before_.push_back(document.line(line));
+}
+
+void AssignCharacterPartCommand::redo() { Take(after_); }
+
+void AssignCharacterPartCommand::undo() { Take(before_); }
+
+// Only the lines that differ are replaced, so the list keeps its selection and its scroll.
+void AssignCharacterPartCommand::Take(const std::vector<std::string>& lines) {
+  for (std::size_t row = 0; row < lines.size(); ++row) {
+    const int shown = static_cast<int>(row);
+    if (document_.line(shown) != lines[row]) document_.Replace(shown, lines[row]);
+  }
+  select_(row_);
+}
+
 DuplicateColorSetCommand::DuplicateColorSetCommand(PaletteDocument& document, SelectRow select,
                                                    int row)
     : QUndoCommand(

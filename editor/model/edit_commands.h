@@ -87,6 +87,26 @@ class RenameColorSetCommand : public QUndoCommand {
   std::string after_;
 };
 
+// A part of the character given to another colour set: the lines of the sets whose parts change
+// replaced at once, the set given it selected.
+class AssignCharacterPartCommand : public QUndoCommand {
+ public:
+  AssignCharacterPartCommand(PaletteDocument& document, SelectRow select, int row,
+                             std::vector<std::string> assignedLines);
+
+  void undo() override;
+  void redo() override;
+
+ private:
+  void Take(const std::vector<std::string>& lines);
+
+  PaletteDocument& document_;
+  SelectRow select_;
+  int row_;
+  std::vector<std::string> before_;
+  std::vector<std::string> after_;
+};
+
 // A copy of a colour set put right after it, selected.
 class DuplicateColorSetCommand : public QUndoCommand {
  public:

@@ -98,6 +98,23 @@ void EditHistory::RenameColorSet(int row, const std::string& nameBytes) {
       row, FormatColorSet(set)));
 }
 
+void EditHistory::AssignCharacterPart(TColor flat, int row) {
+  std::vector<std::string> lines;
+  for (int line = 0; line < document_.count(); ++line) lines.push_back(document_.line(line));
+  const std::vector<ColorSet> sets = ParseListLines(lines);
+  std::vector<ColorSet> assignedSets = sets;
+  AssignPart(assignedSets, flat, static_cast<std::size_t>(row));
+  // A set whose parts stay keeps its line as it was written.
+  std::vector<std::string> assigned = lines;
+  for (std::size_t set = 0; set < sets.size(); ++set) {
+    if (assignedSets[set].parts != sets[set].parts)
+      assigned[set] = FormatColorSet(assignedSets[set]);
+  }
+  if (assigned == lines) return;
+  stack_.push(new AssignCharacterPartCommand(
+      document_, [this](int shown) { SelectRow(shown); }, row, std::move(assigned)));
+}
+
 void EditHistory::DuplicateColorSet(int row) {
   stack_.push(new DuplicateColorSetCommand(
       document_, [this](int shown) { SelectRow(shown); }, row));

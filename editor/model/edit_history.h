@@ -48,6 +48,10 @@ class EditHistory : public QObject {
   // Raises ConversionError when the line cannot be read. A name it already has is no step.
   void RenameColorSet(int row, const std::string& nameBytes);
   void DuplicateColorSet(int row);
+  // Gives the character's part of flat colour `flat` to the colour set at `row`, taking it from
+  // any other set, as one step. Raises ListLineError when a line cannot be read. A part the set
+  // already has alone is no step.
+  void AssignCharacterPart(TColor flat, int row);
 
  Q_SIGNALS:
   // A step wants this row of the palette list shown as selected; -1 for none.

@@ -114,6 +114,7 @@ PreviewPanel::PreviewPanel(ToneEditor& editor, EditHistory& history, QWidget* pa
 
 void PreviewPanel::ApplyOptions() {
   preview_->SetOptions(colorCheck_->isChecked(), gradientCheck_->isChecked());
+  Q_EMIT paintingOptionsChanged();
 }
 
 void PreviewPanel::ToggleValueView() {
@@ -163,6 +164,7 @@ void PreviewPanel::ApplyThresholds() {
   Write(settings::kLowerThreshold, lowerThresholdSpin_->value());
   Write(settings::kUpperThreshold, upperThresholdSpin_->value());
   UseMasks();
+  Q_EMIT paintingOptionsChanged();
 }
 
 ShadingThresholds PreviewPanel::thresholds() const {
@@ -176,6 +178,7 @@ void PreviewPanel::ShowAsSeenWith(ColorVision vision) {
   vision_ = vision;
   preview_->SetVision(vision);
   ShowVisionLabel();
+  Q_EMIT paintingOptionsChanged();
 }
 
 // Hidden and empty for normal vision, so that the label takes no room then.

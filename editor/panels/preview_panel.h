@@ -52,6 +52,8 @@ class PreviewPanel : public QGroupBox {
 
  signals:
   void pictureDropped(const QString& path);
+  // The thresholds, the edges, the value view or the colour vision changed.
+  void paintingOptionsChanged();
 
  protected:
   void changeEvent(QEvent* event) override;

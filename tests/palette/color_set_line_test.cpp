@@ -288,6 +288,20 @@ TEST(ColorSetLineTest, EveryFiniteBitPatternSurvivesAWriteAndARead) {
   }
 }
 
+TEST(ColorSetLineTest, AssigningAPartMovesItsColourToOneSet) {
+  const TColor hair = MakeColor(0x64, 0x46, 0x82);
+  const TColor skin = MakeColor(0xF0, 0xD0, 0xB8);
+  std::vector<ColorSet> sets(3);
+  sets[0].parts = {hair, skin};
+  sets[2].parts = {hair};
+  AssignPart(sets, hair, 1);
+  EXPECT_EQ(sets[0].parts, std::vector<TColor>{skin});
+  EXPECT_EQ(sets[1].parts, std::vector<TColor>{hair});
+  EXPECT_TRUE(sets[2].parts.empty());
+  AssignPart(sets, hair, 1);
+  EXPECT_EQ(sets[1].parts, std::vector<TColor>{hair});
+}
+
 }  // namespace
 }  // namespace tintfolio
 
@@ -328,7 +342,7 @@ ThirteenFields FieldsOf(const ColorSet& set) {
       set.name};
 }
 
-TEST(ColorSetLineTest, LightnessModelsFollowTheNameAndTheThirteenFieldsReadAsBefore) {
+TEST(ColorSetLineTest, SettingsFollowTheNameAndTheThirteenFieldsReadAsBefore) {
   struct Case {
     const char* name;
     ColorSet set;
@@ -355,6 +369,16 @@ TEST(ColorSetLineTest, LightnessModelsFollowTheNameAndTheThirteenFieldsReadAsBef
        {1, 2, 3, params, "", LightnessModel::kOkLab},
        ",,lightness=oklab",
        "lightness=oklab"},
+      {"the character's parts",
+       {1,
+        2,
+        3,
+        params,
+        "hair",
+        LightnessModel::kOkLab,
+        {MakeColor(0x40, 0x20, 0x18), MakeColor(0xE8, 0xC0, 0xA0)}},
+       ",hair,lightness=oklab,parts=#402018;#E8C0A0",
+       "hair"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -363,6 +387,7 @@ TEST(ColorSetLineTest, LightnessModelsFollowTheNameAndTheThirteenFieldsReadAsBef
     EXPECT_TRUE(line.ends_with(c.ending)) << line;
     EXPECT_EQ(read.name, c.set.name);
     EXPECT_EQ(read.lightness, c.set.lightness);
+    EXPECT_EQ(read.parts, c.set.parts);
     EXPECT_EQ(FormatColorSet(read), line);
     ThirteenFields expected = FieldsOf(c.set);
     expected.name = c.thirteenFieldsName;
@@ -381,6 +406,11 @@ TEST(ColorSetLineTest, SettingsAfterTheNameItDoesNotKnowArePassedOverOrRefused) 
   EXPECT_EQ(ParseColorSet(kTwelveNumbers + ",,,word").name, "word");
   EXPECT_EQ(MessageOf<ConversionError>([&] { ParseColorSet(line + ",lightness=lab"); }),
             "'lightness=lab' は読めない設定です");
+  for (const char* parts : {"parts=", "parts=#E8C0A", "parts=E8C0A0", "parts=#E8C0A0;;#000000"}) {
+    SCOPED_TRACE(parts);
+    EXPECT_EQ(MessageOf<ConversionError>([&] { ParseColorSet(line + "," + parts); }),
+              std::string("'") + parts + "' は読めない設定です");
+  }
   const ScopedMessageLanguage english(MessageLanguage::kEnglish);
   EXPECT_EQ(MessageOf<ConversionError>([&] { ParseColorSet(line + ",lightness=lab"); }),
             "'lightness=lab' is not a setting this version reads");
