@@ -774,10 +774,12 @@
         <translation>Lightness:</translation>
     </message>
     <message>
-        <source>未保存の変更あり</source>
-        <translation>Unsaved changes</translation>
         <source>キャラクターを開く(&amp;A)...</source>
         <translation>Ope&amp;n Character...</translation>
+    </message>
+    <message>
+        <source>未保存の変更あり</source>
+        <translation>Unsaved changes</translation>
     </message>
 </context>
 <context>

@@ -774,10 +774,12 @@
         <translation>明るさの基準 :</translation>
     </message>
     <message>
-        <source>未保存の変更あり</source>
-        <translation>未保存の変更あり</translation>
         <source>キャラクターを開く(&amp;A)...</source>
         <translation>キャラクターを開く(&amp;A)...</translation>
+    </message>
+    <message>
+        <source>未保存の変更あり</source>
+        <translation>未保存の変更あり</translation>
     </message>
 </context>
 <context>
