@@ -9,10 +9,16 @@ from .request_server import RequestServer
 
 class TintfolioLive(Extension):
     def setup(self):
-        self.follower = PaletteFollower(Krita.getAppDataLocation(), self)
-        self.follower.start()
         self.server = RequestServer(KritaColors(), self)
         self.server.listen()
+        # Palettes are followed once Krita has a window: its dockers are told of each change,
+        # and asking for them before the first window exists brings Krita down.
+        self.follower = PaletteFollower(Krita.getAppDataLocation(), self)
+        Krita.instance().notifier().windowCreated.connect(self.start_following)
+
+    def start_following(self):
+        Krita.instance().notifier().windowCreated.disconnect(self.start_following)
+        self.follower.start()
 
     def createActions(self, window):
         pass

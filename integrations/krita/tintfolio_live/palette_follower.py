@@ -113,7 +113,9 @@ class PaletteFollower(QObject):
 
 def tell_palette_dockers():
     """The docker's model keeps no copy of the colours, but its name list and its grid learn of a
-    change only from its signal."""
+    change only from its signal. Krita has dockers only while it has an active window."""
+    if Krita.instance().activeWindow() is None:
+        return
     for docker in Krita.instance().dockers():
         if docker.objectName() != "PaletteDocker":
             continue
