@@ -10,6 +10,7 @@
 
 #include "editor/commands/color_set_commands.h"
 #include "editor/commands/help_commands.h"
+#include "editor/commands/krita_color_commands.h"
 #include "editor/commands/preview_picture_commands.h"
 #include "editor/commands/reference_picture_commands.h"
 #include "editor/commands/screen_pick_commands.h"
@@ -158,6 +159,20 @@ const std::vector<ActionRow>& ActionTable() {
        QT_TRANSLATE_NOOP("tintfolio::MainWindow", "表面に色を貼り付け(&P)"),
        QKeySequence::keyBindings(QKeySequence::Paste), Menu::kEdit, false,
        [](C c) { c.clipboard.PasteSurface(); }},
+      {A::kTakeKritaColor,
+       "takeKritaColorAction",
+       QT_TRANSLATE_NOOP("tintfolio::MainWindow", "Krita の色を表面に(&K)"),
+       {Qt::CTRL | Qt::Key_K},
+       Menu::kEdit,
+       true,
+       [](C c) { c.krita.TakeKritaColor(kSurface); }},
+      {A::kUseInKrita,
+       "useInKritaAction",
+       QT_TRANSLATE_NOOP("tintfolio::MainWindow", "表面を Krita で使う(&U)"),
+       {Qt::CTRL | Qt::SHIFT | Qt::Key_K},
+       Menu::kEdit,
+       false,
+       [](C c) { c.krita.UseInKrita(kSurface); }},
       {A::kPickBackground,
        "pickBackgroundAction",
        QT_TRANSLATE_NOOP("tintfolio::MainWindow", "マウスカーソル下の色をプレビュー背景色に"),

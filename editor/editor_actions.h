@@ -16,6 +16,7 @@ class ColorSetCommands;
 class Desktop;
 class EditHistory;
 class HelpCommands;
+class KritaColorCommands;
 class PaletteFileCommands;
 class PaletteImport;
 class PalettePanel;
@@ -45,6 +46,8 @@ enum class EditorAction {
   kRedo,
   kCopyTones,
   kPasteSurface,
+  kTakeKritaColor,
+  kUseInKrita,
   kPickBackground,
   kWhiteBackground,
   kInvertPreviewOptions,
@@ -71,7 +74,7 @@ enum class EditorAction {
   kAbout,
   kShortcuts,
 };
-inline constexpr int kEditorActionCount = 42;
+inline constexpr int kEditorActionCount = 44;
 
 // What the actions' commands act on.
 struct EditorCommands {
@@ -80,6 +83,7 @@ struct EditorCommands {
   SessionRecovery& recovery;
   ColorSetCommands& colorSets;
   ToneClipboardCommands& clipboard;
+  KritaColorCommands& krita;
   ScreenPickCommands& picks;
   PreviewPanel& preview;
   PreviewPictureCommands& previewPictures;

@@ -17,6 +17,7 @@
 
 #include "editor/commands/color_set_commands.h"
 #include "editor/commands/help_commands.h"
+#include "editor/commands/krita_color_commands.h"
 #include "editor/commands/preview_picture_commands.h"
 #include "editor/commands/reference_picture_commands.h"
 #include "editor/commands/screen_pick_commands.h"
@@ -140,6 +141,8 @@ void MainWindow::BuildCommands() {
                                                   *statusBar());
   clipboard_ = std::make_unique<ToneClipboardCommands>(toneEditor_, history_, *colorSets_,
                                                        *toneControls_, *statusBar());
+  krita_ =
+      std::make_unique<KritaColorCommands>(toneEditor_, history_, *toneControls_, *desktop_, this);
   picks_ = std::make_unique<ScreenPickCommands>(toneEditor_, history_, *desktop_, this);
   help_ = std::make_unique<HelpCommands>(*this);
   previewPictures_ = std::make_unique<PreviewPictureCommands>(*previewPanel_, document_,
@@ -149,7 +152,7 @@ void MainWindow::BuildCommands() {
                                                           *desktop_, *this);
   actions_ = std::make_unique<EditorActions>(
       *this,
-      EditorCommands{files_, imports_, *recovery_, *colorSets_, *clipboard_, *picks_,
+      EditorCommands{files_, imports_, *recovery_, *colorSets_, *clipboard_, *krita_, *picks_,
                      *previewPanel_, *previewPictures_, *palettePanel_, *reference_, *help_,
                      history_, *this},
       *desktop_);

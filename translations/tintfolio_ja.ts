@@ -37,6 +37,14 @@
         <source>L* %1, Lr (OKLab) %2, 輝度 %3</source>
         <translation>L* %1, Lr (OKLab) %2, 輝度 %3</translation>
     </message>
+    <message>
+        <source>Krita の色を取る</source>
+        <translation>Krita の色を取る</translation>
+    </message>
+    <message>
+        <source>Krita で使う</source>
+        <translation>Krita で使う</translation>
+    </message>
 </context>
 <context>
     <name>tintfolio::CommandLine</name>
@@ -194,6 +202,18 @@
     <message>
         <source>明るさの基準の変更</source>
         <translation>明るさの基準の変更</translation>
+    </message>
+    <message>
+        <source>Krita の色を表面に</source>
+        <translation>Krita の色を表面に</translation>
+    </message>
+    <message>
+        <source>Krita の色を影に</source>
+        <translation>Krita の色を影に</translation>
+    </message>
+    <message>
+        <source>Krita の色を陰に</source>
+        <translation>Krita の色を陰に</translation>
     </message>
 </context>
 <context>
@@ -713,6 +733,14 @@
     <message>
         <source>明るさの基準 :</source>
         <translation>明るさの基準 :</translation>
+    </message>
+    <message>
+        <source>Krita の色を表面に(&amp;K)</source>
+        <translation>Krita の色を表面に(&amp;K)</translation>
+    </message>
+    <message>
+        <source>表面を Krita で使う(&amp;U)</source>
+        <translation>表面を Krita で使う(&amp;U)</translation>
     </message>
 </context>
 <context>

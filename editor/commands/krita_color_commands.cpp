@@ -1,0 +1,50 @@
+#include "editor/commands/krita_color_commands.h"
+
+#include "editor/model/edit_history.h"
+#include "editor/model/tone_editor.h"
+#include "editor/panels/tone_controls.h"
+#include "editor/run_command.h"
+#include "editor/widgets/color_swatch.h"
+#include "live/krita_connection.h"
+
+namespace tintfolio {
+namespace {
+
+// Each tone's step name, in the source language as every step name is.
+constexpr const char* kTakeSteps[] = {
+    QT_TRANSLATE_NOOP("tintfolio::EditHistory", "Krita の色を表面に"),
+    QT_TRANSLATE_NOOP("tintfolio::EditHistory", "Krita の色を影に"),
+    QT_TRANSLATE_NOOP("tintfolio::EditHistory", "Krita の色を陰に")};
+
+}  // namespace
+
+KritaColorCommands::KritaColorCommands(ToneEditor& editor, EditHistory& history,
+                                       ToneControls& controls, Desktop& desktop, QWidget* owner)
+    : editor_(editor), history_(history), desktop_(desktop), owner_(owner) {
+  OfferOnSwatches(controls);
+}
+
+void KritaColorCommands::TakeKritaColor(ToneIndex tone) {
+  const TColor color = KritaForegroundColor(KritaSocketPath());
+  history_.EditTonesApart(QString::fromUtf8(kTakeSteps[tone]),
+                          [this, tone, color] { editor_.MatchTone(tone, color); });
+}
+
+void KritaColorCommands::UseInKrita(ToneIndex tone) {
+  SetKritaForegroundColor(KritaSocketPath(), editor_.tones().colors[tone]);
+}
+
+void KritaColorCommands::OfferOnSwatches(ToneControls& controls) {
+  for (const ToneIndex tone : {kSurface, kShadow, kShade}) {
+    ColorSwatch* swatch = controls.colorSwatch(tone);
+    swatch->OfferKritaColor();
+    QObject::connect(swatch, &ColorSwatch::kritaColorAsked, swatch, [this, tone] {
+      RunReportingErrors(desktop_, owner_, [this, tone] { TakeKritaColor(tone); });
+    });
+    QObject::connect(swatch, &ColorSwatch::useInKritaAsked, swatch, [this, tone] {
+      RunReportingErrors(desktop_, owner_, [this, tone] { UseInKrita(tone); });
+    });
+  }
+}
+
+}  // namespace tintfolio
