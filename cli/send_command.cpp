@@ -187,10 +187,7 @@ void ChangeKritaPlugin(const SendEnvironment& environment, bool install) {
     throw Error(
         Localized("Krita のプラグインを変えられませんでした", "Krita's plug-in was not changed"));
   }
-  std::cout << (install ? KritaRestartMessage()
-                        : Localized("Krita は次の起動からプラグインなしで動きます",
-                                    "Krita runs without the plug-in from its next start"))
-            << '\n';
+  std::cout << (install ? KritaRestartMessage() : KritaRemovedMessage()) << '\n';
 }
 
 void RunSend(const SendArguments& arguments) {

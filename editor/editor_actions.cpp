@@ -10,7 +10,7 @@
 
 #include "editor/commands/color_set_commands.h"
 #include "editor/commands/help_commands.h"
-#include "editor/commands/krita_color_commands.h"
+#include "editor/commands/krita_link_commands.h"
 #include "editor/commands/preview_picture_commands.h"
 #include "editor/commands/reference_picture_commands.h"
 #include "editor/commands/screen_pick_commands.h"
@@ -327,6 +327,20 @@ const std::vector<ActionRow>& ActionTable() {
        Menu::kNone,
        false,
        [](C c) { c.colorSets.Duplicate(); }},
+      {A::kInstallKritaPlugin,
+       "installKritaPluginAction",
+       QT_TRANSLATE_NOOP("tintfolio::MainWindow", "Krita にプラグインを入れる"),
+       {},
+       Menu::kOther,
+       true,
+       [](C c) { c.krita.InstallPlugin(); }},
+      {A::kRemoveKritaPlugin,
+       "removeKritaPluginAction",
+       QT_TRANSLATE_NOOP("tintfolio::MainWindow", "Krita からプラグインを外す"),
+       {},
+       Menu::kOther,
+       false,
+       [](C c) { c.krita.RemovePlugin(); }},
       {A::kHowItWorks,
        "howItWorksAction",
        QT_TRANSLATE_NOOP("tintfolio::MainWindow", "使い方(&H)"),

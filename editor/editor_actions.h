@@ -16,7 +16,7 @@ class ColorSetCommands;
 class Desktop;
 class EditHistory;
 class HelpCommands;
-class KritaColorCommands;
+class KritaLinkCommands;
 class PaletteFileCommands;
 class PaletteImport;
 class PalettePanel;
@@ -73,8 +73,10 @@ enum class EditorAction {
   kHowItWorks,
   kAbout,
   kShortcuts,
+  kInstallKritaPlugin,
+  kRemoveKritaPlugin,
 };
-inline constexpr int kEditorActionCount = 44;
+inline constexpr int kEditorActionCount = 46;
 
 // What the actions' commands act on.
 struct EditorCommands {
@@ -83,7 +85,7 @@ struct EditorCommands {
   SessionRecovery& recovery;
   ColorSetCommands& colorSets;
   ToneClipboardCommands& clipboard;
-  KritaColorCommands& krita;
+  KritaLinkCommands& krita;
   ScreenPickCommands& picks;
   PreviewPanel& preview;
   PreviewPictureCommands& previewPictures;

@@ -17,7 +17,7 @@
 
 #include "editor/commands/color_set_commands.h"
 #include "editor/commands/help_commands.h"
-#include "editor/commands/krita_color_commands.h"
+#include "editor/commands/krita_link_commands.h"
 #include "editor/commands/preview_picture_commands.h"
 #include "editor/commands/reference_picture_commands.h"
 #include "editor/commands/screen_pick_commands.h"
@@ -142,7 +142,7 @@ void MainWindow::BuildCommands() {
   clipboard_ = std::make_unique<ToneClipboardCommands>(toneEditor_, history_, *colorSets_,
                                                        *toneControls_, *statusBar());
   krita_ =
-      std::make_unique<KritaColorCommands>(toneEditor_, history_, *toneControls_, *desktop_, this);
+      std::make_unique<KritaLinkCommands>(toneEditor_, history_, *toneControls_, *desktop_, this);
   picks_ = std::make_unique<ScreenPickCommands>(toneEditor_, history_, *desktop_, this);
   help_ = std::make_unique<HelpCommands>(*this);
   previewPictures_ = std::make_unique<PreviewPictureCommands>(*previewPanel_, document_,

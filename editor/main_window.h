@@ -28,7 +28,7 @@ class ScreenPickCommands;
 class SendCommands;
 class SessionRecovery;
 class ToneClipboardCommands;
-class KritaColorCommands;
+class KritaLinkCommands;
 class ToneControls;
 
 // The editor's one window. It assembles the panels and the command classes, connects them to
@@ -88,7 +88,7 @@ class MainWindow : public QMainWindow {
   std::unique_ptr<SessionRecovery> recovery_;
   std::unique_ptr<ColorSetCommands> colorSets_;
   std::unique_ptr<ToneClipboardCommands> clipboard_;
-  std::unique_ptr<KritaColorCommands> krita_;
+  std::unique_ptr<KritaLinkCommands> krita_;
   std::unique_ptr<ScreenPickCommands> picks_;
   std::unique_ptr<HelpCommands> help_;
   std::unique_ptr<PreviewPictureCommands> previewPictures_;

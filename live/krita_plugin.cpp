@@ -145,4 +145,9 @@ std::string KritaRestartMessage() {
       "and tintfolio-cli krita reads and sets its foreground colour");
 }
 
+std::string KritaRemovedMessage() {
+  return Localized("Krita は次の起動からプラグインなしで動きます",
+                   "Krita runs without the plug-in from its next start");
+}
+
 }  // namespace tintfolio

@@ -45,5 +45,7 @@ std::string WithPythonPluginEnabled(std::string_view settings, std::string_view 
 
 // What the user needs to do after an install, in the message language: restart Krita once.
 std::string KritaRestartMessage();
+// What follows a removal, in the message language.
+std::string KritaRemovedMessage();
 
 }  // namespace tintfolio

@@ -394,6 +394,17 @@
     </message>
 </context>
 <context>
+    <name>tintfolio::KritaLinkCommands</name>
+    <message>
+        <source>Tintfolio のプラグインを %1 に入れました。</source>
+        <translation>Installed Tintfolio&apos;s plug-in in %1. </translation>
+    </message>
+    <message>
+        <source>Tintfolio のプラグインを %1 から外しました。</source>
+        <translation>Removed Tintfolio&apos;s plug-in from %1. </translation>
+    </message>
+</context>
+<context>
     <name>tintfolio::LightnessModelBox</name>
     <message>
         <source>輝度 (従来)</source>
@@ -741,6 +752,14 @@
     <message>
         <source>表面を Krita で使う(&amp;U)</source>
         <translation>Use in Krita</translation>
+    </message>
+    <message>
+        <source>Krita にプラグインを入れる</source>
+        <translation>Install Krita Plug-in</translation>
+    </message>
+    <message>
+        <source>Krita からプラグインを外す</source>
+        <translation>Remove Krita Plug-in</translation>
     </message>
 </context>
 <context>

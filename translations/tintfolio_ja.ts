@@ -394,6 +394,17 @@
     </message>
 </context>
 <context>
+    <name>tintfolio::KritaLinkCommands</name>
+    <message>
+        <source>Tintfolio のプラグインを %1 に入れました。</source>
+        <translation>Tintfolio のプラグインを %1 に入れました。</translation>
+    </message>
+    <message>
+        <source>Tintfolio のプラグインを %1 から外しました。</source>
+        <translation>Tintfolio のプラグインを %1 から外しました。</translation>
+    </message>
+</context>
+<context>
     <name>tintfolio::LightnessModelBox</name>
     <message>
         <source>輝度 (従来)</source>
@@ -741,6 +752,14 @@
     <message>
         <source>表面を Krita で使う(&amp;U)</source>
         <translation>表面を Krita で使う(&amp;U)</translation>
+    </message>
+    <message>
+        <source>Krita にプラグインを入れる</source>
+        <translation>Krita にプラグインを入れる</translation>
+    </message>
+    <message>
+        <source>Krita からプラグインを外す</source>
+        <translation>Krita からプラグインを外す</translation>
     </message>
 </context>
 <context>

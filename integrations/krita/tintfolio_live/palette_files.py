@@ -56,7 +56,8 @@ def is_version_of(resource_file: str, followed_file: str) -> bool:
     if resource_file == followed_file:
         return True
     stem, extension = os.path.splitext(followed_file)
-    return re.fullmatch(re.escape(stem) + r"\.\d{4}" + re.escape(extension), resource_file) is not None
+    version = re.escape(stem) + r"\.\d{4}" + re.escape(extension)
+    return re.fullmatch(version, resource_file) is not None
 
 
 def read_palette(data: bytes) -> PaletteContent:

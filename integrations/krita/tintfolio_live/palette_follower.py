@@ -69,8 +69,9 @@ class PaletteFollower(QObject):
     def watch(self):
         """Watches the folders, which see renames and new files, and every followed file that is
         there; a file replaced by a rename drops out of the watcher and comes back here."""
-        folders = [self.palette_folder, os.path.dirname(os.path.join(self.data_folder, FOLLOWED_LIST))]
-        paths = folders + [os.path.join(self.palette_folder, name) for name in self.followed]
+        list_folder = os.path.dirname(os.path.join(self.data_folder, FOLLOWED_LIST))
+        paths = [self.palette_folder, list_folder]
+        paths += [os.path.join(self.palette_folder, name) for name in self.followed]
         missing = [path for path in paths if os.path.exists(path)
                    and path not in self.watcher.files() + self.watcher.directories()]
         if missing:

@@ -99,6 +99,9 @@ class Exchange(QObject):
             return b"error " + FAILED.encode() + b"\n"
 
     def close(self):
+        """Ends the exchange, once: the timer and the client's leaving may both ask."""
+        if not self.timer.isActive():
+            return
         self.timer.stop()
         self.connection.abort()
         self.connection.deleteLater()

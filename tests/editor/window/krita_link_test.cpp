@@ -19,9 +19,9 @@ constexpr TColor kCrimson = MakeColor(0xC8, 0x32, 0x4B);
 const ToneParams kBefore{.surfaceY = 0.8f, .shadowYRatio = 0.5f, .surfaceHue = 300};
 
 // The window with a runtime folder of the test's own, where a fake plug-in stands for Krita.
-class KritaColorsTest : public EditorTest {
+class KritaLinkTest : public EditorTest {
  protected:
-  KritaColorsTest() : runtime_({{"XDG_RUNTIME_DIR", folder_.path().string()}}) {
+  KritaLinkTest() : runtime_({{"XDG_RUNTIME_DIR", folder_.path().string()}}) {
     editor().SetParams(kBefore);
     window->history().stack().clear();
   }
@@ -35,7 +35,7 @@ class KritaColorsTest : public EditorTest {
   ScopedEnvironment runtime_;
 };
 
-TEST_F(KritaColorsTest, TakingKritasColorSetsTheToneToTheNearestAsOneStep) {
+TEST_F(KritaLinkTest, TakingKritasColorSetsTheToneToTheNearestAsOneStep) {
   struct Case {
     const char* name;
     ToneIndex tone;
@@ -72,7 +72,7 @@ TEST_F(KritaColorsTest, TakingKritasColorSetsTheToneToTheNearestAsOneStep) {
   }
 }
 
-TEST_F(KritaColorsTest, UsingAToneInKritaSetsKritasForegroundColor) {
+TEST_F(KritaLinkTest, UsingAToneInKritaSetsKritasForegroundColor) {
   {
     FakeKritaPlugin krita(folder_.path(), "ok\n");
     Trigger("useInKritaAction");
@@ -86,7 +86,7 @@ TEST_F(KritaColorsTest, UsingAToneInKritaSetsKritasForegroundColor) {
   EXPECT_TRUE(desktop->errors.empty());
 }
 
-TEST_F(KritaColorsTest, WithoutKritaTheErrorBoxSaysSoAndNothingChanges) {
+TEST_F(KritaLinkTest, WithoutKritaTheErrorBoxSaysSoAndNothingChanges) {
   const ToneEditorState before = editor().state();
   for (const char* action : {"takeKritaColorAction", "useInKritaAction"}) {
     SCOPED_TRACE(action);
@@ -98,6 +98,46 @@ TEST_F(KritaColorsTest, WithoutKritaTheErrorBoxSaysSoAndNothingChanges) {
   }
   EXPECT_TRUE(SameState(editor().state(), before));
   EXPECT_EQ(window->history().stack().count(), 0);
+}
+
+// Krita installed and started once, in a home of the test's own.
+TEST_F(KritaLinkTest, ThePluginIsInstalledAndRemovedFromTheMenuWithANoteSayingWhere) {
+  std::filesystem::create_directories(folder_ / "bin");
+  std::filesystem::create_directories(folder_ / "data/krita");
+  std::filesystem::create_directories(folder_ / "config");
+  WriteFileForTest(folder_ / "bin/krita", "");
+  const ScopedEnvironment home({{"HOME", (folder_ / "home").string()},
+                                {"XDG_CONFIG_HOME", (folder_ / "config").string()},
+                                {"XDG_DATA_HOME", (folder_ / "data").string()},
+                                {"PATH", (folder_ / "bin").string()}});
+  const std::filesystem::path serviceFile = folder_ / "data/krita/pykrita/tintfolio_live.desktop";
+
+  Trigger("installKritaPluginAction");
+
+  EXPECT_TRUE(desktop->errors.empty());
+  EXPECT_TRUE(std::filesystem::exists(serviceFile));
+  ASSERT_EQ(desktop->notes.size(), 1u);
+  EXPECT_THAT(desktop->notes[0].toStdString(),
+              testing::AllOf(HasSubstr((folder_ / "data/krita/pykrita").string()),
+                             HasSubstr("Krita を一度再起動すると")));
+
+  Trigger("removeKritaPluginAction");
+
+  EXPECT_TRUE(desktop->errors.empty());
+  EXPECT_FALSE(std::filesystem::exists(serviceFile));
+  ASSERT_EQ(desktop->notes.size(), 2u);
+  EXPECT_THAT(desktop->notes[1].toStdString(), HasSubstr("から外しました"));
+}
+
+TEST_F(KritaLinkTest, InstallingWithoutKritaSaysItIsNotFound) {
+  const ScopedEnvironment home({{"HOME", (folder_ / "home").string()},
+                                {"XDG_CONFIG_HOME", (folder_ / "config").string()},
+                                {"XDG_DATA_HOME", (folder_ / "data").string()},
+                                {"PATH", (folder_ / "bin").string()}});
+  Trigger("installKritaPluginAction");
+  ASSERT_EQ(desktop->errors.size(), 1u);
+  EXPECT_THAT(desktop->errors[0].toStdString(), HasSubstr("krita が見つかりません"));
+  EXPECT_TRUE(desktop->notes.empty());
 }
 
 }  // namespace

@@ -1,11 +1,17 @@
-#include "editor/commands/krita_color_commands.h"
+#include "editor/commands/krita_link_commands.h"
 
+#include <QStringList>
+
+#include "base/file_io.h"
 #include "editor/model/edit_history.h"
 #include "editor/model/tone_editor.h"
 #include "editor/panels/tone_controls.h"
+#include "editor/platform/desktop.h"
 #include "editor/run_command.h"
 #include "editor/widgets/color_swatch.h"
 #include "live/krita_connection.h"
+#include "live/krita_plugin.h"
+#include "send/send_environment.h"
 
 namespace tintfolio {
 namespace {
@@ -16,25 +22,49 @@ constexpr const char* kTakeSteps[] = {
     QT_TRANSLATE_NOOP("tintfolio::EditHistory", "Krita の色を影に"),
     QT_TRANSLATE_NOOP("tintfolio::EditHistory", "Krita の色を陰に")};
 
+// Makes the change in every installation of Krita; the plug-in's folders, for the note.
+QString ChangeEveryKrita(void (*change)(const KritaInstallation&)) {
+  QStringList folders;
+  for (const KritaInstallation& krita : KritaInstallations(ProcessSendEnvironment())) {
+    change(krita);
+    folders.append(QString::fromStdString(FullPath(krita.pluginFolder)));
+  }
+  return folders.join(QStringLiteral(", "));
+}
+
 }  // namespace
 
-KritaColorCommands::KritaColorCommands(ToneEditor& editor, EditHistory& history,
-                                       ToneControls& controls, Desktop& desktop, QWidget* owner)
+KritaLinkCommands::KritaLinkCommands(ToneEditor& editor, EditHistory& history,
+                                     ToneControls& controls, Desktop& desktop, QWidget* owner)
     : editor_(editor), history_(history), desktop_(desktop), owner_(owner) {
   OfferOnSwatches(controls);
 }
 
-void KritaColorCommands::TakeKritaColor(ToneIndex tone) {
+void KritaLinkCommands::TakeKritaColor(ToneIndex tone) {
   const TColor color = KritaForegroundColor(KritaSocketPath());
   history_.EditTonesApart(QString::fromUtf8(kTakeSteps[tone]),
                           [this, tone, color] { editor_.MatchTone(tone, color); });
 }
 
-void KritaColorCommands::UseInKrita(ToneIndex tone) {
+void KritaLinkCommands::UseInKrita(ToneIndex tone) {
   SetKritaForegroundColor(KritaSocketPath(), editor_.tones().colors[tone]);
 }
 
-void KritaColorCommands::OfferOnSwatches(ToneControls& controls) {
+void KritaLinkCommands::InstallPlugin() {
+  desktop_.ShowNote(
+      owner_,
+      tr("Tintfolio のプラグインを %1 に入れました。").arg(ChangeEveryKrita(InstallKritaPlugin)) +
+          QString::fromStdString(KritaRestartMessage()));
+}
+
+void KritaLinkCommands::RemovePlugin() {
+  desktop_.ShowNote(
+      owner_,
+      tr("Tintfolio のプラグインを %1 から外しました。").arg(ChangeEveryKrita(RemoveKritaPlugin)) +
+          QString::fromStdString(KritaRemovedMessage()));
+}
+
+void KritaLinkCommands::OfferOnSwatches(ToneControls& controls) {
   for (const ToneIndex tone : {kSurface, kShadow, kShade}) {
     ColorSwatch* swatch = controls.colorSwatch(tone);
     swatch->OfferKritaColor();
