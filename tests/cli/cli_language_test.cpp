@@ -47,9 +47,9 @@ TEST(CliLanguageTest, EnglishForEnglishLocalesJapaneseOtherwise) {
         result.err,
         c.english
             ? "tintfolio-cli: 'lighten' is not a subcommand; the subcommands are check, derive, "
-              "export, extract, import, match, send, show, sheet\n"
+              "export, extract, import, krita, match, send, show, sheet\n"
             : "tintfolio-cli: 'lighten' というサブコマンドはありません。サブコマンドは "
-              "check, derive, export, extract, import, match, send, show, sheet です\n");
+              "check, derive, export, extract, import, krita, match, send, show, sheet です\n");
   }
 }
 
@@ -113,12 +113,13 @@ TEST(CliLanguageTest, ErrorsInEitherLanguage) {
        {},
        2,
        "A subcommand is required; the subcommands are check, derive, export, extract, import, "
-       "match, send, show, sheet"},
+       "krita, match, send, show, sheet"},
       {"no subcommand, Japanese",
        kJapanese,
        {},
        2,
-       "サブコマンドがありません。サブコマンドは check, derive, export, extract, import, match, "
+       "サブコマンドがありません。サブコマンドは check, derive, export, extract, import, krita, "
+       "match, "
        "send, show, sheet です"},
       {"missing argument, English", kEnglish, {"export", "in.tfp"}, 2, "OUTPUT is required"},
       {"missing argument, Japanese", kJapanese, {"export", "in.tfp"}, 2, "OUTPUT がありません"},
