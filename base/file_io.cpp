@@ -281,6 +281,16 @@ void RequireOtherFile(const std::filesystem::path& output, const std::filesystem
       "Cannot write the file \"" + out + "\": it is the same file as the input \"" + in + "\"."));
 }
 
+void CreateFolder(const std::filesystem::path& path) {
+  std::error_code error;
+  std::filesystem::create_directory(path, error);
+  if (!error) return;
+  const std::string full = FullPath(path);
+  throw CannotCreateError(
+      Localized("フォルダー \"" + full + "\" を作成できません。" + SystemReason(error.value()),
+                "Cannot create the folder \"" + full + "\": " + SystemReason(error.value())));
+}
+
 void RequireReadableSize(const std::filesystem::path& path, std::uintmax_t size) {
   if (size <= kLargestReadableFile) return;
   const std::string bytes = std::to_string(size);

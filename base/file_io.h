@@ -36,6 +36,10 @@ void RequireOtherFile(const std::filesystem::path& output, const std::filesystem
 // again (more than kLargestReadableFile), so that nothing is written that would not open.
 void RequireReadableSize(const std::filesystem::path& path, std::uintmax_t size);
 
+// Makes the folder at `path` where it is missing; its parent must exist. Raises
+// CannotCreateError naming the full path and the reason.
+void CreateFolder(const std::filesystem::path& path);
+
 // Gives the file at `path` exactly `bytes`, or leaves it as it was: the bytes go to a temporary
 // file in the same folder, which is flushed to disk and then renamed over the target. The
 // temporary file has no name while it is written where the file system allows, so even a

@@ -7,6 +7,7 @@
 #include "cli/export_command.h"
 #include "cli/extract_command.h"
 #include "cli/import_command.h"
+#include "cli/krita_command.h"
 #include "cli/match_command.h"
 #include "cli/render_command.h"
 #include "cli/run_app.h"
@@ -25,6 +26,7 @@ int main(int argc, char** argv) {
   tintfolio::AddExportCommand(app);
   tintfolio::AddExtractCommand(app);
   tintfolio::AddImportCommand(app);
+  tintfolio::AddKritaCommand(app);
   tintfolio::AddMatchCommand(app);
   tintfolio::AddRenderCommand(app);
   tintfolio::AddSendCommand(app);

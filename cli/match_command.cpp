@@ -8,6 +8,7 @@
 
 #include "base/errors.h"
 #include "base/message_language.h"
+#include "cli/color_argument.h"
 #include "cli/derive_command.h"
 #include "cli/lightness_option.h"
 #include "color/color_text.h"
@@ -15,16 +16,6 @@
 
 namespace tintfolio {
 namespace {
-
-const CLI::Validator kColorArgument(
-    [](std::string& word) -> std::string {
-      if (ParseColorText(word)) return {};
-      const std::string quoted = "'" + word + "'";
-      return Localized(
-          quoted + " は色ではありません: #RRGGBB, RRGGBB, rgb(r, g, b) のいずれかで書きます",
-          quoted + " is not a color: write #RRGGBB, RRGGBB or rgb(r, g, b)");
-    },
-    "COLOR", "COLOR");
 
 // The shortest text that reads back as exactly this float, so that `derive` of the printed
 // numbers derives the very tones printed.

@@ -11,6 +11,7 @@
 #include "base/message_language.h"
 #include "cli/palette_input.h"
 #include "cli/terminal_text.h"
+#include "live/krita_plugin.h"
 #include "send/painting_programs.h"
 #include "send/send_palette.h"
 
@@ -19,6 +20,8 @@ namespace {
 
 struct SendArguments {
   bool list = false;
+  std::string installPlugin;
+  std::string removePlugin;
   std::vector<std::string> programs;
   bool force = false;
   std::string palette;
@@ -46,9 +49,18 @@ CLI::Validator ProgramNameArgument() {
       "NAME", "PAINTING_PROGRAM");
 }
 
-// --list and sending exclude each other, and sending needs both the programs and the palette.
+// --list, the plug-in's install or removal and sending exclude each other, and sending needs
+// both the programs and the palette.
 void RequireOneUse(const SendArguments& arguments) {
   const bool sending = !arguments.programs.empty() || !arguments.palette.empty();
+  const bool plugin = !arguments.installPlugin.empty() || !arguments.removePlugin.empty();
+  if (plugin && (sending || arguments.force || arguments.list ||
+                 (!arguments.installPlugin.empty() && !arguments.removePlugin.empty()))) {
+    throw CLI::ValidationError(
+        Localized("--install-plugin と --remove-plugin はほかのオプションと一緒には使えません",
+                  "--install-plugin and --remove-plugin take no other option and no palette"));
+  }
+  if (plugin) return;
   if (arguments.list && (sending || arguments.force)) {
     throw CLI::ValidationError(Localized("--list は送り先やパレットと一緒には使えません",
                                          "--list takes no programs and no palette"));
@@ -148,10 +160,42 @@ void ReportResent(std::span<const PaintingProgram> programs, const SendResult& r
   ReportSent(*program, result, true);
 }
 
+// Installs or removes the plug-in in every installation of Krita; one that fails is named on
+// standard error, and the command fails when none succeeded.
+void ChangeKritaPlugin(const SendEnvironment& environment, bool install) {
+  std::size_t changed = 0;
+  for (const KritaInstallation& installation : KritaInstallations(environment)) {
+    try {
+      if (install) {
+        InstallKritaPlugin(installation);
+      } else {
+        RemoveKritaPlugin(installation);
+      }
+      ++changed;
+      const std::string folder = EscapeControls(FullPath(installation.pluginFolder));
+      std::cout << (install
+                        ? Localized("krita: Tintfolio のプラグインを " + folder + " に入れました",
+                                    "krita: installed Tintfolio's plug-in in " + folder)
+                        : Localized("krita: Tintfolio のプラグインを " + folder + " から外しました",
+                                    "krita: removed Tintfolio's plug-in from " + folder))
+                << '\n';
+    } catch (const Error& error) {
+      std::cerr << "tintfolio-cli: " << EscapeControls(error.what()) << '\n';
+    }
+  }
+  if (changed == 0) {
+    throw Error(
+        Localized("Krita のプラグインを変えられませんでした", "Krita's plug-in was not changed"));
+  }
+  std::cout << (install ? KritaRestartMessage() : KritaRemovedMessage()) << '\n';
+}
+
 void RunSend(const SendArguments& arguments) {
   RequireOneUse(arguments);
   const SendEnvironment environment = ProcessSendEnvironment();
   if (arguments.list) return ListPrograms(environment);
+  if (!arguments.installPlugin.empty()) return ChangeKritaPlugin(environment, true);
+  if (!arguments.removePlugin.empty()) return ChangeKritaPlugin(environment, false);
   SendPalettes(environment, arguments);
 }
 
@@ -179,6 +223,9 @@ void AddSendCommand(CLI::App& app) {
           "  send --list                      見つかったソフトとフォルダーを一覧にします:\n"
           "                                   NAME native|flatpak FOLDER\n"
           "  send --to NAME[,NAME...] PALETTE PALETTE をそれぞれの形式で書き込みます\n"
+          "  send --install-plugin krita      Krita の起動中もパレットを追わせ、色を受け渡す\n"
+          "                                   プラグインを入れます (--remove-plugin krita "
+          "で外します)\n"
           "NAME は " +
               ProgramChoices() +
               "。\nファイル名はパレットファイルから取ります (skin.tfp → skin.kpl)。\n"
@@ -188,6 +235,9 @@ void AddSendCommand(CLI::App& app) {
           "  send --list                      list the programs found and their folders:\n"
           "                                   NAME native|flatpak FOLDER\n"
           "  send --to NAME[,NAME...] PALETTE write PALETTE into each in its format\n"
+          "  send --install-plugin krita      install the plug-in that makes sent palettes change\n"
+          "                                   in the running Krita and exchanges colors with it\n"
+          "                                   (--remove-plugin krita removes it)\n"
           "NAME is one of " +
               ProgramChoices() +
               ".\nFiles are named after the palette file (skin.tfp → skin.kpl).\n"
@@ -201,6 +251,16 @@ void AddSendCommand(CLI::App& app) {
       ->allow_extra_args(false)
       ->delimiter(',')
       ->check(ProgramNameArgument());
+  command
+      ->add_option("--install-plugin", arguments->installPlugin,
+                   Localized("Tintfolio のプラグインを入れて有効にします (krita)",
+                             "install and enable Tintfolio's plug-in (krita)"))
+      ->check(CLI::IsMember({"krita"}));
+  command
+      ->add_option("--remove-plugin", arguments->removePlugin,
+                   Localized("Tintfolio のプラグインを外します (krita)",
+                             "remove Tintfolio's plug-in (krita)"))
+      ->check(CLI::IsMember({"krita"}));
   command->add_flag("--force", arguments->force,
                     Localized("Tintfolio が書いたのではないファイルも置き換えます",
                               "replace also files Tintfolio did not write"));

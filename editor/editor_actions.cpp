@@ -10,6 +10,7 @@
 
 #include "editor/commands/color_set_commands.h"
 #include "editor/commands/help_commands.h"
+#include "editor/commands/krita_link_commands.h"
 #include "editor/commands/palette_file_commands.h"
 #include "editor/commands/palette_import.h"
 #include "editor/commands/preview_picture_commands.h"
@@ -159,6 +160,20 @@ const std::vector<ActionRow>& ActionTable() {
        QT_TRANSLATE_NOOP("tintfolio::MainWindow", "表面に色を貼り付け(&P)"),
        QKeySequence::keyBindings(QKeySequence::Paste), Menu::kEdit, false,
        [](C c) { c.clipboard.PasteSurface(); }},
+      {A::kTakeKritaColor,
+       "takeKritaColorAction",
+       QT_TRANSLATE_NOOP("tintfolio::MainWindow", "Krita の色を表面に(&K)"),
+       {Qt::CTRL | Qt::Key_K},
+       Menu::kEdit,
+       true,
+       [](C c) { c.krita.TakeKritaColor(kSurface); }},
+      {A::kUseInKrita,
+       "useInKritaAction",
+       QT_TRANSLATE_NOOP("tintfolio::MainWindow", "表面を Krita で使う(&U)"),
+       {Qt::CTRL | Qt::SHIFT | Qt::Key_K},
+       Menu::kEdit,
+       false,
+       [](C c) { c.krita.UseInKrita(kSurface); }},
       {A::kPickBackground,
        "pickBackgroundAction",
        QT_TRANSLATE_NOOP("tintfolio::MainWindow", "マウスカーソル下の色をプレビュー背景色に"),
@@ -320,6 +335,20 @@ const std::vector<ActionRow>& ActionTable() {
        Menu::kNone,
        false,
        [](C c) { c.colorSets.Duplicate(); }},
+      {A::kInstallKritaPlugin,
+       "installKritaPluginAction",
+       QT_TRANSLATE_NOOP("tintfolio::MainWindow", "Krita にプラグインを入れる"),
+       {},
+       Menu::kOther,
+       true,
+       [](C c) { c.krita.InstallPlugin(); }},
+      {A::kRemoveKritaPlugin,
+       "removeKritaPluginAction",
+       QT_TRANSLATE_NOOP("tintfolio::MainWindow", "Krita からプラグインを外す"),
+       {},
+       Menu::kOther,
+       false,
+       [](C c) { c.krita.RemovePlugin(); }},
       {A::kHowItWorks,
        "howItWorksAction",
        QT_TRANSLATE_NOOP("tintfolio::MainWindow", "使い方(&H)"),

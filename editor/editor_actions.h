@@ -16,6 +16,7 @@ class ColorSetCommands;
 class Desktop;
 class EditHistory;
 class HelpCommands;
+class KritaLinkCommands;
 class PaletteFileCommands;
 class PaletteImport;
 class PalettePanel;
@@ -46,6 +47,8 @@ enum class EditorAction {
   kRedo,
   kCopyTones,
   kPasteSurface,
+  kTakeKritaColor,
+  kUseInKrita,
   kPickBackground,
   kWhiteBackground,
   kInvertPreviewOptions,
@@ -72,8 +75,10 @@ enum class EditorAction {
   kHowItWorks,
   kAbout,
   kShortcuts,
+  kInstallKritaPlugin,
+  kRemoveKritaPlugin,  // the last: the count below follows it
 };
-inline constexpr int kEditorActionCount = 43;
+inline constexpr int kEditorActionCount = static_cast<int>(EditorAction::kRemoveKritaPlugin) + 1;
 
 // What the actions' commands act on.
 struct EditorCommands {
@@ -82,6 +87,7 @@ struct EditorCommands {
   SessionRecovery& recovery;
   ColorSetCommands& colorSets;
   ToneClipboardCommands& clipboard;
+  KritaLinkCommands& krita;
   ScreenPickCommands& picks;
   PreviewPanel& preview;
   PreviewPictureCommands& previewPictures;

@@ -18,6 +18,7 @@
 
 #include "editor/commands/color_set_commands.h"
 #include "editor/commands/help_commands.h"
+#include "editor/commands/krita_link_commands.h"
 #include "editor/commands/preview_picture_commands.h"
 #include "editor/commands/reference_picture_commands.h"
 #include "editor/commands/screen_pick_commands.h"
@@ -161,6 +162,8 @@ void MainWindow::BuildCommands() {
                                                   *status_);
   clipboard_ = std::make_unique<ToneClipboardCommands>(toneEditor_, history_, *colorSets_,
                                                        *toneControls_, *statusBar(), *status_);
+  krita_ =
+      std::make_unique<KritaLinkCommands>(toneEditor_, history_, *toneControls_, *desktop_, this);
   picks_ = std::make_unique<ScreenPickCommands>(toneEditor_, history_, *desktop_, *status_, this);
   help_ = std::make_unique<HelpCommands>(*this);
   previewPictures_ = std::make_unique<PreviewPictureCommands>(

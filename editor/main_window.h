@@ -31,6 +31,7 @@ class SendCommands;
 class SessionRecovery;
 class StatusMessage;
 class ToneClipboardCommands;
+class KritaLinkCommands;
 class ToneControls;
 class WindowRoom;
 
@@ -95,6 +96,7 @@ class MainWindow : public QMainWindow {
   std::unique_ptr<SessionRecovery> recovery_;
   std::unique_ptr<ColorSetCommands> colorSets_;
   std::unique_ptr<ToneClipboardCommands> clipboard_;
+  std::unique_ptr<KritaLinkCommands> krita_;
   std::unique_ptr<ScreenPickCommands> picks_;
   std::unique_ptr<HelpCommands> help_;
   std::unique_ptr<PreviewPictureCommands> previewPictures_;

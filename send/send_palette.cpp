@@ -7,6 +7,7 @@
 #include "base/file_io.h"
 #include "base/message_language.h"
 #include "export/save_as_type.h"
+#include "send/krita_followed_list.h"
 #include "send/send_record.h"
 
 namespace tintfolio {
@@ -70,14 +71,7 @@ void MakePaletteFolder(const PaintingProgram& program, const std::filesystem::pa
                   title + "'s folder \"" + parent + "\" does not exist yet: start " + title +
                       " once, then send again"));
   }
-  std::error_code error;
-  std::filesystem::create_directory(folder, error);
-  if (error) {
-    const std::string full = FullPath(folder);
-    throw CannotCreateError(
-        Localized("フォルダー \"" + full + "\" を作成できません。" + SystemReason(error.value()),
-                  "Cannot create the folder \"" + full + "\": " + SystemReason(error.value())));
-  }
+  CreateFolder(folder);
 }
 
 // What sending to the folder will do: write the file, or leave alone what is there.
@@ -111,6 +105,16 @@ void WritePlannedFile(const PaintingProgram& program, SentFile& file, std::strin
     } else {
       record.written[key] = earlier->second;
     }
+  }
+}
+
+// A palette that the plug-in cannot follow is still sent: what failed is a note.
+void FollowIfWanted(const PaintingProgram& program, const SentFile& file,
+                    std::vector<std::string>& notes) {
+  try {
+    FollowSentFile(program, file.path);
+  } catch (const Error& error) {
+    notes.emplace_back(error.what());
   }
 }
 
@@ -160,6 +164,7 @@ SendResult SendPalette(const SendEnvironment& environment, const PaintingProgram
   for (SentFile& file : result.files) {
     if (file.outcome == SendOutcome::kWritten)
       WritePlannedFile(program, file, bytes, before, record);
+    if (file.outcome == SendOutcome::kWritten) FollowIfWanted(program, file, result.notes);
   }
   if (std::ranges::any_of(result.files, [](const SentFile& file) {
         return file.outcome == SendOutcome::kFailed;

@@ -92,6 +92,14 @@
         <source>L* %1, Lr (OKLab) %2, 輝度 %3</source>
         <translation>L* %1, Lr (OKLab) %2, luma %3</translation>
     </message>
+    <message>
+        <source>Krita の色を取る</source>
+        <translation>Take Krita&apos;s Color</translation>
+    </message>
+    <message>
+        <source>Krita で使う</source>
+        <translation>Use in Krita</translation>
+    </message>
 </context>
 <context>
     <name>tintfolio::CommandLine</name>
@@ -253,6 +261,16 @@
     <message>
         <source>パーツへのカラーセットの割り当て</source>
         <translation>Color Set Given to a Part</translation>
+        <source>Krita の色を表面に</source>
+        <translation>Krita&apos;s Color to Surface</translation>
+    </message>
+    <message>
+        <source>Krita の色を影に</source>
+        <translation>Krita&apos;s Color to Shadow</translation>
+    </message>
+    <message>
+        <source>Krita の色を陰に</source>
+        <translation>Krita&apos;s Color to Shade</translation>
     </message>
 </context>
 <context>
@@ -430,6 +448,17 @@
     <message>
         <source>輝度 (従来) は鮮やかな色ほど明るく見積もるので、同じ割合で暗くしても色相によって見た目の暗くなり方が違います。カラーセットごとに「明るさの基準」を OKLab か CIE L* にすると、輝度の代わりに見た目の明るさを合わせ、同じ光がどの色も同じだけ暗くします。「明度で見る」は色調をその明るさの灰色で表示します。</source>
         <translation>Luma (classic) rates strong colours lighter than they look, so the same ratio darkens each hue by a different amount to the eye. Set a colour set&apos;s &quot;Lightness&quot; to OKLab or CIE L* and its tones match how light colours look instead, so the same light darkens every colour alike. &quot;Value View&quot; shows the tones as greys of that lightness.</translation>
+    </message>
+</context>
+<context>
+    <name>tintfolio::KritaLinkCommands</name>
+    <message>
+        <source>Tintfolio のプラグインを %1 に入れました。</source>
+        <translation>Installed Tintfolio&apos;s plug-in in %1. </translation>
+    </message>
+    <message>
+        <source>Tintfolio のプラグインを %1 から外しました。</source>
+        <translation>Removed Tintfolio&apos;s plug-in from %1. </translation>
     </message>
 </context>
 <context>
@@ -780,6 +809,20 @@
     <message>
         <source>未保存の変更あり</source>
         <translation>Unsaved changes</translation>
+        <source>Krita の色を表面に(&amp;K)</source>
+        <translation>Take Krita&apos;s Color</translation>
+    </message>
+    <message>
+        <source>表面を Krita で使う(&amp;U)</source>
+        <translation>Use in Krita</translation>
+    </message>
+    <message>
+        <source>Krita にプラグインを入れる</source>
+        <translation>Install Krita Plug-in</translation>
+    </message>
+    <message>
+        <source>Krita からプラグインを外す</source>
+        <translation>Remove Krita Plug-in</translation>
     </message>
 </context>
 <context>

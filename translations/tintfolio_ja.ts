@@ -92,6 +92,14 @@
         <source>L* %1, Lr (OKLab) %2, 輝度 %3</source>
         <translation>L* %1, Lr (OKLab) %2, 輝度 %3</translation>
     </message>
+    <message>
+        <source>Krita の色を取る</source>
+        <translation>Krita の色を取る</translation>
+    </message>
+    <message>
+        <source>Krita で使う</source>
+        <translation>Krita で使う</translation>
+    </message>
 </context>
 <context>
     <name>tintfolio::CommandLine</name>
@@ -253,6 +261,16 @@
     <message>
         <source>パーツへのカラーセットの割り当て</source>
         <translation>パーツへのカラーセットの割り当て</translation>
+        <source>Krita の色を表面に</source>
+        <translation>Krita の色を表面に</translation>
+    </message>
+    <message>
+        <source>Krita の色を影に</source>
+        <translation>Krita の色を影に</translation>
+    </message>
+    <message>
+        <source>Krita の色を陰に</source>
+        <translation>Krita の色を陰に</translation>
     </message>
 </context>
 <context>
@@ -430,6 +448,17 @@
     <message>
         <source>輝度 (従来) は鮮やかな色ほど明るく見積もるので、同じ割合で暗くしても色相によって見た目の暗くなり方が違います。カラーセットごとに「明るさの基準」を OKLab か CIE L* にすると、輝度の代わりに見た目の明るさを合わせ、同じ光がどの色も同じだけ暗くします。「明度で見る」は色調をその明るさの灰色で表示します。</source>
         <translation>輝度 (従来) は鮮やかな色ほど明るく見積もるので、同じ割合で暗くしても色相によって見た目の暗くなり方が違います。カラーセットごとに「明るさの基準」を OKLab か CIE L* にすると、輝度の代わりに見た目の明るさを合わせ、同じ光がどの色も同じだけ暗くします。「明度で見る」は色調をその明るさの灰色で表示します。</translation>
+    </message>
+</context>
+<context>
+    <name>tintfolio::KritaLinkCommands</name>
+    <message>
+        <source>Tintfolio のプラグインを %1 に入れました。</source>
+        <translation>Tintfolio のプラグインを %1 に入れました。</translation>
+    </message>
+    <message>
+        <source>Tintfolio のプラグインを %1 から外しました。</source>
+        <translation>Tintfolio のプラグインを %1 から外しました。</translation>
     </message>
 </context>
 <context>
@@ -780,6 +809,20 @@
     <message>
         <source>未保存の変更あり</source>
         <translation>未保存の変更あり</translation>
+        <source>Krita の色を表面に(&amp;K)</source>
+        <translation>Krita の色を表面に(&amp;K)</translation>
+    </message>
+    <message>
+        <source>表面を Krita で使う(&amp;U)</source>
+        <translation>表面を Krita で使う(&amp;U)</translation>
+    </message>
+    <message>
+        <source>Krita にプラグインを入れる</source>
+        <translation>Krita にプラグインを入れる</translation>
+    </message>
+    <message>
+        <source>Krita からプラグインを外す</source>
+        <translation>Krita からプラグインを外す</translation>
     </message>
 </context>
 <context>

@@ -51,6 +51,8 @@ void ColorSwatch::changeEvent(QEvent* event) {
 
 void ColorSwatch::OfferCopyAndPaste() { copyAndPaste_ = true; }
 
+void ColorSwatch::OfferKritaColor() { kritaColor_ = true; }
+
 void ColorSwatch::CopyColor() {
   QGuiApplication::clipboard()->setText(QString::fromStdString(HexColorText(color_)));
 }
@@ -75,6 +77,11 @@ void ColorSwatch::contextMenuEvent(QContextMenuEvent* event) {
   QMenu menu(this);
   menu.addAction(tr("コピー"), this, &ColorSwatch::CopyColor);
   menu.addAction(tr("貼り付け"), this, &ColorSwatch::PasteColor);
+  if (kritaColor_) {
+    menu.addSeparator();
+    menu.addAction(tr("Krita の色を取る"), this, &ColorSwatch::kritaColorAsked);
+    menu.addAction(tr("Krita で使う"), this, &ColorSwatch::useInKritaAsked);
+  }
   menu.exec(event->globalPos());
 }
 

@@ -24,9 +24,13 @@ class ColorSwatch : public QWidget {
   void OfferCopyAndPaste();
   void CopyColor();
   void PasteColor();
+  // Adds to that menu "Take Krita's Color" and "Use in Krita", which the swatch only asks for.
+  void OfferKritaColor();
 
  Q_SIGNALS:
   void colorPasted(TColor color);
+  void kritaColorAsked();
+  void useInKritaAsked();
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -39,6 +43,7 @@ class ColorSwatch : public QWidget {
 
   TColor color_;
   bool copyAndPaste_ = false;
+  bool kritaColor_ = false;
   bool tellsLightness_ = false;
 };
 

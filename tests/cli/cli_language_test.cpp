@@ -47,9 +47,10 @@ TEST(CliLanguageTest, EnglishForEnglishLocalesJapaneseOtherwise) {
         result.err,
         c.english
             ? "tintfolio-cli: 'lighten' is not a subcommand; the subcommands are check, derive, "
-              "export, extract, import, match, render, send, show, sheet\n"
+              "export, extract, import, krita, match, render, send, show, sheet\n"
             : "tintfolio-cli: 'lighten' というサブコマンドはありません。サブコマンドは "
-              "check, derive, export, extract, import, match, render, send, show, sheet です\n");
+              "check, derive, export, extract, import, krita, match, render, send, show, sheet "
+              "です\n");
   }
 }
 
@@ -118,7 +119,8 @@ TEST(CliLanguageTest, ErrorsInEitherLanguage) {
        kJapanese,
        {},
        2,
-       "サブコマンドがありません。サブコマンドは check, derive, export, extract, import, match, "
+       "サブコマンドがありません。サブコマンドは check, derive, export, extract, import, krita, "
+       "match, "
        "render, send, show, sheet です"},
       {"missing argument, English", kEnglish, {"export", "in.tfp"}, 2, "OUTPUT is required"},
       {"missing argument, Japanese", kJapanese, {"export", "in.tfp"}, 2, "OUTPUT がありません"},

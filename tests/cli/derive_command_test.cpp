@@ -95,7 +95,7 @@ TEST(DeriveCommandTest, RejectsBadArgumentsWithOneLineAndStatus2) {
        {"lighten"},
        2,
        HasSubstr("'lighten' is not a subcommand; the subcommands are check, derive, export, "
-                 "extract, import, match, render, send, show, sheet")},
+                 "extract, import, krita, match, render, send, show, sheet")},
   };
   ExpectRefusals(kEnglish, refusals);
 }

@@ -13,7 +13,7 @@ import sys
 from collections import defaultdict
 
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"')
-LIBRARIES = ["base", "color", "palette", "export", "import", "picture", "send", "resources",
+LIBRARIES = ["base", "color", "palette", "export", "import", "picture", "send", "live", "resources",
              "editor", "cli"]
 
 

@@ -302,5 +302,27 @@ TEST_F(SendPaletteTest, ALinkInTheFolderIsReplacedNeverWrittenThrough) {
   }
 }
 
+// Krita's plug-in follows the files named in the list beside its palettes folder: every file sent
+// there, each once, and the user's own lines kept; other programs get no list.
+TEST_F(SendPaletteTest, SendingToKritaAddsTheFileToTheListThePluginFollows) {
+  const std::filesystem::path list = folder_ / "data/krita/tintfolio/followed-palettes";
+  std::filesystem::create_directories(list.parent_path());
+  WriteFileForTest(list, "hair.kpl\n");
+  ASSERT_THAT(Send("krita").notes, IsEmpty());
+  ASSERT_THAT(Send("krita").notes, IsEmpty());
+  ASSERT_THAT(Send("inkscape").notes, IsEmpty());
+  EXPECT_EQ(ReadFileForTest(list), "hair.kpl\nskin.kpl\n");
+  EXPECT_FALSE(std::filesystem::exists(folder_ / "config/inkscape/tintfolio"));
+}
+
+TEST_F(SendPaletteTest, AListThatCannotBeWrittenIsANoteAndThePaletteIsStillSent) {
+  WriteFileForTest(folder_ / "data/krita/tintfolio", "a file where the list's folder goes");
+  const SendResult result = Send("krita");
+  EXPECT_THAT(result.files, ElementsAre(testing::Field(&SentFile::outcome, SendOutcome::kWritten)));
+  ASSERT_EQ(result.notes.size(), 1u);
+  EXPECT_THAT(result.notes[0], testing::HasSubstr("krita/tintfolio"));
+  EXPECT_TRUE(std::filesystem::exists(KritaFile()));
+}
+
 }  // namespace
 }  // namespace tintfolio
