@@ -259,8 +259,6 @@
         <translation>Change of Lightness</translation>
     </message>
     <message>
-        <source>パーツへのカラーセットの割り当て</source>
-        <translation>Color Set Given to a Part</translation>
         <source>Krita の色を表面に</source>
         <translation>Krita&apos;s Color to Surface</translation>
     </message>
@@ -271,6 +269,10 @@
     <message>
         <source>Krita の色を陰に</source>
         <translation>Krita&apos;s Color to Shade</translation>
+    </message>
+    <message>
+        <source>パーツへのカラーセットの割り当て</source>
+        <translation>Color Set Given to a Part</translation>
     </message>
 </context>
 <context>
@@ -807,8 +809,6 @@
         <translation>Ope&amp;n Character...</translation>
     </message>
     <message>
-        <source>未保存の変更あり</source>
-        <translation>Unsaved changes</translation>
         <source>Krita の色を表面に(&amp;K)</source>
         <translation>Take Krita&apos;s Color</translation>
     </message>
@@ -823,6 +823,10 @@
     <message>
         <source>Krita からプラグインを外す</source>
         <translation>Remove Krita Plug-in</translation>
+    </message>
+    <message>
+        <source>未保存の変更あり</source>
+        <translation>Unsaved changes</translation>
     </message>
 </context>
 <context>

@@ -259,8 +259,6 @@
         <translation>明るさの基準の変更</translation>
     </message>
     <message>
-        <source>パーツへのカラーセットの割り当て</source>
-        <translation>パーツへのカラーセットの割り当て</translation>
         <source>Krita の色を表面に</source>
         <translation>Krita の色を表面に</translation>
     </message>
@@ -271,6 +269,10 @@
     <message>
         <source>Krita の色を陰に</source>
         <translation>Krita の色を陰に</translation>
+    </message>
+    <message>
+        <source>パーツへのカラーセットの割り当て</source>
+        <translation>パーツへのカラーセットの割り当て</translation>
     </message>
 </context>
 <context>
@@ -807,8 +809,6 @@
         <translation>キャラクターを開く(&amp;A)...</translation>
     </message>
     <message>
-        <source>未保存の変更あり</source>
-        <translation>未保存の変更あり</translation>
         <source>Krita の色を表面に(&amp;K)</source>
         <translation>Krita の色を表面に(&amp;K)</translation>
     </message>
@@ -823,6 +823,10 @@
     <message>
         <source>Krita からプラグインを外す</source>
         <translation>Krita からプラグインを外す</translation>
+    </message>
+    <message>
+        <source>未保存の変更あり</source>
+        <translation>未保存の変更あり</translation>
     </message>
 </context>
 <context>
