@@ -175,7 +175,7 @@ void MainWindow::BuildCommands() {
                                                           *desktop_, *status_, *this);
   actions_ = std::make_unique<EditorActions>(
       *this,
-      EditorCommands{files_, imports_, *recovery_, *colorSets_, *clipboard_, *picks_,
+      EditorCommands{files_, imports_, *recovery_, *colorSets_, *clipboard_, *krita_, *picks_,
                      *previewPanel_, *previewPictures_, *character_, *palettePanel_, *reference_,
                      *help_, history_, *this},
       *desktop_);
