@@ -169,7 +169,7 @@ const std::vector<ActionRow>& ActionTable() {
        [](C c) { c.krita.TakeKritaColor(kSurface); }},
       {A::kUseInKrita,
        "useInKritaAction",
-       QT_TRANSLATE_NOOP("tintfolio::MainWindow", "表面を Krita で使う(&U)"),
+       QT_TRANSLATE_NOOP("tintfolio::MainWindow", "表面を Krita で使う(&I)"),
        {Qt::CTRL | Qt::SHIFT | Qt::Key_K},
        Menu::kEdit,
        false,

@@ -813,7 +813,7 @@
         <translation>Take Krita&apos;s Color</translation>
     </message>
     <message>
-        <source>表面を Krita で使う(&amp;U)</source>
+        <source>表面を Krita で使う(&amp;I)</source>
         <translation>Use in Krita</translation>
     </message>
     <message>

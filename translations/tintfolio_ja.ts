@@ -813,8 +813,8 @@
         <translation>Krita の色を表面に(&amp;K)</translation>
     </message>
     <message>
-        <source>表面を Krita で使う(&amp;U)</source>
-        <translation>表面を Krita で使う(&amp;U)</translation>
+        <source>表面を Krita で使う(&amp;I)</source>
+        <translation>表面を Krita で使う(&amp;I)</translation>
     </message>
     <message>
         <source>Krita にプラグインを入れる</source>

@@ -8,6 +8,8 @@ PanelScrollArea::PanelScrollArea(QWidget* parent)
     : QScrollArea(parent), limit_(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX) {
   setFrameShape(QFrame::NoFrame);
   setWidgetResizable(true);
+  // Tab goes from the last panel control back to the first, not to the area that holds them.
+  setFocusPolicy(Qt::NoFocus);
 }
 
 void PanelScrollArea::SetPanels(QWidget* panels) {

@@ -114,14 +114,13 @@ TEST(CliLanguageTest, ErrorsInEitherLanguage) {
        {},
        2,
        "A subcommand is required; the subcommands are check, derive, export, extract, import, "
-       "match, render, send, show, sheet"},
+       "krita, match, render, send, show, sheet"},
       {"no subcommand, Japanese",
        kJapanese,
        {},
        2,
        "サブコマンドがありません。サブコマンドは check, derive, export, extract, import, krita, "
-       "match, "
-       "render, send, show, sheet です"},
+       "match, render, send, show, sheet です"},
       {"missing argument, English", kEnglish, {"export", "in.tfp"}, 2, "OUTPUT is required"},
       {"missing argument, Japanese", kJapanese, {"export", "in.tfp"}, 2, "OUTPUT がありません"},
       {"too few arguments, English",

@@ -68,7 +68,9 @@ cmp -s "$work/editor.png" "$work/cli.png" || fail "the sheet saved from the edit
 stop_editor
 start_editor "$palette"
 restarted=$(pixels_of "$shade")
-((restarted == after)) || fail "after a restart the shade shows on $restarted pixels, not $after"
+# The window comes back at the size it was closed at, which the status line may have made taller:
+# the preview then has another size, so the band is checked as above rather than pixel for pixel.
+((restarted >= before + 160 * 40)) || fail "after a restart the dark band is not in the shade's colour ($restarted pixels)"
 save_sheet "$work/restarted.png"
 cmp -s "$work/restarted.png" "$work/cli.png" || fail "after a restart the sheet differs from the command line's"
 echo "preview picture on the X server: chosen with Ctrl+Shift+P, sheet as the command line's, kept across a restart"
