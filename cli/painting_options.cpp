@@ -53,6 +53,14 @@ void AddPaintingOptions(CLI::App& command, PaintingArguments& arguments) {
       ->check(VisionArgument());
 }
 
+void AddPaletteAndPngArguments(CLI::App& command, std::string& palette, std::string& output) {
+  command
+      .add_option("PALETTE", palette,
+                  Localized("Tintfolio パレットファイル", "native palette file"))
+      ->required();
+  command.add_option("OUTPUT", output, Localized("書き出す PNG", "PNG file to write"))->required();
+}
+
 ShadingThresholds ThresholdsOf(const PaintingArguments& arguments) {
   ShadingThresholds thresholds;
   if (!arguments.lower.empty()) thresholds.lower = ToFloat(arguments.lower);

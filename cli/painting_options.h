@@ -20,6 +20,9 @@ struct PaintingArguments {
 // tones) and --vision normal|protan|deutan|tritan.
 void AddPaintingOptions(CLI::App& command, PaintingArguments& arguments);
 
+// Adds the two required arguments: the native palette file to paint and the PNG to write.
+void AddPaletteAndPngArguments(CLI::App& command, std::string& palette, std::string& output);
+
 ShadingThresholds ThresholdsOf(const PaintingArguments& arguments);
 // The colour vision --vision names; the option has checked the name.
 ColorVision VisionOf(const PaintingArguments& arguments);

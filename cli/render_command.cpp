@@ -136,12 +136,7 @@ void AddRenderCommand(CLI::App& app) {
   command->add_flag("--value", arguments->value,
                     Localized("明度で見る: トーンをその明るさの灰色で描く",
                               "value view: paint each tone as the grey as light as it"));
-  command
-      ->add_option("PALETTE", arguments->palette,
-                   Localized("Tintfolio パレットファイル", "native palette file"))
-      ->required();
-  command->add_option("OUTPUT", arguments->output, Localized("書き出す PNG", "PNG file to write"))
-      ->required();
+  AddPaletteAndPngArguments(*command, arguments->palette, arguments->output);
   command->callback([arguments] { RunRender(*arguments); });
 }
 

@@ -124,12 +124,7 @@ void AddSheetCommand(CLI::App& app) {
                 "file is replaced whole or left as it was."));
   AddPictureOptions(*command, *arguments);
   AddLayoutOptions(*command, *arguments);
-  command
-      ->add_option("PALETTE", arguments->palette,
-                   Localized("Tintfolio パレットファイル", "native palette file"))
-      ->required();
-  command->add_option("OUTPUT", arguments->output, Localized("書き出す PNG", "PNG file to write"))
-      ->required();
+  AddPaletteAndPngArguments(*command, arguments->palette, arguments->output);
   command->callback([arguments] { RunSheet(*arguments); });
 }
 
